@@ -1,0 +1,34 @@
+#include "support/Log.h"
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+
+namespace support::log {
+namespace {
+
+std::atomic<Level> g_level = Level::Notice;
+
+} // namespace
+
+void setLevel(Level level)
+{
+    g_level = level;
+}
+
+Level level()
+{
+    return g_level;
+}
+
+void write(Level level, fmt::string_view format, fmt::format_args args)
+{
+    if (level < g_level)
+        return;
+    static constexpr std::array kNames = {"debug", "verbose", "notice", "warning"};
+    const std::string line = fmt::format("[{}] {}\n", kNames[static_cast<int>(level)], fmt::vformat(format, args));
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace support::log
