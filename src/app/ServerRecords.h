@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The plain records that travel between the servers, the controller and the screens.
+
+/// A visitor's login. The device id is the only credential.
+struct loginHall_t {
+    std::uint8_t kind = 0;
+    std::string deviceId;
+    std::string deviceName;
+    /// Four numbers whose meaning is the server's matter.
+    int values[4] = {};
+};
+
+/// A login through the social network.
+struct facebookLogin_t {
+    std::string gender;
+    std::string iconUrl;
+    std::string name;
+    std::string uid;
+    int kind = 0;
+};
+
+/// A purchase report that waits for the next login.
+struct buyTask_t {
+    std::string report;
+};
+
+/// One stake of the cash-game hall.
+struct roomListItem_t {
+    /// 1 primary, 2 intermediate, 3 senior, 4 diamond rooms.
+    int level = 0;
+    int smallBlind = 0;
+    int maxBuyIn = 0;
+    /// The balances that the room is meant for; 0 is no limit.
+    int minMoney = 0;
+    int maxMoney = 0;
+    /// The first, third, fifth and ninth value of the server's entry. No screen reads them.
+    int extra[4] = {};
+};
+
+/// The fee of one stake.
+struct room_tax_info_t {
+    int roomType = 0;
+    int smallBlind = 0;
+    std::string tax;
+};
+
+/// One row of the money ranking.
+struct texasRanking_t {
+    int userId = 0;
+    std::int64_t money = 0;
+    std::string nickName;
+    int headerId = 0;
+    std::string headUrl;
+    /// Sent with every row; no screen reads it.
+    std::int16_t flag = 0;
+    int rank = 0;
+    /// 0 while the player sits at a table, which the three fields below then name.
+    std::int16_t away = 0;
+    std::string roomAddress;
+    int roomPort = 0;
+    int roomId = 0;
+};
+
+/// One server area that the player may choose.
+struct texasServer_t {
+    int id = 0;
+    std::string name;
+    int value = 0;
+};
+
+/// One item of the shop.
+struct texasShopItemInfo_t {
+    int payChannelId = 0;
+    /// 1 chips, 2 diamonds, 3 props.
+    int itemType = 0;
+    std::string productId;
+    /// Only the older shop list fills it.
+    int legacyValue = 0;
+    std::string imageUrl;
+    int itemCount = 0;
+    std::string priceText;
+    int price = 0;
+    std::string description;
+    int giveCount = 0;
+    std::string giveText;
+    std::string originalDescription;
+    bool isBest = false;
+};
+
+/// One row of the purchase history.
+struct buyRecordInfo_t {
+    int id = 0;
+    /// 2 is diamonds, anything else chips.
+    int itemType = 0;
+    int itemCount = 0;
+    std::string moneyText;
+    std::string timeText;
+};
+
+enum class GiftKind { Login = 1, NewVersion = 2 };
+
+/// A free reward that the player may be able to collect.
+struct texasGift_t {
+    std::string text;
+    GiftKind kind = GiftKind::Login;
+    bool available = false;
+    /// Both numbers are set for the new-version reward only.
+    int amount = 0;
+    int value = 0;
+};
+
+/// A system message from the server, or a personal notice kept on the device.
+struct userSystemMsg_t {
+    std::string text;
+    int month = 0;
+    int day = 0;
+    /// Seconds since 1970.
+    std::int64_t time = 0;
+    /// The second line of a system message.
+    std::string secondText;
+};
+
+/// The animation of one interactive table expression.
+struct room_face_t {
+    int faceId = 0;
+    int frameCount = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+    float scale = 1.0f;
+};
