@@ -16,6 +16,7 @@ set(precompiled
 velmora_precompile(velmora_pch ${precompiled})
 if(VELMORA_BUILD_TESTS)
     velmora_precompile(velmora_test_pch ${precompiled} <gtest/gtest.h> <gmock/gmock.h>)
+    target_link_libraries(velmora_test_pch PRIVATE GTest::gmock)
 endif()
 
 function(velmora_set_up_target name pch)
