@@ -1,0 +1,238 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/files/Files.h"
+#include "support/Log.h"
+#include "support/Missing.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace engine::audio {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kVoices = 24;
+constexpr int kForever = -1;
+constexpr int kAllVoices = -1;
+
+struct SoundDeleter {
+    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+/// Decoded sounds by file name. A file that could not be loaded stays as null, so that it is tried only once.
+template <typename Sound>
+using SoundCache = std::map<std::string, std::unique_ptr<Sound, SoundDeleter>>;
+
+int mixerVolume(float volume)
+{
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+struct Mixer {
+    std::optional<bool> hasDevice; // unknown until a sound is needed
+    SoundCache<Mix_Music> music;
+    SoundCache<Mix_Chunk> effects;
+    std::array<EffectId, kVoices> voices{};
+    EffectId lastEffect = kNoEffect;
+    float musicVolume = 1;
+    float effectsVolume = 1;
+
+    bool isOpen() const { return hasDevice.value_or(false); }
+
+    bool open()
+    {
+        if (hasDevice)
+            return *hasDevice;
+        hasDevice = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
+        if (*hasDevice)
+            Mix_AllocateChannels(kVoices);
+        else
+            support::log::notice("playing without sound: {}", Mix_GetError());
+        applyVolumes();
+        return *hasDevice;
+    }
+
+    void applyVolumes() const
+    {
+        if (!isOpen())
+            return;
+        Mix_VolumeMusic(mixerVolume(musicVolume));
+        Mix_Volume(kAllVoices, mixerVolume(effectsVolume));
+    }
+
+    template <typename Sound, typename Decoder>
+    Sound* load(SoundCache<Sound>& cache, const std::string& file, Decoder decode)
+    {
+        const auto [entry, isNew] = cache.try_emplace(file);
+        if (isNew) {
+            const std::string path = files::fullPath(file);
+            if (!path.empty() && open())
+                entry->second.reset(decode(path.c_str()));
+            if (path.empty() || (isOpen() && !entry->second))
+                support::reportMissing("sound", file);
+        }
+        return entry->second.get();
+    }
+
+    Mix_Music* loadMusic(const std::string& file) { return load(music, file, Mix_LoadMUS); }
+    Mix_Chunk* loadEffect(const std::string& file) { return load(effects, file, Mix_LoadWAV); }
+
+    std::optional<int> voiceOf(EffectId effect) const
+    {
+        const auto found = std::ranges::find(voices, effect);
+        if (effect == kNoEffect || found == voices.end())
+            return std::nullopt;
+        return static_cast<int>(found - voices.begin());
+    }
+};
+
+/// The mixer, locked for as long as this object lives.
+class LockedMixer {
+public:
+    Mixer* operator->() const { return &shared().mixer; }
+    Mixer& operator*() const { return shared().mixer; }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        Mixer mixer;
+    };
+
+    static Shared& shared()
+    {
+        // Never destroyed: the game's static players may still call while the process ends.
+        static auto* const instance = new Shared;
+        return *instance;
+    }
+
+    std::lock_guard<std::mutex> m_lock{shared().mutex};
+};
+
+} // namespace
+
+void preloadMusic(const std::string& file)
+{
+    LockedMixer()->loadMusic(file);
+}
+
+void playMusic(const std::string& file, bool loop)
+{
+    const LockedMixer mixer;
+    if (Mix_Music* music = mixer->loadMusic(file))
+        Mix_PlayMusic(music, loop ? kForever : 0);
+}
+
+void stopMusic()
+{
+    if (const LockedMixer mixer; mixer->isOpen())
+        Mix_HaltMusic();
+}
+
+void pauseMusic()
+{
+    if (const LockedMixer mixer; mixer->isOpen())
+        Mix_PauseMusic();
+}
+
+void resumeMusic()
+{
+    if (const LockedMixer mixer; mixer->isOpen())
+        Mix_ResumeMusic();
+}
+
+bool isMusicPlaying()
+{
+    const LockedMixer mixer;
+    return mixer->isOpen() && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void setMusicVolume(float volume)
+{
+    const LockedMixer mixer;
+    mixer->musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    mixer->applyVolumes();
+}
+
+float musicVolume()
+{
+    return LockedMixer()->musicVolume;
+}
+
+void preloadEffect(const std::string& file)
+{
+    LockedMixer()->loadEffect(file);
+}
+
+void unloadEffect(const std::string& file)
+{
+    LockedMixer()->effects.erase(file);
+}
+
+EffectId playEffect(const std::string& file, bool loop)
+{
+    const LockedMixer mixer;
+    Mix_Chunk* effect = mixer->loadEffect(file);
+    const int voice = effect ? Mix_PlayChannel(kAllVoices, effect, loop ? kForever : 0) : -1;
+    if (voice < 0)
+        return kNoEffect;
+    return mixer->voices.at(static_cast<size_t>(voice)) = ++mixer->lastEffect;
+}
+
+void stopEffect(EffectId effect)
+{
+    const LockedMixer mixer;
+    if (const auto voice = mixer->voiceOf(effect))
+        Mix_HaltChannel(*voice);
+}
+
+void stopAllEffects()
+{
+    if (const LockedMixer mixer; mixer->isOpen())
+        Mix_HaltChannel(kAllVoices);
+}
+
+bool isEffectPlaying(EffectId effect)
+{
+    const LockedMixer mixer;
+    const auto voice = mixer->voiceOf(effect);
+    return voice && Mix_Playing(*voice);
+}
+
+void setEffectsVolume(float volume)
+{
+    const LockedMixer mixer;
+    mixer->effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    mixer->applyVolumes();
+}
+
+float effectsVolume()
+{
+    return LockedMixer()->effectsVolume;
+}
+
+void shutDown()
+{
+    const LockedMixer mixer;
+    mixer->music.clear();
+    mixer->effects.clear();
+    mixer->voices = {};
+    if (mixer->isOpen()) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    mixer->hasDevice.reset();
+}
+
+} // namespace engine::audio

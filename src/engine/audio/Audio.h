@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// One channel of music and any number of short effects, from MP3 files found through the search paths. The sound
+/// device is opened on first use; without one the game simply stays silent. Callable from any thread.
+namespace engine::audio {
+
+/// Names one playing of an effect. Never reused, so stopping an effect that has ended does nothing.
+using EffectId = std::uint32_t;
+constexpr EffectId kNoEffect = 0;
+
+void preloadMusic(const std::string& file);
+void playMusic(const std::string& file, bool loop);
+void stopMusic();
+void pauseMusic();
+void resumeMusic();
+bool isMusicPlaying();
+/// Volumes run from 0 to 1.
+void setMusicVolume(float volume);
+float musicVolume();
+
+void preloadEffect(const std::string& file);
+void unloadEffect(const std::string& file);
+EffectId playEffect(const std::string& file, bool loop = false);
+void stopEffect(EffectId effect);
+void stopAllEffects();
+bool isEffectPlaying(EffectId effect);
+void setEffectsVolume(float volume);
+float effectsVolume();
+
+/// Frees every sound and closes the device.
+void shutDown();
+
+} // namespace engine::audio

@@ -1,0 +1,229 @@
+#include "engine/files/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Locations {
+    std::mutex mutex;
+    std::string resourceRoot;
+    std::string writablePath;
+    std::vector<std::string> searchPaths; // as given, so that the root may be set before or after them
+};
+
+Locations& locations()
+{
+    // Never destroyed: the game's singletons still save their files while the process ends.
+    static auto* const instance = new Locations;
+    return *instance;
+}
+
+std::string asFolder(std::string_view path)
+{
+    std::string folder(path);
+    if (!folder.empty() && !folder.ends_with('/'))
+        folder += '/';
+    return folder;
+}
+
+std::string asAbsoluteFolder(std::string_view path)
+{
+    std::error_code error;
+    return asFolder(fs::absolute(path, error).lexically_normal().string());
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool createFolderFor(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    return folder.empty() || createDirectory(folder);
+}
+
+bool writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return true;
+}
+
+} // namespace
+
+void setResourceRoot(std::string_view folder)
+{
+    const std::lock_guard lock(locations().mutex);
+    locations().resourceRoot = asAbsoluteFolder(folder);
+}
+
+std::string resourceRoot()
+{
+    const std::lock_guard lock(locations().mutex);
+    return locations().resourceRoot;
+}
+
+void setWritablePath(std::string_view folder)
+{
+    const std::lock_guard lock(locations().mutex);
+    locations().writablePath = asAbsoluteFolder(folder);
+    createDirectory(locations().writablePath);
+}
+
+std::string writablePath()
+{
+    const std::lock_guard lock(locations().mutex);
+    return locations().writablePath;
+}
+
+void addSearchPath(std::string_view folder, SearchOrder order)
+{
+    const std::string entry = asFolder(folder);
+    const std::lock_guard lock(locations().mutex);
+    auto& paths = locations().searchPaths;
+    std::erase(paths, entry);
+    paths.insert(order == SearchOrder::First ? paths.begin() : paths.end(), entry);
+}
+
+void clearSearchPaths()
+{
+    const std::lock_guard lock(locations().mutex);
+    locations().searchPaths.clear();
+}
+
+std::vector<std::string> searchPaths()
+{
+    const std::lock_guard lock(locations().mutex);
+    std::vector<std::string> paths;
+    for (const std::string& path : locations().searchPaths)
+        paths.push_back(path.starts_with('/') ? path : locations().resourceRoot + path);
+    return paths;
+}
+
+std::string fullPath(std::string_view name)
+{
+    if (name.starts_with('/')) {
+        const std::string path(name);
+        return isFile(path) ? path : std::string();
+    }
+    std::vector<std::string> candidates = searchPaths();
+    candidates.push_back(resourceRoot());
+    for (std::string& candidate : candidates) {
+        if (isFile(candidate.append(name)))
+            return candidate;
+    }
+    return {};
+}
+
+bool exists(std::string_view name)
+{
+    return !fullPath(name).empty();
+}
+
+std::optional<std::string> read(std::string_view name)
+{
+    std::ifstream file(fullPath(name), std::ios::binary | std::ios::ate);
+    const std::streamsize size = file.tellg();
+    if (size < 0)
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!file.seekg(0).read(bytes.data(), size))
+        return std::nullopt;
+    return bytes;
+}
+
+bool write(const std::string& path, std::string_view bytes)
+{
+    if (path.empty() || !createFolderFor(path))
+        return false;
+    std::string draft = path + ".XXXXXX";
+    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool written = writeAll(descriptor, bytes);
+    if (::close(descriptor) == 0 && written && rename(draft, path))
+        return true;
+    remove(draft);
+    return false;
+}
+
+bool rename(const std::string& from, const std::string& to)
+{
+    return createFolderFor(to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool remove(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool directoryExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool createDirectory(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return directoryExists(path);
+}
+
+bool removeDirectory(const std::string& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::vector<std::string> list(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (isFile(entry->path().string()))
+            names.push_back(entry->path().lexically_relative(folder).string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string folderOf(std::string_view name)
+{
+    return std::string(name.substr(0, name.rfind('/') + 1));
+}
+
+bool isContainedName(std::string_view name)
+{
+    if (std::ranges::any_of(name, [](unsigned char c) { return c < ' ' || c == '\\'; }))
+        return false;
+    for (;;) {
+        const size_t slash = name.find('/');
+        const std::string_view step = name.substr(0, slash);
+        if (step.empty() || step == "." || step == "..")
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        name.remove_prefix(slash + 1);
+    }
+}
+
+} // namespace engine::files
