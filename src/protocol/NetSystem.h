@@ -1,0 +1,288 @@
+#pragma once
+
+#include "table/scene/TableTypes.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class icBnetPacket;
+struct facebookLogin_t;
+struct loginHall_t;
+
+namespace protocol {
+class Reader;
+}
+
+/// A phone account to register, or to bind to the account that is logged in.
+struct mobileRegist_t {
+    std::string phone;
+    std::string code;
+    std::string nickName;
+    int headerId = 1;
+    int sex = 0;
+    std::string password;
+    int accountKind = 1;
+    std::string deviceId;
+};
+
+/// The server that the hall link is aimed at.
+enum class NetType { EntryServer = 1, HallServer = 2 };
+
+/// The protocol client. It keeps the hall link and the table link, turns each request of a screen into one packet, and
+/// hands each received packet to the handler that updates the shared data and the screen. No request waits for its
+/// answer, and one made while its link is down is dropped. Only PushPacket() may be called off the main thread.
+class CNetSystem {
+public:
+    static CNetSystem* instance() { return &sInstance; }
+    CNetSystem(const CNetSystem&) = delete;
+    CNetSystem& operator=(const CNetSystem&) = delete;
+
+    /// Starts the network engine, which logs to standard output whatever the folder.
+    void InitNet(const std::string& logDir);
+    /// Drops both links, the waiting packets and the timers, without telling the controller.
+    void ExitNet();
+
+    // Each frame the main loop runs the network once, then handles at most one packet of each queue.
+    void ReceivePacket();
+    std::unique_ptr<icBnetPacket> PopPacketQlib();
+    std::unique_ptr<icBnetPacket> PopPacket(); ///< Null also while another thread is pushing.
+    int ProcessPacket(icBnetPacket* packet);
+
+    // The "Qlib" queue holds the packets of the two built-in links, the other those of an outside transport.
+    void PushPacketQlib(icBnetPacket* packet);
+    void PushPacket(icBnetPacket* packet);
+    void ClearPacketQlib();
+    void ClearPacket();
+
+    // Links
+    void ConnectToHall();
+    void CloseHallConnection();
+    void NetTypeChange_Hall();
+    void ConnectTheRoom(const std::string& host, int port);
+    void CloseRoomConnection();
+    void ReconnectRoom();
+    void ResumeRoomCon();
+    void NetTypeChange_Room();
+    NetType GetNetType() const { return m_netType; }
+    int GetGameID() const { return m_gameId; }
+
+    // What the links report
+    void OnConnect();
+    void OnConnect_Room();
+    void OnDisconnect(int reason);
+    void OnDisconnect_Room(int reason);
+    void UpdateStatus(bool status) { m_transportStatus = status; }
+
+    // Login and account
+    void RequireHallAddress();
+    void RequireNewestKaiGuan();
+    void LoginHallServer_Vistor(const loginHall_t& login);
+    void LoginHallServer_FB(const facebookLogin_t& login);
+    void LoginHallServer_Phone(const std::string& account, const std::string& password);
+    void RequireChangeUserInfo(int sex, int avatar, const std::string& nickname);
+    void RequireSendCode(const std::string& phone);
+    void RequireRegistAccount(const mobileRegist_t& account);
+    void RequireBindAccount(const mobileRegist_t& account);
+    void RequireMobileForgetPassword(const std::string& phone, const std::string& code, const std::string& newPassword);
+    void RequestUploadUserHeader(int kind, const std::string& url);
+    /// The number at an index of a split switch list, or 0 beyond its end.
+    static int GetIsOpen(int index, const std::vector<std::string>& items);
+
+    // Lobby
+    void RequestVersionTexas(int channel, int language);
+    void RequireUpLoadClientVersion();
+    void RequireOnlineNums();       ///< At most once in 160 s.
+    void RequestTexasRichRanking(); ///< At most once in 120 s.
+    void RequireTexasPersionalInfo();
+    void RequireTexasCircleArea(int area);
+    void RequireTexasSystemMsg(int language);
+    void RequireTexasAddress(int smallBlind, int option, int roomType);
+    void RequireTexasQuickStartAddress(int option, int roomType);
+
+    // Shop and payments
+    void RequireShopContent(int channel, int area, int language);
+    void RequirePayRecord(); ///< At most once in 60 s.
+    void RequireWebPayURL(const std::string& payInfo);
+    /// Reports a store purchase. While the player is not logged in, the report waits for the next login.
+    void RequirePostPayInfo(const std::string& payInfo);
+    void RechangeFromServer(int payType, const std::string& productId);
+    void RequireBindAliAccount(const std::string& account, const std::string& name);
+    void RequireDuiHuanDiamond(int amount);
+
+    // Rewards, lucky wheel and slot machine
+    void RequestVersionReward();
+    void RequestLoginReward();
+    void RequireLuckTurn();
+    void RequireSlotHelpInfo(); ///< Once in a run.
+    void RequireSlotSpin(int bet);
+
+    // Table: entry and seating
+    void LoginGameServer(int gameId);
+    void UserQuickStart(int playerCount, int regionId, unsigned char speed, int roomType);
+    void UserEnterLimitRoom(int smallBlind, int playerCount, int regionId, unsigned char speed, int roomType);
+    void RequireEnterRoomNo(int roomNo, int userId);
+    void RequestChangeTable(int playerCount, int regionId, unsigned char speed);
+    void HandleUserRequireTableInfo();
+    void UserRequireSitDown(unsigned char seat, int buyIn);
+    void UserRequireStandUp();
+    void UserQuitRoom();
+
+    // Table: the hand
+    /// The amount is what a call adds, or a raise's whole bet of the round. The seat is not sent: the server knows it.
+    void HandleUserRequireChipIn(unsigned char seat, PlayerAction action, int amount);
+    void RequireShowUserCard(int card1, int card2); ///< 0 keeps a card hidden.
+
+    // Table: extras
+    void ReuqireUserChat(const std::string& text, int phrase); ///< The phrase number is -1 for a typed line.
+    void UserVoiceChatStatus(unsigned char state);
+    void RequestPropByMoney(int amount);
+    void RequestHeguanInteractive(int id, unsigned char targetSeat);
+    void RequireBaoXiangInfo();
+    void RequireBaoXiangReward();
+    void SendPacketRoom(icBnetPacket* packet);
+    /// Hands a received voice chunk to the voice manager. No server command is agreed for it, so none leads here.
+    void ProcessVoiceChat(icBnetPacket* packet);
+
+    // Table: the latency probe, which drives the signal bars and notices a dead link
+    void StartTestNetSpeed();
+    void StopTestNetSpeed();
+
+private:
+    using PacketQueue = std::deque<std::unique_ptr<icBnetPacket>>;
+    using Reader = protocol::Reader;
+
+    CNetSystem();
+    ~CNetSystem();
+
+    void RequireNetSpeed(float elapsed);
+    void onHeartBeatTimeout(float elapsed);
+    void requestLobbyData();
+    void postWaitingReports();
+
+    // NetSystemLogin.cpp
+    void ProcessHallIPAddress(Reader& in);
+    void ProcessNewKaiGuan(Reader& in);
+    void ProcessLoginPlat(Reader& in);
+    void ProcessAccountData(Reader& in);
+    void ProcessKickLogout(Reader& in);
+
+    // NetSystemAccount.cpp
+    void ProcessIsBindAccount(Reader& in);
+    void ProcessUserInfoChange(Reader& in);
+    void ProcessSendCode(Reader& in);
+    void ProcessMobileRegist(Reader& in);
+    void ProcessForgetMobileNo(Reader& in);
+    void ProcessUploadUserHeader(Reader& in);
+    void ProcessReceiveUpdateFangKa(Reader& in);
+
+    // NetSystemLobby.cpp
+    void ProcessTexasVersion(Reader& in);
+    void ProcessTexasRoomConfig(Reader& in);
+    void ProcessRoomTaxInfo(Reader& in);
+    void ProcessOnlineNums(Reader& in);
+    void ProcessTexasRichRanking(Reader& in);
+    void ProcessTexasPersionalInfo(Reader& in);
+    void ProcessTexasCircleArea(Reader& in);
+    void ProcessTexasSystemMsg(Reader& in);
+
+    // NetSystemShop.cpp
+    void ProcessNewTexasStoreInfo(Reader& in);
+    void ProcessTexasStoreInfo(Reader& in);
+    void ProcessLoginJsonData(Reader& in);
+    void ProcessServerPay(Reader& in);
+    void ProcessRechangeCoin(Reader& in);
+    void ProcessPayRerecord(Reader& in);
+    void ProcessAliBabaBind(Reader& in);
+    void ProcessBindAliAccount(Reader& in);
+    void ProcessDuiHuanCache(Reader& in);
+    void ProcessOtherContected(Reader& in);
+
+    // NetSystemRewards.cpp
+    void ProcessGetVersionRewardInfo(Reader& in);
+    void ProcessGetVersionReward(Reader& in);
+    void ProcessTexasLoginRewardInfo(Reader& in);
+    void ProcessGetLoginReward(Reader& in);
+    void ProcessLuckTurnInfo(Reader& in);
+    void ProcessLuckTurnRequest(Reader& in);
+    void ProcessSlotHelpInfo(Reader& in);
+    void ProcessSlotResult(Reader& in);
+
+    // NetSystemEntry.cpp
+    void ProcessTexasAddress(Reader& in);
+    void ProcessRedirectAddress(Reader& in);
+    void ProcessTexasEnterRoom(Reader& in);
+    void ProcessEnterRoomError(Reader& in);
+    void ProcessLoginSuccess(Reader& in);
+    void ProcessReLoginSuccess(Reader& in);
+
+    // NetSystemSeating.cpp
+    void ProcessTexasTableBaseInfo(Reader& in);
+    void ProcessTableDetailInfo(Reader& in);
+    void ProcessBoradcastUserSitDown(Reader& in);
+    void ProcessUserSitError(Reader& in);
+    void ProcessUserSitSuccess(Reader& in);
+    void ProcessUserStandUp(Reader& in);
+    void ProcessUserLogOut(Reader& in);
+    void ProcessTexasReconnect(Reader& in);
+
+    // NetSystemHand.cpp
+    void ProcessBroadcastGameStart(Reader& in);
+    void ProcessUserBackCard(Reader& in);
+    void ProcessTableDealFlop(Reader& in);
+    void ProcessTableDealTurn(Reader& in);
+    void ProcessTableDealRiver(Reader& in);
+    void ProcessUserSelfChipIn(Reader& in);
+    void ProcessUserChipIn(Reader& in);
+    void ProcessFinalRound(Reader& in);
+    void ProcessGameResult(Reader& in);
+    void ProcessUserShowCard(Reader& in);
+    void ProcessTexasGameOver(Reader& in);
+    void ProcessUserManualShowCard(Reader& in);
+
+    // NetSystemExtras.cpp
+    void ProcessUserRoomChat(Reader& in);
+    void ProcessUserSmallFee(Reader& in);
+    void ProcessUserReceiveFee(Reader& in);
+    void ProcessHeGuanFace(Reader& in);
+    void ProcessUserUplevel(Reader& in);
+    void ProcessUserGameInfo(Reader& in);
+    void ProcessBaoXiangInfo(Reader& in);
+
+    // NetSystemProbe.cpp
+    void ProcessNetSpeed(Reader& in);
+
+    // Messages that servers send and this client has no use for
+    void ProcessEcho(Reader&) {}
+    void ProcessTokenLoginSuccess(Reader&) {}
+    void ProcessTexasKaiGuan(Reader&) {}
+    void ProcessGoldFlowerConfig(Reader&) {}
+    void ProcessSysmessage(Reader&) {}
+    void ProcessBankAccount(Reader&) {}
+    void ProcessLandlordConfig(Reader&) {}
+    void ProcessBaiRenConfig(Reader&) {}
+    void ProcessUserLogin(Reader&) {}
+    void ProcessChatHistory(Reader&) {}
+
+    static CNetSystem sInstance;
+
+    PacketQueue m_connectorQueue;
+    PacketQueue m_transportQueue;
+    std::mutex m_transportLock;
+    std::atomic<bool> m_transportStatus = false;
+
+    NetType m_netType = NetType::EntryServer;
+    int m_gameId = 0;
+    std::string m_loginToken;
+
+    std::int64_t m_lastOnlineCountTime = 0;
+    std::int64_t m_lastPayRecordTime = 0;
+    std::chrono::microseconds m_probeSentAt{};
+    bool m_showsUploadTip = true;
+    bool m_hasAskedSlotHelp = false;
+};
