@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// What differs from one deployment of the game to the next. It is read from velmora.json before the game starts and
+/// does not change afterwards.
+struct Deployment {
+    /// The account that the sandbox social login hands out.
+    struct SocialIdentity {
+        std::string uid;
+        std::string name;
+        std::string gender;
+        std::string iconUrl;
+    };
+
+    std::string entryHost = "127.0.0.1";
+    std::uint16_t entryPort = 19092;
+    /// Shared with the upload service, which checks the signature of an avatar with it.
+    std::string uploadSalt;
+    std::string fallbackDeviceId;
+    std::string deviceIdSuffix;
+    /// Handed to the store with every purchase.
+    std::string purchasePayload;
+    /// The name of this application at the prepaid-card provider.
+    std::string cardProductId;
+    std::string storePage;
+    std::string siblingGamePackage;
+    std::string siblingGameStorePage;
+    SocialIdentity socialIdentity;
+};
+
+/// The settings in force.
+Deployment& deployment();
+
+/// Reads the text of a settings file; members that it leaves out keep their defaults. A text that is no JSON object, or
+/// a member of the wrong type, gives nothing and a sentence in `error`.
+std::optional<Deployment> parseDeployment(std::string_view json, std::string& error);

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/ServerRecords.h"
+#include "support/SVar.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+/// The side of the controller that keeps what the hall has sent. The protocol client fills the members and the screens
+/// read them, both on the main thread. Times are seconds since 1970.
+class HallData {
+public:
+    /// The first room, by level and then in the server's order, whose limits hold the amount. When none does, an empty
+    /// one of the highest level.
+    roomListItem_t GetLevelByMoney(std::int64_t money) const;
+    /// The same within one level. When none fits, an empty room of that level, or of level 0 if there is no such level.
+    roomListItem_t GetBlindRoomByMoney(int level, std::int64_t money) const;
+
+    /// Both give a plausible number while the server has sent none.
+    int GetOnlineCount(int smallBlind) const;
+    int GetSumOnLineCount() const;
+
+    /// The player's row, or an empty one.
+    texasRanking_t GetRankingUserInfo(int userId) const;
+
+    void AddShopBuyItem(const texasShopItemInfo_t& item);
+    /// Sets the rewards and the purchase history to what they are before the server has spoken.
+    void InitGiftItem();
+    /// Fills m_roomFaces, if it is empty.
+    void InitRoomFaceConfig();
+
+    /// The personal messages are kept in this file of the profile.
+    static const char* GetFileName() { return "PersionalMsg.bin"; }
+    /// Reads the newest of them into m_persionalMsgList, oldest first.
+    void LoadMessageRecord();
+    void SaveMessageRecord() const;
+    /// Appends a message dated now and saves the list.
+    void addPersonalMessage(std::string text);
+    void TrimitMessageRecordNums(std::size_t limit);
+
+    /// By room level.
+    std::map<int, std::vector<roomListItem_t>> m_roomLists;
+    std::map<int, std::vector<room_tax_info_t>> m_roomTaxes;
+    /// By small blind.
+    std::map<int, int> m_onlineCounts;
+    std::vector<texasServer_t> m_serverAreas;
+    /// By face id.
+    std::map<int, room_face_t> m_roomFaces;
+
+    /// Sorted by rank.
+    std::vector<texasRanking_t> m_ranking;
+    struct OwnRanking {
+        std::string text;
+        std::int64_t money = 0;
+        int rank = 0;
+    } m_ownRanking;
+    std::int64_t m_lastRankingRequestTime = 0;
+
+    std::deque<userSystemMsg_t> m_persionalMsgList;
+    std::vector<userSystemMsg_t> m_systemMsgList;
+
+    struct NewestVersion {
+        int number = 0;
+        bool forced = false;
+        std::string message;
+        std::string downloadUrl;
+    } m_newestVersion;
+
+    /// By pay channel, each in the order of arrival.
+    std::map<int, std::vector<texasShopItemInfo_t>> m_shopItems;
+    /// What the older store reply sends; no screen shows it.
+    std::vector<texasShopItemInfo_t> m_legacyShopItems;
+    std::vector<buyRecordInfo_t> m_buyRecords;
+
+    /// Where exchanged diamonds are paid to, and whom to ask about it.
+    struct PayoutAccount {
+        std::string account;
+        std::string name;
+    } m_payoutAccount;
+    struct Contacts {
+        std::string weChat;
+        std::string line;
+        std::string whatsApp;
+    } m_contacts;
+
+    texasGift_t m_loginGift;
+    texasGift_t m_versionGift;
+
+    struct LuckyWheel {
+        std::int16_t freeSpins = 0;
+        /// The number in the wheel's rule text.
+        std::int16_t ruleValue = 1;
+        icSVar prizes;
+        /// When the prizes arrived, and how many seconds that day had left.
+        std::int64_t infoTime = 0;
+        std::int64_t secondsToMidnight = 0;
+    } m_luckyWheel;
+
+    /// The slot machine's pay values by row.
+    std::map<int, int> m_slotPayTable;
+};

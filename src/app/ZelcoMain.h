@@ -1,0 +1,225 @@
+#pragma once
+
+#include "app/GameCodes.h"
+#include "app/HallData.h"
+#include "app/Locale.h"
+#include "app/ScreenLayouts.h"
+#include "app/TableLook.h"
+#include "support/platform/PayRecords.h"
+#include "table/scene/TableTypes.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Scene;
+class Sprite;
+struct HttpResponse;
+} // namespace engine
+
+class CGameHallScene;
+class CGameRoom;
+class CLoginScene;
+class CSumScene;
+
+/// The application controller. It starts the game, pumps the network every frame, keeps the player logged in to the
+/// hall and switches between the scenes. Its bases hold what the hall has sent, the look of the table and the layouts.
+/// There is one, and but for its start-up loader it belongs to the main thread. Times are seconds since 1970.
+class CZelcoMain : public HallData, public TableLook, public ScreenLayouts {
+public:
+    static CZelcoMain* instance() { return &sInstance; }
+
+    // Start and end: ZelcoMainStartUp.cpp
+
+    /// Connects to the entry server and starts the loader, which works in the background until isLoaded().
+    void ZelcoStartup();
+    /// Waits for the loader, drops the links and forgets everything. The engine must still be there.
+    void ZelcoShutdown();
+    /// Until then the frame tables, the shared layouts, the table look and the personal messages are the loader's.
+    bool isLoaded() const { return m_loaded.load(std::memory_order_acquire); }
+    void OnlineUpdateCallBack();
+
+    // The hall login: ZelcoMainLogin.cpp
+
+    /// One frame's work: the network, one packet of each queue, and the watchdog.
+    void pumpNetwork();
+    HallStatus GetHallLoginStatus() const { return m_hallStatus; }
+    void SetHallLoginStatus(HallStatus status);
+    /// The type to be saved when the login completes.
+    void SetLastLoginType(LoginType type) { m_lastLoginType = type; }
+    /// Logs in with the stored credentials of that type, if the hall is reached and no such login is under way or done.
+    void LoginGameByType(LoginType type);
+    void OnNetworkTypeChange();
+    /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
+    void EnterFriendRoomFromMagicWindows(const std::string& link);
+    void EnterFriendRoomFromMagicWindowsInt(int room);
+    /// The new password of a reset that the server has yet to confirm. It is held in memory only.
+    void SetChangePasswd(std::string password) { m_changePassword = std::move(password); }
+    std::string GetChangePasswd() const { return m_changePassword; }
+
+    // Scenes: ZelcoMainScenes.cpp
+
+    SceneType GetSceneType() const { return m_sceneType; }
+    /// The main layer of the current scene. Those for one type of scene give null in every other.
+    engine::Node* GetCurScene() const { return m_sceneLayer; }
+    CLoginScene* GetLoginScene() const;
+    CSumScene* GetSumHallScene() const;
+    CGameHallScene* GetGameHallScene() const;
+    CGameRoom* GetRoomScene() const;
+
+    void StartScene();
+    /// Each switches at once, and does nothing when that scene is the current one.
+    void EnterLoadingScene();
+    void EnterLoginScene();
+    void EnterSumHallScene();
+    void EnterGameHallScene();
+    void EnterGameRoomScene();
+    void EnterMatchHallScene();
+
+    /// The back key: the current scene decides what it means.
+    void ExitGame(int code);
+    void EnterBackground();
+    void EnterForeground();
+
+    // Preloading: ZelcoMainPreload.cpp
+
+    /// Each shows the spinner, loads that scene's pictures and then switches.
+    void LoadLoginScene() { loadScene(NextScene::Login); }
+    void LoadSumHallScene() { loadScene(NextScene::SumHall); }
+    void LoadGameHallScene() { loadScene(NextScene::GameHall); }
+    void LoadGameRoomScene() { loadScene(NextScene::Room); }
+
+    /// Starts loading the pictures of m_nextScene. A scene that animates out passes false and calls
+    /// PreLoadedAnimCallBack() at the end of its animation; whichever of the two finishes last makes the switch.
+    void PreLoadSceneResource(bool exitAnimationDone);
+    void PreLoadedAnimCallBack();
+    void enterNextScene();
+    void PlayLoadingAnim();
+    void StopLoadingAnim();
+
+    // The own photo: ZelcoMainAvatar.cpp
+
+    /// Uploads the player's local photo, or notes that this has to wait for the login and the upload address.
+    void PushUserHeaderImg();
+    void onPostCompleted(const engine::HttpResponse& response);
+
+    // Small services: ZelcoMain.cpp
+
+    /// A banner at the top of the screen, in place of the last one.
+    void AddTopTipMsg(const std::string& text, float seconds = kTipSeconds);
+    /// Panels in the middle of the screen: a plain one, one with a spinner, and one for a refused login.
+    void AddTipMsg(const std::string& text, float seconds);
+    void AddTipMsgInprocess(const std::string& text, float seconds);
+    void AddNetConnectError(const std::string& text, float seconds);
+
+    static std::string GetGameName() { return "Velmora"; }
+    static std::string GetUUID();
+    static std::string GetDeviceName();
+    /// The localised name of a server area.
+    static std::string GetTexasDiscu(int region);
+    static HandState CoverServerState(PlayerAction action);
+    /// Opens the game's page in the app store.
+    static int HaoPing();
+    /// Plays the logo's frames, which the caller has loaded, for ever.
+    static void PlayQvTexasAnim(engine::Sprite* sprite);
+
+    void InitPlatInfo();
+    Language CoverLanguage();
+    CountryArea CoverCountryCode();
+    bool isFeatureOn(Feature feature) const { return m_kaiGuan[static_cast<std::size_t>(feature)] != 0; }
+    /// Tells the current scene that the feature switches have changed.
+    void UpdateKaiGuan();
+
+    // What the client tells the servers about itself.
+    int m_platCode = 0;
+    int m_channelCode = 0;
+    int m_subVersion = 0;
+    std::string m_versionText;
+    Language m_languageCode = Language::English;
+    CountryArea m_countryCode = CountryArea::UnitedStates;
+
+    std::array<int, 8> m_kaiGuan{};
+    bool m_kaiGuanReceived = false;
+
+    /// The account has logged in elsewhere. The network rests until the player logs in here again.
+    bool m_kickedOut = false;
+    std::int64_t m_watchdogResetTime = 0;
+    std::int64_t m_lastConnectTime = 0;
+    facebookLogin_t m_facebookLogin;
+
+    NextScene m_nextScene = NextScene::None;
+    /// The stake that the player chose in the game hall, and the table that a redirect or the ranking named.
+    int m_chosenSmallBlind = 0;
+    std::string m_roomAddress;
+    int m_roomPort = 0;
+
+    struct AvatarUpload {
+        std::string url;
+        bool inProgress = false;
+        /// A photo waits for the next version reply, which brings the address.
+        bool pending = false;
+    } m_avatarUpload;
+
+    /// The shop writes it before it calls the store; the purchase report reads it.
+    struct Purchase {
+        int payType = 0;
+        std::string productId;
+        int itemType = 0;
+    } m_purchase;
+    std::string m_payServerAddress;
+    std::vector<buyTask_t> m_buyTasks;
+    buySmsRequireInfo_t m_smsPayment{};
+    payCardRequireInfo_t m_cardPayment{};
+
+    std::int64_t m_lastDealerPropTime = 0;
+    std::int64_t m_lastPlayerPropTime = 0;
+
+private:
+    struct Preload {
+        /// Loads still under way, those of an abandoned preload among them.
+        std::size_t waiting = 0;
+        bool exitAnimationDone = false;
+    };
+
+    CZelcoMain() = default;
+
+    void InitResolution();
+    void LoadPosMapAsync();
+    void LoadPosMap();
+
+    void LoginGameVisitor();
+    void loginWithFacebook();
+    void watchHallLink();
+    void restartWatchdog();
+
+    bool switchScene(SceneType type, engine::Scene* (*createScene)());
+    void loadScene(NextScene scene);
+    void PreLoadedCallBack();
+    void requestTable();
+
+    static CZelcoMain sInstance;
+
+    std::atomic<bool> m_loaded = false;
+
+    HallStatus m_hallStatus = HallStatus::Reconnect;
+    LoginType m_lastLoginType = LoginType::None;
+    std::string m_changePassword;
+
+    SceneType m_sceneType = SceneType::None;
+    engine::Node* m_sceneLayer = nullptr;
+    Preload m_preload;
+    std::int64_t m_backgroundTime = 0;
+};
+
+/// The callback of the frame tick.
+void LoopGameTimer(float elapsed);
+
+/// Drops the textures that no node uses.
+void ClearMemory();
+
+/// The name under which labels ask for the system's font.
+const char* GetDefaultFontName();
