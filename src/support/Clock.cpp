@@ -24,6 +24,11 @@ Clock::WallTime Clock::wallTime()
     return std::chrono::system_clock::now();
 }
 
+std::int64_t Clock::seconds()
+{
+    return std::chrono::floor<std::chrono::seconds>(wallTime()).time_since_epoch().count();
+}
+
 VirtualClock::VirtualClock(Clock::WallTime start) : m_start(start), m_previous(g_virtualClock)
 {
     g_virtualClock = this;

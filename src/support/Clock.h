@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 
 namespace support {
 
@@ -16,6 +17,9 @@ public:
 
     /// The date and time of day.
     static WallTime wallTime();
+
+    /// The same in whole seconds since 1970.
+    static std::int64_t seconds();
 };
 
 /// Replaces the system's clocks for as long as it lives: time then moves only through advance().
