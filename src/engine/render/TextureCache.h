@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// The loaded picture files, keyed by full path. Whatever still shows a texture keeps it alive after its removal from
+/// here. Main thread only.
+class TextureCache {
+public:
+    using Completion = std::function<void(Texture*)>;
+
+    static TextureCache& instance();
+
+    /// The file's texture, loaded now if need be. A missing file is reported and a bad one logged; both give null.
+    Texture* load(std::string_view file);
+    /// Decodes in the background and completes on the main thread, with null on failure. When the texture is cached
+    /// already, it completes before it returns.
+    void loadAsync(std::string_view file, Completion completion);
+    /// The texture if it is cached; loads and reports nothing.
+    Texture* find(std::string_view file) const;
+
+    void remove(const Texture* texture);
+    void remove(std::string_view file);
+    /// Drops the textures that nothing else holds.
+    void removeUnused();
+    void clear();
+
+private:
+    TextureCache() = default;
+
+    void finishLoad(const std::string& path, std::optional<Image> image);
+
+    std::unordered_map<std::string, Ref<Texture>> m_textures;
+    std::unordered_map<std::string, std::vector<Completion>> m_waiting;
+};
+
+} // namespace engine
