@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +19,7 @@ struct Image {
 
     static Image filled(int width, int height, Rgba color);
     /// Decodes PNG or JPEG. Anything else, and a truncated or absurdly large picture, gives nothing.
-    static std::optional<Image> decode(std::span<const std::uint8_t> bytes);
+    static std::optional<Image> decode(std::string_view bytes);
     /// Reads a file through the search paths and the image hook. A missing file is reported and a bad one logged.
     static std::optional<Image> load(std::string_view file);
 
@@ -33,7 +32,7 @@ struct Image {
 };
 
 /// Turns a picture file's bytes, in place, into the bytes to decode. It is called from loader threads too.
-using ImageHook = std::function<void(std::vector<std::uint8_t>& bytes)>;
+using ImageHook = std::function<void(std::string& bytes)>;
 
 /// Installs the hook through which every picture file passes. An empty one removes it.
 void setImageHook(ImageHook hook);
