@@ -1,0 +1,25 @@
+import fs from 'node:fs';
+import jpeg from 'jpeg-js';
+import { PNG } from 'pngjs';
+import { blit, rasterise } from './raster.mjs';
+
+const JPEG_QUALITY = 94;
+const SUB_FILTER = 1;
+
+const encodePng = (image) => PNG.sync.write(image, { filterType: SUB_FILTER, deflateLevel: 5, deflateStrategy: 0 });
+
+function sheet({ width, height, frames }) {
+  const image = { width, height, data: Buffer.alloc(width * height * 4) };
+  for (const { svg, x, y } of frames) blit(image, rasterise(svg), x, y);
+  return encodePng(image);
+}
+
+const JOBS = {
+  sheet,
+  png: ({ svg }) => encodePng(rasterise(svg)),
+  jpeg: ({ svg }) => jpeg.encode(rasterise(svg), JPEG_QUALITY).data,
+  copy: ({ file }) => fs.readFileSync(file),
+};
+
+/** The bytes of the file that a job describes. */
+export const runJob = async (job) => JOBS[job.kind](job);
