@@ -1,7 +1,7 @@
 #include "net/BnetPacket.h"
 
 #include "net/NetLog.h"
-#include "support/Clock.h"
+#include "net/NetTime.h"
 #include "support/StringUtil.h"
 
 #include <algorithm>
@@ -59,7 +59,10 @@ bool icBnetPacket::writeNumber(std::uint64_t value, int size)
     return _Write(bytes, size);
 }
 
-bool icBnetPacket::WriteFloat(float value) { return WriteUInt(std::bit_cast<std::uint32_t>(value)); }
+bool icBnetPacket::WriteFloat(float value)
+{
+    return WriteUInt(std::bit_cast<std::uint32_t>(value));
+}
 
 bool icBnetPacket::WriteString(const char* text)
 {
@@ -73,7 +76,10 @@ bool icBnetPacket::WriteString(const std::string& text)
     return WriteInt(length + 1) && _Write(text.data(), length) && WriteByte(0);
 }
 
-bool icBnetPacket::WriteBinary(const char* data, int count) { return WriteInt(count) && _Write(data, count); }
+bool icBnetPacket::WriteBinary(const char* data, int count)
+{
+    return WriteInt(count) && _Write(data, count);
+}
 
 bool icBnetPacket::InsertInt(int value)
 {
@@ -82,7 +88,10 @@ bool icBnetPacket::InsertInt(int value)
     return _Insert(bytes, kIntSize);
 }
 
-bool icBnetPacket::InsertByte(unsigned char value) { return _Insert(reinterpret_cast<const char*>(&value), 1); }
+bool icBnetPacket::InsertByte(unsigned char value)
+{
+    return _Insert(reinterpret_cast<const char*>(&value), 1);
+}
 
 std::uint64_t icBnetPacket::readNumber(int size, std::uint64_t fallback)
 {
@@ -90,13 +99,34 @@ std::uint64_t icBnetPacket::readNumber(int size, std::uint64_t fallback)
     return bytes ? loadBigEndian(bytes, size) : fallback;
 }
 
-unsigned char icBnetPacket::ReadByte() { return static_cast<unsigned char>(readNumber(1, kAllOnes)); }
-unsigned short icBnetPacket::ReadShort() { return static_cast<unsigned short>(readNumber(2, kAllOnes)); }
-int icBnetPacket::ReadInt() { return static_cast<int>(readNumber(4, kAllOnes)); }
-unsigned icBnetPacket::ReadUInt() { return static_cast<unsigned>(readNumber(4, 0)); }
-std::int64_t icBnetPacket::ReadInt64() { return static_cast<std::int64_t>(readNumber(8, kAllOnes)); }
-std::uint64_t icBnetPacket::ReadULong() { return readNumber(8, 0) >> 32; }
-float icBnetPacket::ReadFloat() { return std::bit_cast<float>(ReadInt()); }
+unsigned char icBnetPacket::ReadByte()
+{
+    return static_cast<unsigned char>(readNumber(1, kAllOnes));
+}
+unsigned short icBnetPacket::ReadShort()
+{
+    return static_cast<unsigned short>(readNumber(2, kAllOnes));
+}
+int icBnetPacket::ReadInt()
+{
+    return static_cast<int>(readNumber(4, kAllOnes));
+}
+unsigned icBnetPacket::ReadUInt()
+{
+    return static_cast<unsigned>(readNumber(4, 0));
+}
+std::int64_t icBnetPacket::ReadInt64()
+{
+    return static_cast<std::int64_t>(readNumber(8, kAllOnes));
+}
+std::uint64_t icBnetPacket::ReadULong()
+{
+    return readNumber(8, 0) >> 32;
+}
+float icBnetPacket::ReadFloat()
+{
+    return std::bit_cast<float>(ReadInt());
+}
 
 std::string icBnetPacket::ReadString()
 {
@@ -105,7 +135,10 @@ std::string icBnetPacket::ReadString()
     return text ? std::string(text, std::find(text, text + length, '\0')) : std::string();
 }
 
-const char* icBnetPacket::ReadChar() { return _readpoint(ReadInt()); }
+const char* icBnetPacket::ReadChar()
+{
+    return _readpoint(ReadInt());
+}
 
 int icBnetPacket::readLengthUpTo(int capacity)
 {
@@ -119,7 +152,10 @@ int icBnetPacket::readLengthUpTo(int capacity)
     return length;
 }
 
-bool icBnetPacket::ReadString(char* destination, int capacity) { return _Read(destination, readLengthUpTo(capacity)); }
+bool icBnetPacket::ReadString(char* destination, int capacity)
+{
+    return _Read(destination, readLengthUpTo(capacity));
+}
 
 int icBnetPacket::ReadBinary(char* destination, int capacity)
 {
@@ -149,6 +185,6 @@ std::string icBnetPacket::toHexString() const
 
 void icBnetPacket::dump() const
 {
-    netLog(kNetDebug, "<PACKET timestamp='%d' type='0x%x' msg='%s'/>\n", static_cast<int>(CLOCK_SECONDS), GetCmdType(),
-           toHexString().c_str());
+    netLog(kNetDebug, "<PACKET timestamp='%d' type='0x%x' msg='%s'/>\n", static_cast<int>(mstime() / 1000),
+           GetCmdType(), toHexString().c_str());
 }

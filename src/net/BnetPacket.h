@@ -34,14 +34,14 @@ public:
     bool InsertInt(int value);
     bool InsertByte(unsigned char value);
 
-    unsigned char ReadByte(); ///< 255
+    unsigned char ReadByte();   ///< 255
     unsigned short ReadShort(); ///< 0xFFFF
-    int ReadInt(); ///< -1
-    unsigned ReadUInt(); ///< 0
-    std::int64_t ReadInt64(); ///< -1
-    std::uint64_t ReadULong(); ///< 0
-    float ReadFloat(); ///< NaN
-    std::string ReadString(); ///< empty
+    int ReadInt();              ///< -1
+    unsigned ReadUInt();        ///< 0
+    std::int64_t ReadInt64();   ///< -1
+    std::uint64_t ReadULong();  ///< 0
+    float ReadFloat();          ///< NaN
+    std::string ReadString();   ///< empty
     /// Reads a String without copying it; null when it is not all there.
     const char* ReadChar();
     /// A field larger than the capacity is left unread, so that it can be read again with more room.

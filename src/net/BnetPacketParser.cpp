@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-std::unique_ptr<icBnetPacketParser> icBnetPacketParser::CreateObject() { return std::make_unique<icBnetCPacketParser>(); }
+std::unique_ptr<icBnetPacketParser> icBnetPacketParser::CreateObject()
+{
+    return std::make_unique<icBnetCPacketParser>();
+}
 
 int icBnetCPacketParser::ParseOnePacket(const char* data, std::size_t size, icBnetPacket* out, std::size_t& pos)
 {

@@ -11,7 +11,8 @@ public:
     static constexpr int kRepeat = 0;
 
     virtual ~CTimerOutCallBack() = default;
-    /// Returns a negative value to stop, kRepeat to fire again after the same period, or the next delay in milliseconds.
+    /// Returns a negative value to stop, kRepeat to fire again after the same period, or the next delay in
+    /// milliseconds.
     virtual int TimerOutCallBack(unsigned id) = 0;
 };
 

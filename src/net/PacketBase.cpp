@@ -21,16 +21,46 @@ void icPacketBase::Reset()
     m_writeCursor = m_readCursor = kHeaderSize;
 }
 
-unsigned icPacketBase::GetCmdType() const { return _readHeader(kCommand); }
-short icPacketBase::GetSeq() const { return static_cast<short>(_readHeader(kSequence)); }
-char icPacketBase::GetVersion() const { return static_cast<char>(_readHeader(kVersion)); }
-char icPacketBase::GetSubVersion() const { return static_cast<char>(_readHeader(kSubVersion)); }
-unsigned char icPacketBase::GetcbCheckCode() const { return static_cast<unsigned char>(_readHeader(kCheckCode)); }
-int icPacketBase::GetProxyId() const { return static_cast<int>(_readHeader(kProxyId)); }
-int icPacketBase::GetBodyLength() const { return static_cast<int>(_readHeader(kLength)); }
-void icPacketBase::SetBegin(short command) { _writeHeader(kCommand, static_cast<std::uint32_t>(command)); }
-void icPacketBase::SetSeq(unsigned sequence) { _writeHeader(kSequence, sequence); }
-void icPacketBase::SetProxyId(int id) { _writeHeader(kProxyId, static_cast<std::uint32_t>(id)); }
+unsigned icPacketBase::GetCmdType() const
+{
+    return _readHeader(kCommand);
+}
+short icPacketBase::GetSeq() const
+{
+    return static_cast<short>(_readHeader(kSequence));
+}
+char icPacketBase::GetVersion() const
+{
+    return static_cast<char>(_readHeader(kVersion));
+}
+char icPacketBase::GetSubVersion() const
+{
+    return static_cast<char>(_readHeader(kSubVersion));
+}
+unsigned char icPacketBase::GetcbCheckCode() const
+{
+    return static_cast<unsigned char>(_readHeader(kCheckCode));
+}
+int icPacketBase::GetProxyId() const
+{
+    return static_cast<int>(_readHeader(kProxyId));
+}
+int icPacketBase::GetBodyLength() const
+{
+    return static_cast<int>(_readHeader(kLength));
+}
+void icPacketBase::SetBegin(short command)
+{
+    _writeHeader(kCommand, static_cast<std::uint32_t>(command));
+}
+void icPacketBase::SetSeq(unsigned sequence)
+{
+    _writeHeader(kSequence, sequence);
+}
+void icPacketBase::SetProxyId(int id)
+{
+    _writeHeader(kProxyId, static_cast<std::uint32_t>(id));
+}
 
 std::uint64_t icPacketBase::loadBigEndian(const char* bytes, int size)
 {

@@ -26,8 +26,12 @@ void write(Level level, fmt::string_view format, fmt::format_args args)
     if (level < g_level)
         return;
     static constexpr std::array kNames = {"debug", "verbose", "notice", "warning"};
-    const std::string line = fmt::format("[{}] {}\n", kNames[static_cast<int>(level)], fmt::vformat(format, args));
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    writeRaw(fmt::format("[{}] {}\n", kNames[static_cast<int>(level)], fmt::vformat(format, args)));
+}
+
+void writeRaw(fmt::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 

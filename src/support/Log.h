@@ -12,6 +12,8 @@ void setLevel(Level level);
 Level level();
 
 void write(Level level, fmt::string_view format, fmt::format_args args);
+/// Writes the text as it stands, whatever the level.
+void writeRaw(fmt::string_view text);
 
 template <typename... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args)

@@ -9,8 +9,8 @@
 
 /// What GetPakData returns.
 enum PakResult : int {
-    kPakPlain = 0, ///< Not a packed item: the content is the input.
-    kPakStored = 1, ///< The content lies inside the input.
+    kPakPlain = 0,   ///< Not a packed item: the content is the input.
+    kPakStored = 1,  ///< The content lies inside the input.
     kPakDecoded = 2, ///< The content is a new buffer to release with free(); null and empty when decoding failed.
 };
 

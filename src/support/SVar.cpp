@@ -26,7 +26,10 @@ icSVar::icSVar(const icSVar& other) : m_type(other.m_type), m_number(other.m_num
     }
 }
 
-icSVar& icSVar::operator=(const icSVar& other) { return this == &other ? *this : *this = icSVar(other); }
+icSVar& icSVar::operator=(const icSVar& other)
+{
+    return this == &other ? *this : *this = icSVar(other);
+}
 
 icSVar& icSVar::operator=(icSVar&& other) noexcept
 {
@@ -39,7 +42,10 @@ icSVar& icSVar::operator=(icSVar&& other) noexcept
     return *this;
 }
 
-void icSVar::Clear() { *this = icSVar(); }
+void icSVar::Clear()
+{
+    *this = icSVar();
+}
 
 void icSVar::SetType(SType type)
 {
@@ -123,7 +129,10 @@ bool icSVar::Push(const icSVar& value)
     return Push(copy.get()) && copy.release();
 }
 
-double icSVar::bounded(double number) { return std::abs(number) > kNumberLimit ? 0 : number; }
+double icSVar::bounded(double number)
+{
+    return std::abs(number) > kNumberLimit ? 0 : number;
+}
 
 icSVar* icSVar::valueOf(const icSVar& key) const
 {

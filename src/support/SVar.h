@@ -27,8 +27,7 @@ public:
 
     /// Assigning a number beyond +-99,999,999,999 stores 0.
     template <typename Number>
-        requires std::is_arithmetic_v<Number>
-    icSVar& operator=(Number number)
+    requires std::is_arithmetic_v<Number> icSVar& operator=(Number number)
     {
         return *this = icSVar(bounded(static_cast<double>(number)));
     }
@@ -68,7 +67,8 @@ public:
     const icSVar& GetValue(int index) const;
     icSVar& GetValue(int index);
 
-    /// Takes over both when it returns true. Refuses a key that is taken or is no number or text, and a nil or empty value.
+    /// Takes over both when it returns true. Refuses a key that is taken or is no number or text, and a nil or empty
+    /// value.
     bool Push(icSVar* key, icSVar* value);
     /// Appends under the next free number key; takes over the value when it returns true.
     bool Push(icSVar* value);

@@ -13,8 +13,14 @@ namespace {
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 constexpr std::size_t kSha1Size = 20;
 
-const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* writableBytesOf(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+const unsigned char* bytesOf(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* writableBytesOf(std::string& text)
+{
+    return reinterpret_cast<unsigned char*>(text.data());
+}
 
 std::string mapped(std::string_view text, int (*map)(int))
 {
@@ -47,8 +53,14 @@ unsigned StringUtil::hash(std::string_view text)
     return hash;
 }
 
-std::string StringUtil::lower(std::string_view text) { return mapped(text, ::tolower); }
-std::string StringUtil::upper(std::string_view text) { return mapped(text, ::toupper); }
+std::string StringUtil::lower(std::string_view text)
+{
+    return mapped(text, ::tolower);
+}
+std::string StringUtil::upper(std::string_view text)
+{
+    return mapped(text, ::toupper);
+}
 
 std::string StringUtil::lstrip(std::string_view text)
 {
@@ -60,7 +72,10 @@ std::string StringUtil::rstrip(std::string_view text)
     return std::string(text.substr(0, text.find_last_not_of(kBlanks) + 1));
 }
 
-std::string StringUtil::strip(std::string_view text) { return lstrip(rstrip(text)); }
+std::string StringUtil::strip(std::string_view text)
+{
+    return lstrip(rstrip(text));
+}
 
 std::vector<std::string> StringUtil::split(std::string_view text, std::string_view separators, std::size_t limit)
 {
@@ -87,7 +102,10 @@ std::string StringUtil::hex(const unsigned char* data, std::size_t size)
     return text;
 }
 
-std::string StringUtil::hex(std::string_view bytes) { return hex(bytesOf(bytes), bytes.size()); }
+std::string StringUtil::hex(std::string_view bytes)
+{
+    return hex(bytesOf(bytes), bytes.size());
+}
 
 std::string StringUtil::base64Encode(std::string_view bytes)
 {
@@ -109,9 +127,18 @@ std::string StringUtil::md5Bin(std::string_view bytes)
     return digest;
 }
 
-std::string StringUtil::md5Hex(std::string_view bytes) { return hex(md5Bin(bytes)); }
-std::string StringUtil::md5Hex16(std::string_view bytes) { return md5Hex(bytes).substr(8, 16); }
-std::string StringUtil::md5Hex32(std::string_view bytes) { return md5Hex(bytes); }
+std::string StringUtil::md5Hex(std::string_view bytes)
+{
+    return hex(md5Bin(bytes));
+}
+std::string StringUtil::md5Hex16(std::string_view bytes)
+{
+    return md5Hex(bytes).substr(8, 16);
+}
+std::string StringUtil::md5Hex32(std::string_view bytes)
+{
+    return md5Hex(bytes);
+}
 
 std::string StringUtil::sha1Bin(std::string_view bytes)
 {
@@ -120,4 +147,7 @@ std::string StringUtil::sha1Bin(std::string_view bytes)
     return digest;
 }
 
-std::string StringUtil::sha1Hex(std::string_view bytes) { return hex(sha1Bin(bytes)); }
+std::string StringUtil::sha1Hex(std::string_view bytes)
+{
+    return hex(sha1Bin(bytes));
+}
