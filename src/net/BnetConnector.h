@@ -68,7 +68,6 @@ private:
     static int CheckContext(const netLinkAsyncContext* context);
     int open(std::string host, int port, int timeoutMs, bool async);
     void SetContext(netLinkAsyncContext* context);
-    void dropContextSilently();
     void giveUp(const char* why);
     void contextConnected(const netLinkAsyncContext* context, int status);
     void contextDisconnected(const netLinkAsyncContext* context, int status);

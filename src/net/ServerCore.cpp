@@ -1,0 +1,86 @@
+#include "net/ServerCore.h"
+
+#include "net/NetLog.h"
+#include "net/NetTime.h"
+#include "net/Process.h"
+#include "net/ServerState.h"
+
+ServerBridge _rbrigth;
+
+namespace {
+
+/// Room in the loop for the sockets and files that are not clients.
+constexpr int kSpareSlots = 128;
+
+int InitServer()
+{
+    netLog(kNetDebug, "server start now");
+    setupSignalHandlers();
+    adjustOpenFilesLimit();
+    aeEventLoop* loop = aeCreateEventLoop(serverState().config.maxClients + kSpareSlots);
+    if (!loop)
+        return -1;
+    serverState().loop.reset(loop, aeDeleteEventLoop);
+    return 0;
+}
+
+void prepareForShutdown()
+{
+    netLog(kNetWarning, "Server is now ready to exit, bye bye...");
+}
+
+} // namespace
+
+void InitServerConfig()
+{
+    serverState().config = {};
+    updateCachedTime();
+}
+
+int InitTCPServer()
+{
+    if (serverState().loop)
+        return 0;
+    if (IsDeamonize())
+        daemonize();
+    return InitServer();
+}
+
+void ExitServer()
+{
+    if (const auto loop = std::move(serverState().loop))
+        aeStop(loop.get());
+    prepareForShutdown();
+}
+
+void serverCron()
+{
+    finishShutdownSignal([] {
+        if (_rbrigth.onShutDown)
+            _rbrigth.onShutDown(_rbrigth.data);
+    });
+    updateCachedTime();
+}
+
+void updateCachedTime()
+{
+    ServerState& state = serverState();
+    state.unixTimeMs = mstime();
+    state.unixTime = state.unixTimeMs / 1000;
+}
+
+int reGetServerHZ()
+{
+    return serverState().config.hz;
+}
+
+long long reCreateTimeEvent(long long milliseconds, aeTimeProc handler, void* data, aeFinalizerProc finalizer)
+{
+    aeEventLoop* loop = serverState().loop.get();
+    return loop ? aeCreateTimeEvent(loop, milliseconds, handler, data, finalizer) : kAeError;
+}
+
+bool IsDeamonize()
+{
+    return serverState().config.daemonize;
+}
