@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
+#include "engine/core/Color.h"
 
-namespace engine {
-struct Color3B;
-}
+#include <string>
 
 /// The side of the controller that mirrors the player's room options and the look of the table from the settings, and
 /// turns the look into the names of pictures. Whoever changes a member writes its setting too.
@@ -40,7 +38,7 @@ public:
     /// The pictures of the table scene.
     std::string GetTableRealName() const;
     std::string GetRoomBGRealName() const;
-    engine::Color3B GetTableRealBlindColor() const;
+    engine::Rgb GetTableRealBlindColor() const;
 
     /// The server area; 0 is none.
     int m_discuitId = 0;

@@ -9,13 +9,11 @@
 #include "table/scene/TableTypes.h"
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Node;
 class Scene;
 class Sprite;
 struct HttpResponse;
@@ -25,10 +23,11 @@ class CGameHallScene;
 class CGameRoom;
 class CLoginScene;
 class CSumScene;
+class MainLayer;
 
 /// The application controller. It starts the game, pumps the network every frame, keeps the player logged in to the
 /// hall and switches between the scenes. Its bases hold what the hall has sent, the look of the table and the layouts.
-/// There is one, and but for its start-up loader it belongs to the main thread. Times are seconds since 1970.
+/// There is one, and it belongs to the main thread. Times are seconds since 1970.
 class CZelcoMain : public HallData, public TableLook, public ScreenLayouts {
 public:
     static CZelcoMain* instance() { return &sInstance; }
@@ -37,11 +36,13 @@ public:
 
     /// Connects to the entry server and starts the loader, which works in the background until isLoaded().
     void ZelcoStartup();
-    /// Waits for the loader, drops the links and forgets everything. The engine must still be there.
+    /// Drops the links and forgets everything. The loader and the scenes must have ended.
     void ZelcoShutdown();
-    /// Until then the frame tables, the shared layouts, the table look and the personal messages are the loader's.
-    bool isLoaded() const { return m_loaded.load(std::memory_order_acquire); }
+    /// Until then the frame tables, the table's and the lobby's layout and the table look are not ready.
+    bool isLoaded() const { return m_loaded; }
     void OnlineUpdateCallBack();
+    /// Lets the downloaded resources win over the bundled ones.
+    static void InitGameTexasUpdatePath();
 
     // The hall login: ZelcoMainLogin.cpp
 
@@ -51,7 +52,8 @@ public:
     void SetHallLoginStatus(HallStatus status);
     /// The type to be saved when the login completes.
     void SetLastLoginType(LoginType type) { m_lastLoginType = type; }
-    /// Logs in with the stored credentials of that type, if the hall is reached and no such login is under way or done.
+    /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
+    /// still on its way to the hall, the login waits for it.
     void LoginGameByType(LoginType type);
     void OnNetworkTypeChange();
     /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
@@ -65,7 +67,7 @@ public:
 
     SceneType GetSceneType() const { return m_sceneType; }
     /// The main layer of the current scene. Those for one type of scene give null in every other.
-    engine::Node* GetCurScene() const { return m_sceneLayer; }
+    MainLayer* GetCurScene() const { return m_sceneLayer; }
     CLoginScene* GetLoginScene() const;
     CSumScene* GetSumHallScene() const;
     CGameHallScene* GetGameHallScene() const;
@@ -79,6 +81,9 @@ public:
     void EnterGameHallScene();
     void EnterGameRoomScene();
     void EnterMatchHallScene();
+    /// Lays the table over the main lobby, which waits underneath, and takes it away again.
+    void PushGameRoomScene();
+    void PopSumHallScene();
 
     /// The back key: the current scene decides what it means.
     void ExitGame(int code);
@@ -116,7 +121,9 @@ public:
     void AddTipMsgInprocess(const std::string& text, float seconds);
     void AddNetConnectError(const std::string& text, float seconds);
 
+    /// The name that the servers know the game by, and its title.
     static std::string GetGameName() { return "Velmora"; }
+    static std::string GetAppName() { return GetGameName(); }
     static std::string GetUUID();
     static std::string GetDeviceName();
     /// The localised name of a server area.
@@ -187,30 +194,35 @@ private:
 
     CZelcoMain() = default;
 
-    void InitResolution();
     void LoadPosMapAsync();
+    /// The loader's work, on another thread. It touches no member.
     void LoadPosMap();
+    void finishLoading();
 
     void LoginGameVisitor();
+    void LoginGamePhone();
     void loginWithFacebook();
     void watchHallLink();
     void restartWatchdog();
 
     bool switchScene(SceneType type, engine::Scene* (*createScene)());
+    void adoptScene(SceneType type, engine::Scene& scene);
     void loadScene(NextScene scene);
     void PreLoadedCallBack();
     void requestTable();
 
     static CZelcoMain sInstance;
 
-    std::atomic<bool> m_loaded = false;
+    bool m_loaded = false;
 
     HallStatus m_hallStatus = HallStatus::Reconnect;
     LoginType m_lastLoginType = LoginType::None;
+    LoginType m_deferredLogin = LoginType::None;
     std::string m_changePassword;
 
     SceneType m_sceneType = SceneType::None;
-    engine::Node* m_sceneLayer = nullptr;
+    MainLayer* m_sceneLayer = nullptr;
+    engine::Scene* m_coveredLobby = nullptr;
     Preload m_preload;
     std::int64_t m_backgroundTime = 0;
 };
@@ -220,6 +232,3 @@ void LoopGameTimer(float elapsed);
 
 /// Drops the textures that no node uses.
 void ClearMemory();
-
-/// The name under which labels ask for the system's font.
-const char* GetDefaultFontName();

@@ -1,0 +1,249 @@
+#include "app/UserDefault.h"
+
+#include "app/PasswordVault.h"
+#include "engine/files/Files.h"
+#include "support/Log.h"
+#include "support/StringUtil.h"
+
+#include <fmt/format.h>
+#include <tinyxml2.h>
+
+#include <charconv>
+#include <mutex>
+#include <optional>
+
+std::unique_ptr<DrUserDefault> DrUserDefault::_userDefault;
+std::string DrUserDefault::_filePath;
+
+namespace {
+
+constexpr const char* kFileName = "DrUserDefault.xml";
+constexpr const char* kKeyFileName = "DrUserDefault.key";
+constexpr const char* kRootName = "druserDefaultRoot";
+
+/// Guards the instance, the path and the file. Recursive, since a file operation asks for the path.
+std::recursive_mutex s_mutex;
+
+/// The settings file, parsed, and locked against other threads for as long as this object lives. A file that is
+/// missing or damaged reads as one without settings.
+class SettingsFile {
+public:
+    SettingsFile()
+    {
+        const std::string text = engine::files::read(m_path).value_or("");
+        m_sound = m_document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS && m_document.RootElement();
+        if (!m_sound)
+            clear();
+    }
+
+    bool wasSound() const { return m_sound; }
+    tinyxml2::XMLElement& root() { return *m_document.RootElement(); }
+    tinyxml2::XMLElement* FindXMLNodeForKey(const char* key) { return key ? root().FirstChildElement(key) : nullptr; }
+
+    void clear()
+    {
+        m_document.Clear();
+        m_document.InsertEndChild(m_document.NewDeclaration());
+        m_document.InsertEndChild(m_document.NewElement(kRootName));
+    }
+
+    bool save()
+    {
+        tinyxml2::XMLPrinter printer;
+        m_document.Print(&printer);
+        const bool saved = engine::files::write(m_path, printer.CStr());
+        if (!saved)
+            support::log::warning("cannot write the settings to {}", m_path);
+        return saved;
+    }
+
+private:
+    const std::lock_guard<std::recursive_mutex> m_lock{s_mutex};
+    const std::string m_path = DrUserDefault::getXMLFilePath();
+    tinyxml2::XMLDocument m_document;
+    bool m_sound = false;
+};
+
+std::optional<std::string> readValue(const char* key)
+{
+    SettingsFile file;
+    const tinyxml2::XMLElement* element = file.FindXMLNodeForKey(key);
+    if (!element || !element->GetText())
+        return std::nullopt;
+    return element->GetText();
+}
+
+void WriteValueForKey(const char* key, const std::string& text)
+{
+    if (!key)
+        return;
+    SettingsFile file;
+    tinyxml2::XMLElement* element = file.FindXMLNodeForKey(key);
+    if (!element)
+        element = file.root().InsertNewChildElement(key);
+    element->DeleteChildren();
+    // The parser drops a text of nothing but white space, unless it is character data.
+    if (!text.empty())
+        element->InsertNewText(text.c_str())->SetCData(StringUtil::strip(text).empty());
+    file.save();
+}
+
+/// The number that a text begins with, whatever the locale; 0 when there is none.
+template <typename Number>
+Number leadingNumber(const std::string& text)
+{
+    const std::string digits = StringUtil::lstrip(text);
+    Number number{};
+    std::from_chars(digits.data() + (digits.starts_with('+') ? 1 : 0), digits.data() + digits.size(), number);
+    return number;
+}
+
+bool isPassword(const char* key)
+{
+    return key && std::string_view(key) == setting::kPassword;
+}
+
+PasswordVault vault()
+{
+    return PasswordVault(engine::files::folderOf(DrUserDefault::getXMLFilePath()) + kKeyFileName);
+}
+
+} // namespace
+
+DrUserDefault* DrUserDefault::getInstance()
+{
+    const std::lock_guard lock(s_mutex);
+    initXMLFilePath();
+    if (!_userDefault)
+        _userDefault = std::make_unique<DrUserDefault>();
+    return _userDefault.get();
+}
+
+void DrUserDefault::destroyInstance()
+{
+    const std::lock_guard lock(s_mutex);
+    _userDefault.reset();
+    _filePath.clear();
+}
+
+void DrUserDefault::setDelegate(std::unique_ptr<DrUserDefault> store)
+{
+    const std::lock_guard lock(s_mutex);
+    _userDefault = std::move(store);
+}
+
+void DrUserDefault::initXMLFilePath()
+{
+    if (_filePath.empty())
+        _filePath = engine::files::writablePath() + kFileName;
+}
+
+std::string DrUserDefault::getXMLFilePath()
+{
+    const std::lock_guard lock(s_mutex);
+    initXMLFilePath();
+    return _filePath;
+}
+
+bool DrUserDefault::isXMLFileExist()
+{
+    return engine::files::exists(getXMLFilePath());
+}
+
+bool DrUserDefault::isXMLFileSound()
+{
+    return SettingsFile().wasSound();
+}
+
+bool DrUserDefault::createXMLFile()
+{
+    SettingsFile file;
+    file.clear();
+    return file.save();
+}
+
+bool DrUserDefault::getBoolForKey(const char* key, bool fallback)
+{
+    const auto text = readValue(key);
+    return text ? *text == "true" : fallback;
+}
+
+int DrUserDefault::getIntegerForKey(const char* key, int fallback)
+{
+    const auto text = readValue(key);
+    return text ? leadingNumber<int>(*text) : fallback;
+}
+
+float DrUserDefault::getFloatForKey(const char* key, float fallback)
+{
+    return static_cast<float>(getDoubleForKey(key, fallback));
+}
+
+double DrUserDefault::getDoubleForKey(const char* key, double fallback)
+{
+    const auto text = readValue(key);
+    return text ? leadingNumber<double>(*text) : fallback;
+}
+
+std::string DrUserDefault::getStringForKey(const char* key, const std::string& fallback)
+{
+    const auto text = readValue(key);
+    return (text && isPassword(key) ? vault().open(*text) : text).value_or(fallback);
+}
+
+DrUserDefault::Data DrUserDefault::getDataForKey(const char* key, const Data& fallback)
+{
+    const auto text = readValue(key);
+    if (!text)
+        return fallback;
+    const std::string bytes = StringUtil::base64Decode(*text);
+    return {bytes.begin(), bytes.end()};
+}
+
+void DrUserDefault::setBoolForKey(const char* key, bool value)
+{
+    setStringForKey(key, value ? "true" : "false");
+}
+
+void DrUserDefault::setIntegerForKey(const char* key, int value)
+{
+    WriteValueForKey(key, std::to_string(value));
+}
+
+void DrUserDefault::setFloatForKey(const char* key, float value)
+{
+    setDoubleForKey(key, value);
+}
+
+void DrUserDefault::setDoubleForKey(const char* key, double value)
+{
+    WriteValueForKey(key, fmt::format("{:f}", value));
+}
+
+void DrUserDefault::setStringForKey(const char* key, const std::string& value)
+{
+    if (!isPassword(key) || value.empty()) {
+        WriteValueForKey(key, value);
+        return;
+    }
+
+    const std::lock_guard lock(s_mutex);
+    const auto sealed = vault().seal(value);
+    if (!sealed)
+        support::log::warning("cannot keep a key in the profile, so the password is not stored");
+    WriteValueForKey(key, sealed.value_or(""));
+}
+
+void DrUserDefault::setDataForKey(const char* key, const Data& value)
+{
+    WriteValueForKey(key, StringUtil::base64Encode(std::string(value.begin(), value.end())));
+}
+
+void DrUserDefault::deleteValueForKey(const char* key)
+{
+    SettingsFile file;
+    if (tinyxml2::XMLElement* element = file.FindXMLNodeForKey(key)) {
+        file.root().DeleteChild(element);
+        file.save();
+    }
+}

@@ -1,0 +1,167 @@
+#include "app/ZelcoMain.h"
+
+#include "app/Localized.h"
+#include "app/UserData.h"
+#include "app/UserDefault.h"
+#include "net/BnetPacket.h"
+#include "protocol/NetSystem.h"
+#include "scenes/lobby/SumScene.h"
+#include "support/Clock.h"
+#include "support/Log.h"
+#include "table/scene/RoomConfig.h"
+#include "ui/widgets/TextUtil.h"
+
+#include <charconv>
+
+namespace {
+
+/// Both are whole seconds that must be exceeded: a login has 11 s, and attempts to connect are 2 s apart.
+constexpr int kLoginTimeout = 10;
+constexpr int kReconnectPause = 1;
+
+constexpr std::uint8_t kVisitorLoginKind = 1;
+constexpr int kFacebookLoginKind = 2;
+
+} // namespace
+
+void LoopGameTimer(float)
+{
+    CZelcoMain::instance()->pumpNetwork();
+}
+
+void CZelcoMain::pumpNetwork()
+{
+    if (m_kickedOut)
+        return;
+
+    CNetSystem& net = *CNetSystem::instance();
+    net.ReceivePacket();
+    if (const auto packet = net.PopPacketQlib())
+        net.ProcessPacket(packet.get());
+    if (const auto packet = net.PopPacket())
+        net.ProcessPacket(packet.get());
+
+    if (m_kickedOut || m_hallStatus == HallStatus::LoggedIn)
+        return;
+    if (m_hallStatus == HallStatus::Connected && m_deferredLogin != LoginType::None)
+        LoginGameByType(m_deferredLogin);
+    watchHallLink();
+}
+
+void CZelcoMain::watchHallLink()
+{
+    // The player may take as long as he likes over the login choices.
+    const bool inLoginScene = m_sceneType == SceneType::Login;
+    if (inLoginScene && m_hallStatus == HallStatus::Connected && m_kaiGuanReceived)
+        return;
+
+    const std::int64_t now = support::Clock::seconds();
+    if (now - m_watchdogResetTime > kLoginTimeout) {
+        support::log::notice("the hall does not answer; connecting again");
+        if (!inLoginScene)
+            AddTopTipMsg(LocalizedIt("str_network_error"));
+        m_watchdogResetTime = now;
+        SetHallLoginStatus(HallStatus::Reconnect);
+    }
+    if (now - m_lastConnectTime > kReconnectPause && m_hallStatus == HallStatus::Reconnect) {
+        CNetSystem::instance()->ConnectToHall();
+        m_lastConnectTime = now;
+    }
+}
+
+void CZelcoMain::restartWatchdog()
+{
+    m_watchdogResetTime = m_lastConnectTime = support::Clock::seconds();
+}
+
+void CZelcoMain::SetHallLoginStatus(HallStatus status)
+{
+    m_hallStatus = status;
+    if (status != HallStatus::LoggedIn)
+        return;
+
+    DrUserDefault& store = *DrUserDefault::getInstance();
+    store.setIntegerForKey(setting::kLoginType, static_cast<int>(m_lastLoginType));
+    if (m_lastLoginType == LoginType::Visitor)
+        store.setIntegerForKey(setting::kIsFirstLogin, 0);
+    SaveGameConfig();
+
+    g_MyUserData->setNeedBind(false);
+    if (CSumScene* lobby = GetSumHallScene())
+        lobby->removeChildByName("CUserInfoScene");
+}
+
+void CZelcoMain::LoginGameByType(LoginType type)
+{
+    CNetSystem& net = *CNetSystem::instance();
+    if (std::exchange(m_kickedOut, false)) {
+        restartWatchdog();
+        net.ConnectToHall();
+    }
+
+    // Credentials are for the hall alone, and a request made on the way there would be lost.
+    const bool hallReached = net.GetNetType() == NetType::HallServer && m_hallStatus != HallStatus::Connecting;
+    m_deferredLogin = hallReached ? LoginType::None : type;
+    const bool loginSent = m_hallStatus == HallStatus::LoginSent || m_hallStatus == HallStatus::LoggedIn;
+    if (!hallReached || (loginSent && type == m_lastLoginType))
+        return;
+
+    restartWatchdog();
+    SetHallLoginStatus(HallStatus::LoginSent);
+    switch (type) {
+    case LoginType::Visitor: LoginGameVisitor(); break;
+    case LoginType::Phone: LoginGamePhone(); break;
+    case LoginType::Facebook: loginWithFacebook(); break;
+    case LoginType::WeChat: break;
+    default: return;
+    }
+    m_lastLoginType = type;
+}
+
+void CZelcoMain::LoginGameVisitor()
+{
+    CNetSystem::instance()->LoginHallServer_Vistor({kVisitorLoginKind, GetUUID(), GetDeviceName(), {1, 1, 4, 1}});
+}
+
+void CZelcoMain::LoginGamePhone()
+{
+    DrUserDefault& store = *DrUserDefault::getInstance();
+    CNetSystem::instance()->LoginHallServer_Phone(store.getStringForKey(setting::kAccountName),
+                                                  store.getStringForKey(setting::kPassword));
+}
+
+void CZelcoMain::loginWithFacebook()
+{
+    DrUserDefault& store = *DrUserDefault::getInstance();
+    m_facebookLogin = {.gender = store.getStringForKey(setting::kFacebookGender),
+                       .iconUrl = store.getStringForKey(setting::kFacebookIconUrl),
+                       .name = store.getStringForKey(setting::kFacebookName),
+                       .uid = store.getStringForKey(setting::kFacebookUid),
+                       .kind = kFacebookLoginKind};
+    CNetSystem::instance()->LoginHallServer_FB(m_facebookLogin);
+}
+
+void CZelcoMain::OnNetworkTypeChange()
+{
+    restartWatchdog();
+    CNetSystem::instance()->NetTypeChange_Hall();
+    if (m_sceneType == SceneType::Room)
+        CNetSystem::instance()->NetTypeChange_Room();
+}
+
+void CZelcoMain::EnterFriendRoomFromMagicWindows(const std::string& link)
+{
+    std::vector<std::string> parts;
+    SplitString(link, '?', parts);
+    if (parts.empty())
+        return;
+    int room = 0;
+    std::from_chars(parts.front().data(), parts.front().data() + parts.front().size(), room);
+    EnterFriendRoomFromMagicWindowsInt(room);
+}
+
+void CZelcoMain::EnterFriendRoomFromMagicWindowsInt(int room)
+{
+    if (room > 0 && m_sceneType != SceneType::Room && m_hallStatus != HallStatus::LoggedIn)
+        g_RoomConfig.setMagicRoomID(room);
+}

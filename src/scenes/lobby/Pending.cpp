@@ -1,0 +1,4 @@
+#include "scenes/lobby/GameHallScene.h"
+
+void CGameHallScene::UpdateMoney() {}
+void CGameHallScene::UpdateOnlineNums(int) {}
