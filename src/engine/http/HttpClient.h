@@ -44,5 +44,8 @@ using Completion = std::function<void(const HttpResponse&)>;
 /// hold references to nodes.
 void send(HttpRequest request, Completion completion);
 
+/// Transfers now and blocks, for work that is in the background already. It gives up when the engine shuts down.
+HttpResponse perform(const HttpRequest& request);
+
 } // namespace http
 } // namespace engine
