@@ -99,6 +99,8 @@ public:
 
 private:
     icSysPublic();
+    template <typename Operation, typename... Arguments>
+    void forward(Operation operation, Arguments&&... arguments);
     void OnImageCropEvent(const std::string& path);
     void OnExitGameEvent(int code);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The profile's device id, made at random on first use. It is the visitor's credential, so only the user can read
+/// its file.
+std::string loadDeviceId(const std::string& profileDir);
+
+/// The computer's name, without its domain.
+std::string deviceName();
+
+/// The charge of the computer's own battery; 100 when it has none.
+int batteryPercent(const std::string& powerSupplyDir = "/sys/class/power_supply");
+
+struct DeviceLocale {
+    std::string language = "en";
+    std::string country = "US";
+};
+
+/// Reads a name such as "it_IT.UTF-8". What it does not tell keeps its default.
+DeviceLocale parseLocale(std::string_view name);
+/// The locale of the user's messages.
+DeviceLocale systemLocale();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+/// What the Java side tells the game. The exported JNI functions and the desktop's stand-in both come through here.
+/// Any thread may call; the work runs on that thread unless it says otherwise.
+namespace natives {
+
+void onNetChange(int type);
+void onSetNetType(int type);
+void onEnterRoom(int room);
+/// These two are posted to the main thread.
+void onLogoutGame(int code);
+void onImageSaved(const std::string& path);
+
+/// Takes a JSON array of the store's items, and starts a purchase of each.
+void onReceiveItemInfo(const std::string& json);
+/// These close the purchase at the store.
+void onPurchased(const std::string& json, const std::string& signature);
+void onRestore(const std::string& json, const std::string& signature);
+void onFailed(const std::string& productId, const std::string& message);
+/// Hands the store's record of a purchase to the game, which has the server credit it.
+void onVerify(std::string json);
+
+} // namespace natives
