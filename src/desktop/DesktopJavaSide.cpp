@@ -24,7 +24,8 @@ void pay(const std::function<void(const Payment&)>& provider, const Payment& pay
 
 } // namespace
 
-DesktopJavaSide::DesktopJavaSide(Config config) : m_config(std::move(config)), m_deviceId(loadDeviceId(m_config.profileDir))
+DesktopJavaSide::DesktopJavaSide(Config config)
+    : m_config(std::move(config)), m_deviceId(loadDeviceId(m_config.profileDir))
 {
     const DeviceLocale locale = systemLocale();
     if (m_config.country.empty())

@@ -56,7 +56,7 @@ std::string deviceName()
 int batteryPercent(const std::string& powerSupplyDir)
 {
     std::error_code error;
-    for (const fs::path supply : fs::directory_iterator(powerSupplyDir, error)) {
+    for (const fs::path& supply : fs::directory_iterator(powerSupplyDir, error)) {
         // A mouse or a headset has the scope "Device".
         if (firstWordOf(supply / "type") != "Battery" || firstWordOf(supply / "scope") == "Device")
             continue;

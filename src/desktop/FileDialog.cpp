@@ -20,7 +20,8 @@ pid_t spawn(std::vector<const char*> command, int output)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     pid_t process = 0;
-    const int error = posix_spawnp(&process, command[0], &actions, nullptr, const_cast<char**>(command.data()), environ);
+    const int error =
+        posix_spawnp(&process, command[0], &actions, nullptr, const_cast<char**>(command.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     return error == 0 ? process : 0;
 }
@@ -42,7 +43,8 @@ void FileDialog::open()
         return;
     m_output = FileDescriptor(ends[0]);
     const FileDescriptor input(ends[1]);
-    m_process = spawn({"zenity", "--file-selection", "--file-filter=*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"}, input.get());
+    m_process =
+        spawn({"zenity", "--file-selection", "--file-filter=*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"}, input.get());
     if (m_process == 0)
         m_process = spawn({"kdialog", "--getopenfilename", ".", "image/png image/jpeg"}, input.get());
     if (m_process == 0)

@@ -25,7 +25,9 @@ std::array<std::uint8_t, kChannels> meanOf(const engine::Image& picture, int lef
                 sums[channel] += pixel[channel] * pixel[3] / kOpaque + kOpaque - pixel[3];
         }
     }
-    const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sums[channel] / ((right - left) * (bottom - top))); };
+    const auto mean = [&](int channel) {
+        return static_cast<std::uint8_t>(sums[channel] / ((right - left) * (bottom - top)));
+    };
     return {mean(0), mean(1), mean(2), kOpaque};
 }
 
@@ -38,7 +40,8 @@ engine::Image cropped(const engine::Image& picture)
     engine::Image head{size, size};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x)
-            std::ranges::copy(meanOf(picture, columnAt(x), rowAt(y), columnAt(x + 1), rowAt(y + 1)), std::back_inserter(head.pixels));
+            std::ranges::copy(meanOf(picture, columnAt(x), rowAt(y), columnAt(x + 1), rowAt(y + 1)),
+                              std::back_inserter(head.pixels));
     }
     return head;
 }

@@ -13,7 +13,10 @@ namespace {
 
 constexpr int kStatePurchased = 0;
 
-std::string compact(const Json::Value& value) { return StringUtil::rstrip(Json::FastWriter().write(value)); }
+std::string compact(const Json::Value& value)
+{
+    return StringUtil::rstrip(Json::FastWriter().write(value));
+}
 
 } // namespace
 
@@ -32,7 +35,8 @@ void SandboxStore::requestItems(const std::string& productIds)
 
 void SandboxStore::startPurchase(const std::string& productId, const std::string& payload)
 {
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(support::Clock::wallTime().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(support::Clock::wallTime().time_since_epoch());
     const std::string token = fmt::format("{:016x}", support::Random::bits());
     Json::Value purchase;
     purchase["orderId"] = fmt::format("SANDBOX.{}.{}", now.count(), token);

@@ -21,9 +21,11 @@ inline constexpr JavaMethod kHideNavigationBar{kActivity, "hideNavigationBar", "
 inline constexpr JavaMethod kLaunchUrl{kActivity, "LaunchAppURL", "(Ljava/lang/String;)V"};
 inline constexpr JavaMethod kUpdateVersion{kActivity, "updateversion", "(Ljava/lang/String;)V", "cppCall_logsth"};
 inline constexpr JavaMethod kPayBySms{kActivity, "onSMSV2Pay",
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Z)V"};
+                                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/"
+                                      "lang/String;ILjava/lang/String;Z)V"};
 inline constexpr JavaMethod kPayByCard{kActivity, "onPayByCashcard",
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"};
+                                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/"
+                                       "lang/String;Ljava/lang/String;Ljava/lang/String;)V"};
 
 inline constexpr JavaMethod kOpenCamera{kImageCrop, "openCamera", "()V"};
 inline constexpr JavaMethod kOpenPhoto{kImageCrop, "openPhoto", "()V"};

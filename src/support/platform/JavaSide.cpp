@@ -8,5 +8,11 @@ std::atomic<JavaSide*> g_installed = nullptr;
 
 } // namespace
 
-void JavaSide::install(JavaSide* side) { g_installed = side; }
-JavaSide* JavaSide::installed() { return g_installed; }
+void JavaSide::install(JavaSide* side)
+{
+    g_installed = side;
+}
+JavaSide* JavaSide::installed()
+{
+    return g_installed;
+}

@@ -15,13 +15,25 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnNetChange(JNIEnv*, jclass, jint type) { natives::onNetChange(type); }
+JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnNetChange(JNIEnv*, jclass, jint type)
+{
+    natives::onNetChange(type);
+}
 
-JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnSetNetType(JNIEnv*, jclass, jint type) { natives::onSetNetType(type); }
+JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnSetNetType(JNIEnv*, jclass, jint type)
+{
+    natives::onSetNetType(type);
+}
 
-JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnLogoutGame(JNIEnv*, jclass, jint code) { natives::onLogoutGame(code); }
+JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnLogoutGame(JNIEnv*, jclass, jint code)
+{
+    natives::onLogoutGame(code);
+}
 
-JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnEnterRoom(JNIEnv*, jclass, jint room) { natives::onEnterRoom(room); }
+JNIEXPORT void JNICALL Java_org_zelco_app_AppActivity_nativeOnEnterRoom(JNIEnv*, jclass, jint room)
+{
+    natives::onEnterRoom(room);
+}
 
 JNIEXPORT void JNICALL Java_org_zelco_app_ImageCrop_onImageSaved(JNIEnv* env, jclass, jstring path)
 {
@@ -34,12 +46,14 @@ JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnReceiveIte
     natives::onReceiveItemInfo(fromJavaString(env, json));
 }
 
-JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnPurchased(JNIEnv* env, jclass, jstring json, jstring signature)
+JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnPurchased(JNIEnv* env, jclass, jstring json,
+                                                                                jstring signature)
 {
     natives::onPurchased(fromJavaString(env, json), fromJavaString(env, signature));
 }
 
-JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnRestore(JNIEnv* env, jclass, jstring json, jstring signature)
+JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnRestore(JNIEnv* env, jclass, jstring json,
+                                                                              jstring signature)
 {
     natives::onRestore(fromJavaString(env, json), fromJavaString(env, signature));
 }
@@ -50,7 +64,8 @@ JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnVerify(JNI
         natives::onVerify(fromJavaString(env, json));
 }
 
-JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnFailed(JNIEnv* env, jclass, jstring productId, jstring message)
+JNIEXPORT void JNICALL Java_org_PayPlugin_GooglePlayIABPlugin_nativeOnFailed(JNIEnv* env, jclass, jstring productId,
+                                                                             jstring message)
 {
     if (productId)
         natives::onFailed(fromJavaString(env, productId), fromJavaString(env, message));

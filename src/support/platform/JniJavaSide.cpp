@@ -41,7 +41,8 @@ JNIEnv* environmentOf(JavaVM* machine)
         ~Attachment() { machine->DetachCurrentThread(); }
     };
     void* env = nullptr;
-    if (machine->GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED && machine->AttachCurrentThread(&env, nullptr) == JNI_OK) {
+    if (machine->GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED &&
+        machine->AttachCurrentThread(&env, nullptr) == JNI_OK) {
         thread_local const Attachment attachment{machine};
     }
     return static_cast<JNIEnv*>(env);

@@ -37,10 +37,22 @@ std::string textOf(const Json::Value& object, const char* member)
 
 } // namespace
 
-void onNetChange(int type) { icSysPublic::instance()->NetWorkStatusChange(type); }
-void onEnterRoom(int room) { icSysPublic::instance()->MWEnterFriendRoom(room); }
-void onLogoutGame(int code) { postEvent(icSysPublic::kExitGameEvent, code); }
-void onImageSaved(const std::string& path) { postEvent(icSysPublic::kImageCropEvent, path); }
+void onNetChange(int type)
+{
+    icSysPublic::instance()->NetWorkStatusChange(type);
+}
+void onEnterRoom(int room)
+{
+    icSysPublic::instance()->MWEnterFriendRoom(room);
+}
+void onLogoutGame(int code)
+{
+    postEvent(icSysPublic::kExitGameEvent, code);
+}
+void onImageSaved(const std::string& path)
+{
+    postEvent(icSysPublic::kImageCropEvent, path);
+}
 
 void onSetNetType(int type)
 {
@@ -77,8 +89,14 @@ void onRestore(const std::string& json, const std::string& signature)
         PaymentMgr::GetInstance()->OnRestore(textOf(purchase, "productId"), json, signature);
 }
 
-void onFailed(const std::string& productId, const std::string& message) { PaymentMgr::GetInstance()->OnFailed(productId, message); }
+void onFailed(const std::string& productId, const std::string& message)
+{
+    PaymentMgr::GetInstance()->OnFailed(productId, message);
+}
 
-void onVerify(std::string json) { icSysPublic::instance()->SendPaySuccess(kKindAndroidStore, kCodeSuccess, 0, json); }
+void onVerify(std::string json)
+{
+    icSysPublic::instance()->SendPaySuccess(kKindAndroidStore, kCodeSuccess, 0, json);
+}
 
 } // namespace natives

@@ -19,7 +19,10 @@ PaymentMgr* PaymentMgr::GetInstance()
     return g_instance.get();
 }
 
-void PaymentMgr::Release() { g_instance.reset(); }
+void PaymentMgr::Release()
+{
+    g_instance.reset();
+}
 
 const PAY_ITEMINFO* PaymentMgr::GetItemInfo(const char* productId) const
 {
@@ -39,16 +42,25 @@ void PaymentMgr::PayStart(const char* productId)
     bridge->PayStart(productId, bridge->settings().purchasePayload.c_str());
 }
 
-void PaymentMgr::PayEnd(const char* productId) { icSysPublic::instance()->PayEnd(productId); }
+void PaymentMgr::PayEnd(const char* productId)
+{
+    icSysPublic::instance()->PayEnd(productId);
+}
 
-void PaymentMgr::OnPurchased(const std::string& productId, const std::string&, const std::string&) { PayEnd(productId.c_str()); }
+void PaymentMgr::OnPurchased(const std::string& productId, const std::string&, const std::string&)
+{
+    PayEnd(productId.c_str());
+}
 
 void PaymentMgr::OnRestore(const std::string& productId, const std::string& purchaseJson, const std::string& signature)
 {
     OnPurchased(productId, purchaseJson, signature);
 }
 
-void PaymentMgr::OnFailed(const std::string& productId, const std::string&) { PayEnd(productId.c_str()); }
+void PaymentMgr::OnFailed(const std::string& productId, const std::string&)
+{
+    PayEnd(productId.c_str());
+}
 
 void PaymentMgr::OnServerVerifyResult(const std::string& productId, bool ok)
 {

@@ -31,9 +31,15 @@ std::optional<Result> ask(const JavaMethod& method, const JavaArguments& argumen
     return result && std::holds_alternative<Result>(*result) ? std::optional(std::get<Result>(*result)) : std::nullopt;
 }
 
-std::string askLocaleCode(const JavaMethod& method) { return ask<std::string>(method).value_or("").substr(0, kLocaleCodeSize); }
+std::string askLocaleCode(const JavaMethod& method)
+{
+    return ask<std::string>(method).value_or("").substr(0, kLocaleCodeSize);
+}
 
-std::string textOf(const char* text) { return text ? text : ""; }
+std::string textOf(const char* text)
+{
+    return text ? text : "";
+}
 
 /// Turns each operation of the bridge into a call of the Java side, be that the real one or the desktop's.
 class icSysPublicImplAndroid final : public icSysPublicImpl {
@@ -86,7 +92,10 @@ public:
             ids += id + ' ';
         call(java::kRequestItems, {ids});
     }
-    void PayStart(const char* productId, const char* payload) override { call(java::kPayStart, {textOf(productId), textOf(payload)}); }
+    void PayStart(const char* productId, const char* payload) override
+    {
+        call(java::kPayStart, {textOf(productId), textOf(payload)});
+    }
     void PayEnd(const char* productId) override { call(java::kPayEnd, {textOf(productId)}); }
 
     int paySMSV2(const buySmsRequireInfo_t& sms) override
@@ -98,12 +107,15 @@ public:
     int payByCashcard(const payCardRequireInfo_t& card) override
     {
         // Java takes the item before the provider.
-        call(java::kPayByCard,
-             {card.userId, card.payKind, card.payCode, card.itemName, card.provider, card.cardNumber, card.serialNumber});
+        call(java::kPayByCard, {card.userId, card.payKind, card.payCode, card.itemName, card.provider, card.cardNumber,
+                                card.serialNumber});
         return 0;
     }
 
-    int IsApplicationAvilible(const std::string& packageName) override { return ask<int>(java::kIsAppInstalled, {packageName}).value_or(0); }
+    int IsApplicationAvilible(const std::string& packageName) override
+    {
+        return ask<int>(java::kIsAppInstalled, {packageName}).value_or(0);
+    }
     void LaunchAppURL(const std::string& url) override { call(java::kLaunchUrl, {url}); }
     void UpdateVersion(const std::string& url) override { call(java::kUpdateVersion, {url}); }
     void openCamera() override { call(java::kOpenCamera); }
@@ -119,4 +131,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<icSysPublicImpl> createSysPublicImpl(icSysPublic* bridge) { return std::make_unique<icSysPublicImplAndroid>(*bridge); }
+std::unique_ptr<icSysPublicImpl> createSysPublicImpl(icSysPublic* bridge)
+{
+    return std::make_unique<icSysPublicImplAndroid>(*bridge);
+}
