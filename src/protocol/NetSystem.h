@@ -69,8 +69,8 @@ public:
     void ReconnectRoom();
     void ResumeRoomCon();
     void NetTypeChange_Room();
-    NetType GetNetType() const { return m_netType; }
-    int GetGameID() const { return m_gameId; }
+    NetType GetNetType() const { return m_session.netType; }
+    int GetGameID() const { return m_session.gameId; }
 
     // What the links report
     void OnConnect();
@@ -157,11 +157,23 @@ private:
     using PacketQueue = std::deque<std::unique_ptr<icBnetPacket>>;
     using Reader = protocol::Reader;
 
+    /// What the client remembers from InitNet() to ExitNet().
+    struct Session {
+        NetType netType = NetType::EntryServer;
+        int gameId = 0;
+        std::string loginToken;
+        std::int64_t lastOnlineCountTime = 0;
+        std::int64_t lastPayRecordTime = 0;
+        std::chrono::microseconds probeSentAt{};
+        bool showsUploadTip = true;
+        bool hasAskedSlotHelp = false;
+    };
+
     CNetSystem();
     ~CNetSystem();
 
-    void RequireNetSpeed(float elapsed);
-    void onHeartBeatTimeout(float elapsed);
+    void RequireNetSpeed();
+    void onHeartBeatTimeout();
     void requestLobbyData();
     void postWaitingReports();
 
@@ -275,14 +287,5 @@ private:
     PacketQueue m_transportQueue;
     std::mutex m_transportLock;
     std::atomic<bool> m_transportStatus = false;
-
-    NetType m_netType = NetType::EntryServer;
-    int m_gameId = 0;
-    std::string m_loginToken;
-
-    std::int64_t m_lastOnlineCountTime = 0;
-    std::int64_t m_lastPayRecordTime = 0;
-    std::chrono::microseconds m_probeSentAt{};
-    bool m_showsUploadTip = true;
-    bool m_hasAskedSlotHelp = false;
+    Session m_session;
 };

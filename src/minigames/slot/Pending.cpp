@@ -1,0 +1,3 @@
+#include "minigames/slot/SlotPopu.h"
+
+void CSlotPopu::playSlotSuccess(const icSVar&) {}

@@ -1,0 +1,16 @@
+#pragma once
+
+/// The node names under which the protocol client finds popups on the root scene. Whoever opens one gives it its name.
+namespace popupName {
+
+inline constexpr const char* kDiamondExchange = "DiamondDuiHuan";
+inline constexpr const char* kLoginReward = "LoginRewardBoard";
+inline constexpr const char* kLuckyWheel = "LuckTurnBoard";
+inline constexpr const char* kRegister = "RegisterScene";
+inline constexpr const char* kShop = "TexasShop";
+inline constexpr const char* kShowCards = "ShowCardView";
+inline constexpr const char* kSlotMachine = "SlotMerchine";
+inline constexpr const char* kUserInfo = "TexasUserInfo";
+inline constexpr const char* kWebPay = "WebPayPopu";
+
+} // namespace popupName

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/widgets/PopuLayer.h"
+
+/// The exchange of diamonds for a payout.
+class CDiamondDuiHuan : public CPopuLayer {
+public:
+    void UpdateDiamondCount();
+    /// A result of 0 means that the payout account is bound.
+    void UpdateBindAli(int result);
+};

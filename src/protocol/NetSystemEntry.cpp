@@ -1,0 +1,172 @@
+#include "protocol/NetSystem.h"
+
+#include "protocol/Reader.h"
+#include "protocol/Request.h"
+#include "protocol/Screens.h"
+#include "scenes/lobby/SumScene.h"
+#include "table/scene/GameRoom.h"
+#include "table/scene/RoomConfig.h"
+
+using namespace protocol;
+
+namespace {
+
+constexpr int kRedirectToTable = 1;
+
+const char* tableRefusalText(int result)
+{
+    switch (result) {
+    case 100: return "str_room_sit_failed_message3";
+    case 200: return "str_room_cannot_seat";
+    case 400: return "str_room_money_less2";
+    default: return "str_room_login_failed_messagex";
+    }
+}
+
+void leaveForGameHall()
+{
+    if (CGameRoom* room = controller().GetRoomScene()) {
+        controller().m_nextScene = NextScene::GameHall;
+        room->playHideAnim();
+    } else {
+        controller().LoadGameHallScene();
+    }
+}
+
+} // namespace
+
+void CNetSystem::RequireTexasAddress(int smallBlind, int option, int roomType)
+{
+    Request(Command::TableAddress).int32(smallBlind).int32(option).int32(roomType).sendToHall();
+}
+
+void CNetSystem::RequireTexasQuickStartAddress(int option, int roomType)
+{
+    Request(Command::QuickStartAddress).int32(option).int32(roomType).sendToHall();
+}
+
+// Int result, String unused; when 0: String host, Int port
+void CNetSystem::ProcessTexasAddress(Reader& in)
+{
+    const int result = in.int32();
+    in.string();
+    const std::string host = in.string();
+    if (result == 0 && !host.empty()) {
+        ConnectTheRoom(host, in.int32());
+        return;
+    }
+    controller().LoadGameHallScene();
+    showTip(tableRefusalText(result));
+}
+
+// Int kind, String unused, String host, Int port
+void CNetSystem::ProcessRedirectAddress(Reader& in)
+{
+    if (in.int32() != kRedirectToTable || controller().GetSceneType() == SceneType::Room)
+        return;
+    in.string();
+    controller().m_roomAddress = in.string();
+    controller().m_roomPort = in.int32();
+    g_RoomConfig.m_enterRoomMode = EnterRoomMode::Redirected;
+
+    if (CSumScene* lobby = controller().GetSumHallScene()) {
+        controller().m_nextScene = NextScene::Room;
+        lobby->RedirectRoom();
+    } else {
+        ConnectTheRoom(controller().m_roomAddress, controller().m_roomPort);
+    }
+}
+
+void CNetSystem::OnConnect_Room()
+{
+    LoginGameServer(m_session.gameId);
+}
+
+void CNetSystem::OnDisconnect_Room(int /*reason*/)
+{
+    ClearPacketQlib();
+}
+
+void CNetSystem::LoginGameServer(int gameId)
+{
+    Request(Command::TableLogin).int32(gameId).string(m_session.loginToken).sendToTable();
+}
+
+// Int unused, Int unused
+void CNetSystem::ProcessTexasEnterRoom(Reader&)
+{
+    const int seats = controller().m_roomPeopleCount;
+    const int area = controller().m_discuitId;
+    const auto speed = static_cast<unsigned char>(controller().m_roomSpeed);
+    const auto roomType = static_cast<int>(g_RoomConfig.m_roomType);
+
+    switch (g_RoomConfig.m_enterRoomMode) {
+    case EnterRoomMode::QuickStart: UserQuickStart(seats, area, speed, roomType); break;
+    case EnterRoomMode::LobbyQuickStart: UserQuickStart(seats, area, speed, static_cast<int>(RoomType::Chips)); break;
+    case EnterRoomMode::ChosenStake:
+        UserEnterLimitRoom(controller().m_chosenSmallBlind, seats, area, speed, roomType);
+        break;
+    case EnterRoomMode::FollowPlayer:
+        RequireEnterRoomNo(g_RoomConfig.m_followUser.roomId, g_RoomConfig.m_followUser.userId);
+        break;
+    case EnterRoomMode::Redirected:
+        // A redirect leads back to a seat that the player still holds. The server offers a fresh entry: it is gone.
+        CloseRoomConnection();
+        leaveForGameHall();
+        break;
+    }
+}
+
+void CNetSystem::UserQuickStart(int playerCount, int regionId, unsigned char speed, int roomType)
+{
+    Request(Command::QuickStart).byte(playerCount).int32(regionId).byte(speed).int32(roomType).sendToTable();
+}
+
+void CNetSystem::UserEnterLimitRoom(int smallBlind, int playerCount, int regionId, unsigned char speed, int roomType)
+{
+    Request request(Command::EnterStakeRoom);
+    request.int32(smallBlind).byte(playerCount).int32(regionId).byte(speed).int32(roomType).sendToTable();
+}
+
+void CNetSystem::RequireEnterRoomNo(int roomNo, int userId)
+{
+    Request(Command::EnterRoomByNumber).int32(roomNo).int32(userId).sendToTable();
+}
+
+void CNetSystem::RequestChangeTable(int playerCount, int regionId, unsigned char speed)
+{
+    Request(Command::ChangeTable).byte(playerCount).int32(regionId).byte(speed).sendToTable();
+}
+
+// Int code, String message; neither is used
+void CNetSystem::ProcessEnterRoomError(Reader&)
+{
+    controller().LoadGameHallScene();
+    showTip("str_room_no_exist_p");
+    CloseRoomConnection();
+    // The ranking may have named a table that its player has left.
+    controller().m_lastRankingRequestTime = 0;
+    RequestTexasRichRanking();
+}
+
+// Int, Int, Int, String, Int64, Int; none is used
+void CNetSystem::ProcessLoginSuccess(Reader&)
+{
+    HandleUserRequireTableInfo();
+}
+
+// Int, Int, Int, String, Int64, Short flag, two Shorts when the flag is set, Int; none is used
+void CNetSystem::ProcessReLoginSuccess(Reader&)
+{
+    HandleUserRequireTableInfo();
+}
+
+void CNetSystem::HandleUserRequireTableInfo()
+{
+    Request(Command::RequestTableInfo).sendToTable();
+}
+
+void CNetSystem::UserQuitRoom()
+{
+    Request(Command::QuitRoom).sendToTable();
+}

@@ -1,0 +1,231 @@
+#include "protocol/NetSystem.h"
+
+#include "app/Deployment.h"
+#include "app/Localized.h"
+#include "app/UserData.h"
+#include "app/UserDefault.h"
+#include "popups/PopupNames.h"
+#include "protocol/Json.h"
+#include "protocol/JsonCommands.h"
+#include "protocol/Links.h"
+#include "protocol/Reader.h"
+#include "protocol/Request.h"
+#include "protocol/Screens.h"
+#include "scenes/lobby/SumScene.h"
+#include "support/Clock.h"
+#include "ui/widgets/TextUtil.h"
+#include "ui/widgets/UserHeader.h"
+
+#include <cstdlib>
+#include <utility>
+
+using namespace protocol;
+
+namespace {
+
+constexpr int kLoggedInElsewhere = 800;
+constexpr float kKickTipSeconds = 6.0f;
+/// A head address up to this length stands for none.
+constexpr std::size_t kBlankHeadUrlLength = 5;
+
+void greet(LoginType type)
+{
+    if (type == LoginType::Visitor) {
+        showTip("str_login_success_visitor", kShortTipSeconds);
+        // The server names a new visitor after his device.
+        if (g_MyUserData->getNickName() == CZelcoMain::GetDeviceName())
+            g_MyUserData->setNickName(LocalizedIt("str_login_visitor_name"));
+    } else if (type == LoginType::Phone) {
+        showTip("str_login_success_mobile", kShortTipSeconds);
+    } else if (type == LoginType::WeChat) {
+        showTip("str_login_success_wechat", kShortTipSeconds);
+    }
+}
+
+/// Account data also follows a purchase, which is worth a word only in the shop.
+void showAccount(LoginType type, std::int64_t gain)
+{
+    if (GetChildFromRoot(popupName::kShop)) {
+        if (gain > 0)
+            showRecharge(gain);
+    } else if (!GetChildFromRoot(popupName::kUserInfo) && controller().GetSceneType() == SceneType::SumHall) {
+        greet(type);
+    }
+
+    refreshBalances();
+    if (CSumScene* lobby = controller().GetSumHallScene()) {
+        lobby->UpdateUserNickName();
+        lobby->UpdateUserHeader();
+    }
+    UpdateGlobalOnlineSprite(g_MyUserData->GetHeadUrl());
+}
+
+} // namespace
+
+void CNetSystem::ConnectToHall()
+{
+    // First, so that closing the old connection does not count as losing the hall.
+    m_session.netType = NetType::EntryServer;
+    ChangeServer(deployment().entryHost, deployment().entryPort);
+    controller().SetHallLoginStatus(HallStatus::Connecting);
+}
+
+void CNetSystem::OnConnect()
+{
+    if (m_session.netType == NetType::EntryServer) {
+        RequireHallAddress();
+        return;
+    }
+    RequireNewestKaiGuan();
+    controller().SetHallLoginStatus(HallStatus::Connected);
+
+    // The login scene starts the login itself.
+    const SceneType scene = controller().GetSceneType();
+    if (scene == SceneType::Login)
+        return;
+    const LoginType type = savedLoginType();
+    if (type == LoginType::Facebook && scene != SceneType::Room && isSocialLoginExpired())
+        controller().LoadLoginScene();
+    else if (type != LoginType::None)
+        controller().LoginGameByType(type);
+}
+
+void CNetSystem::OnDisconnect(int /*reason*/)
+{
+    if (m_session.netType == NetType::HallServer)
+        controller().SetHallLoginStatus(HallStatus::Reconnect);
+    ClearPacketQlib();
+}
+
+void CNetSystem::RequireHallAddress()
+{
+    Request(Command::HallAddress).sendToHall();
+}
+
+// Int result; when 0: String host, Int port
+void CNetSystem::ProcessHallIPAddress(Reader& in)
+{
+    if (in.int32() != 0)
+        return;
+    const std::string host = in.string();
+    ChangeServer(host, static_cast<unsigned short>(in.int32()));
+    controller().SetHallLoginStatus(HallStatus::Connecting);
+    m_session.netType = NetType::HallServer;
+}
+
+void CNetSystem::RequireNewestKaiGuan()
+{
+    sendJsonToHall(Command::FeatureSwitches, {{"PlatCode", controller().m_platCode},
+                                              {"ChannelCode", controller().m_channelCode},
+                                              {"Version", controller().m_versionText}});
+}
+
+int CNetSystem::GetIsOpen(int index, const std::vector<std::string>& items)
+{
+    return index >= 0 && index < std::ssize(items) ? std::atoi(items[index].c_str()) : 0;
+}
+
+// String switch values, joined by '#'
+void CNetSystem::ProcessNewKaiGuan(Reader& in)
+{
+    const std::optional<Json::Value> reply = parseJson(DecodeProtocol(&in.packet()));
+    if (!reply)
+        return;
+    std::vector<std::string> items;
+    SplitString(JsonToString(*reply, "KaiGuanInfo"), '#', items);
+
+    controller().m_kaiGuanReceived = true;
+    for (int i = 0; i < std::ssize(controller().m_kaiGuan); ++i)
+        controller().m_kaiGuan[i] = GetIsOpen(i, items);
+    controller().UpdateKaiGuan();
+}
+
+void CNetSystem::LoginHallServer_Vistor(const loginHall_t& login)
+{
+    Request request(Command::GuestLogin);
+    request.byte(login.kind).string(login.deviceId).string(login.deviceName);
+    for (const int value : login.values)
+        request.int32(value);
+    request.sendToHall();
+}
+
+void CNetSystem::LoginHallServer_FB(const facebookLogin_t& login)
+{
+    Request request(Command::FacebookLogin);
+    request.string(login.uid).string(login.name).string(login.gender).string(login.iconUrl).int32(login.kind);
+    request.sendToHall();
+}
+
+void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
+{
+    Request(Command::PhoneLogin).string(account).string(password).sendToHall();
+}
+
+// Int result, String message
+void CNetSystem::ProcessLoginPlat(Reader& in)
+{
+    if (in.int32() == 0) {
+        postWaitingReports();
+        return;
+    }
+    // Refused: the player goes on as a visitor, on the fresh connection that the watchdog makes in a moment.
+    controller().m_lastConnectTime = support::Clock::seconds();
+    controller().AddNetConnectError(in.string(), kShortTipSeconds);
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::Visitor));
+    controller().LoginGameByType(LoginType::Visitor);
+    CloseHallConnection();
+}
+
+// Int avatar, Int user id, Int unused, String nickname, String login token, Int sex, String head address, Int64 chips,
+// Int64 diamonds
+void CNetSystem::ProcessAccountData(Reader& in)
+{
+    CUserData& me = *g_MyUserData;
+    const std::string previousHeadUrl = me.GetHeadUrl();
+
+    me.setHeaderID(in.int32());
+    m_session.gameId = in.int32();
+    in.int32();
+    me.setNickName(in.string());
+    m_session.loginToken = in.string();
+    me.SetSex(in.int32());
+    me.SetHeadUrl(in.string());
+    const std::int64_t chips = in.int64();
+    const std::int64_t gain = storeBalances(chips, in.int64());
+    me.SetID(m_session.gameId);
+    me.setDaiLiID(0);
+
+    controller().m_watchdogResetTime = support::Clock::seconds();
+    controller().m_lastRankingRequestTime = 0;
+    controller().SetHallLoginStatus(HallStatus::LoggedIn);
+    const LoginType type = savedLoginType();
+
+    // The link dropped between the upload of a photo and the news of its address.
+    if (std::exchange(controller().m_avatarUpload.inProgress, false)) {
+        m_session.showsUploadTip = false;
+        RequestUploadUserHeader(0, previousHeadUrl);
+    }
+    if (type == LoginType::Facebook && me.GetHeadUrl().size() <= kBlankHeadUrlLength) {
+        me.SetHeadUrl(controller().m_facebookLogin.iconUrl);
+        me.setHeaderID(0);
+        me.SetLocalHeader("");
+        RequestUploadUserHeader(0, me.GetHeadUrl());
+    }
+
+    showAccount(type, gain);
+    requestLobbyData();
+    postWaitingReports();
+}
+
+// Int code, String unused
+void CNetSystem::ProcessKickLogout(Reader& in)
+{
+    CloseRoom();
+    if (in.int32() != kLoggedInElsewhere)
+        return;
+    controller().m_kickedOut = true;
+    CloseHallConnection();
+    ClearPacket();
+    ClearPacketQlib();
+    showTip("str_account_login_other_place", kKickTipSeconds);
+}

@@ -1,0 +1,236 @@
+#include "protocol/NetSystem.h"
+
+#include "app/AudioMusic.h"
+#include "app/Localized.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "minigames/slot/SlotPopu.h"
+#include "popups/PopupNames.h"
+#include "popups/shop/LoginReward.h"
+#include "popups/shop/LuckTurn.h"
+#include "protocol/JsonCommands.h"
+#include "protocol/Reader.h"
+#include "protocol/Request.h"
+#include "protocol/Screens.h"
+#include "scenes/lobby/SumScene.h"
+#include "support/Clock.h"
+#include "support/platform/SysPublic.h"
+#include "table/scene/RoomConfig.h"
+#include "ui/layout/PackTextureMgr.h"
+
+#include <utility>
+
+using namespace protocol;
+
+namespace {
+
+constexpr const char* kRewardedVersion = "V6.6.19";
+constexpr int kLoginRewardZOrder = 20000;
+constexpr int kCoinShowerZOrder = 80002;
+constexpr float kCoinShowerTopMargin = 80;
+
+void updateGiftNotice()
+{
+    if (CSumScene* lobby = controller().GetSumHallScene())
+        lobby->UpdateGiftNotice();
+}
+
+void showCoinShower()
+{
+    engine::Node* shower = CreateParticle("Anim/particles/particle_money.plist", 1.0f);
+    if (!shower)
+        return;
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    addToRoot(shower, kCoinShowerZOrder);
+    shower->setPosition(screen.width / 2, screen.height - kCoinShowerTopMargin);
+}
+
+void payOut(texasGift_t& gift, int amount, std::int64_t chips)
+{
+    gift.available = false;
+    g_RoomConfig.setOwnChips(chips);
+    controller().addPersonalMessage(gift.text);
+
+    showCoinShower();
+    playSound(Sound::CollectCoin);
+    if (CSumScene* lobby = controller().GetSumHallScene())
+        lobby->AddEveryDateMoney(amount);
+    showRisingAmount(amount);
+    updateGiftNotice();
+}
+
+/// A day that the table lacks pays what its last day pays.
+std::string describeLoginReward(const std::map<int, int>& dayChips, int today)
+{
+    std::string day = "-1+";
+    int chips = 0;
+    if (dayChips.contains(today)) {
+        day = std::to_string(today);
+        chips = dayChips.at(today);
+    } else if (!dayChips.empty()) {
+        day = std::to_string(dayChips.rbegin()->first) + "+";
+        chips = dayChips.rbegin()->second;
+    }
+    return localizedFormat("str_get_login_reward_msg", day, chips);
+}
+
+/// The times let the wheel grant the next day's free spin without asking again.
+void storeFreeSpins(std::int16_t freeSpins)
+{
+    HallData::LuckyWheel& wheel = controller().m_luckyWheel;
+    wheel.freeSpins = freeSpins;
+    wheel.infoTime = support::Clock::seconds();
+    wheel.secondsToMidnight = icSysPublic::instance()->GetTomorrowLeftTime();
+}
+
+void updateWheelNotice()
+{
+    if (CSumScene* lobby = controller().GetSumHallScene())
+        lobby->OnUpdateZhuanPanNotice();
+}
+
+} // namespace
+
+// Byte already taken, Int value, Int amount
+void CNetSystem::ProcessGetVersionRewardInfo(Reader& in)
+{
+    texasGift_t& gift = controller().m_versionGift;
+    gift.available = in.byte() == 0;
+    gift.value = in.int32();
+    gift.amount = in.int32();
+    if (gift.available)
+        gift.text = localizedFormat("str_get_gift_reward_msg", kRewardedVersion, gift.amount);
+    updateGiftNotice();
+}
+
+void CNetSystem::RequestVersionReward()
+{
+    Request(Command::VersionReward).sendToHall();
+}
+
+// Int64 chips
+void CNetSystem::ProcessGetVersionReward(Reader& in)
+{
+    texasGift_t& gift = controller().m_versionGift;
+    payOut(gift, gift.amount, in.int64());
+}
+
+// Short count, count x (Short day, Int amount), Byte available, Int today
+void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
+{
+    const std::map<int, int> dayChips = in.map(in.int16(), &Reader::int16);
+    if (in.byte() != 1)
+        return;
+    const int today = in.int32();
+
+    controller().m_loginGift.text = describeLoginReward(dayChips, today);
+    controller().m_loginGift.available = true;
+    updateGiftNotice();
+
+    if (GetChildFromRoot(popupName::kLoginReward))
+        return;
+    if (auto* popup = CLoginReward::create()) {
+        popup->setName(popupName::kLoginReward);
+        popup->InitReward(dayChips, today);
+        addToRoot(popup, kLoginRewardZOrder);
+    }
+}
+
+void CNetSystem::RequestLoginReward()
+{
+    Request(Command::LoginReward).sendToHall();
+}
+
+// Int unused, Int amount, Int64 chips
+void CNetSystem::ProcessGetLoginReward(Reader& in)
+{
+    in.int32();
+    const int amount = in.int32();
+    payOut(controller().m_loginGift, amount, in.int64());
+    if (auto* popup = findPopup<CLoginReward>(popupName::kLoginReward))
+        popup->UpdateGet();
+}
+
+// Short rule value, Short free spins, Short count, count x (Int id, Short type, Int amount, String picture address)
+void CNetSystem::ProcessLuckTurnInfo(Reader& in)
+{
+    HallData::LuckyWheel& wheel = controller().m_luckyWheel;
+    wheel.ruleValue = in.int16();
+    storeFreeSpins(in.int16());
+    wheel.prizes.Clear();
+    in.repeat(in.int16(), [&] {
+        icSVar prize;
+        prize["GiftID"] = in.int32();
+        prize["GiftType"] = in.int16();
+        prize["GiftNum"] = in.int32();
+        prize["GiftURL"] = in.string();
+        wheel.prizes["Gifts"].Push(prize);
+    });
+    updateWheelNotice();
+}
+
+void CNetSystem::RequireLuckTurn()
+{
+    sendJsonToHall(Command::WheelSpin);
+}
+
+// Short free spins, Byte won; when 1: Int id, Short type, Int amount, String unused, Int64 chips
+void CNetSystem::ProcessLuckTurnRequest(Reader& in)
+{
+    storeFreeSpins(in.int16());
+    const bool won = in.byte() == 1;
+    icSVar prize;
+    if (won) {
+        prize["rewardId"] = in.int32();
+        prize["GiftType"] = in.int16();
+        prize["rewardNums"] = in.int32();
+        in.string();
+        g_RoomConfig.setOwnChips(in.int64());
+    }
+    if (auto* popup = findPopup<CLuckTurn>(popupName::kLuckyWheel))
+        popup->updateLuckturnStatus(won, prize);
+    updateWheelNotice();
+}
+
+void CNetSystem::RequireSlotHelpInfo()
+{
+    if (!std::exchange(m_session.hasAskedSlotHelp, true))
+        sendJsonToHall(Command::SlotHelp);
+}
+
+// Short count, count x (Int row, Int prize)
+void CNetSystem::ProcessSlotHelpInfo(Reader& in)
+{
+    controller().m_slotPayTable = in.map(in.int16(), &Reader::int32);
+}
+
+void CNetSystem::RequireSlotSpin(int bet)
+{
+    sendJsonToHall(Command::SlotSpin, {{"Chip", bet}});
+}
+
+// Int hit, Int reward, Int64 chips, Short count, count x (Byte reel from 0, Int symbol from 1)
+void CNetSystem::ProcessSlotResult(Reader& in)
+{
+    icSVar result;
+    result["IsShot"] = in.int32();
+    result["RewardMoney"] = in.int32();
+    const std::int64_t chips = in.int64();
+    result["UserMoney"] = icSVar(chips); // A very large bare number would be stored as 0.
+    // Three different symbols, so that a result without reels does not look like a win.
+    result["Value1"] = 0;
+    result["Value2"] = 7;
+    result["Value3"] = 9;
+    in.repeat(in.int16(), [&] {
+        const int reel = in.byte();
+        result[reel == 0 ? "Value1" : reel == 1 ? "Value2" : "Value3"] = std::int64_t{in.int32()} - 1;
+    });
+
+    // The machine credits the win when its reels stop. If it was closed during the spin, the win is still the player's.
+    if (auto* popup = findPopup<CSlotPopu>(popupName::kSlotMachine)) {
+        popup->playSlotSuccess(result);
+    } else {
+        g_RoomConfig.setOwnChips(chips);
+        refreshBalances();
+    }
+}

@@ -1,0 +1,48 @@
+#include "protocol/Request.h"
+
+#include "protocol/Links.h"
+
+namespace protocol {
+
+Request::Request(Command command)
+{
+    m_packet.Begin(static_cast<unsigned>(command));
+}
+
+Request& Request::byte(int value)
+{
+    m_packet.WriteByte(static_cast<unsigned char>(value));
+    return *this;
+}
+
+Request& Request::int16(int value)
+{
+    m_packet.WriteShort(static_cast<short>(value));
+    return *this;
+}
+
+Request& Request::int32(int value)
+{
+    m_packet.WriteInt(value);
+    return *this;
+}
+
+Request& Request::string(const std::string& text)
+{
+    m_packet.WriteString(text);
+    return *this;
+}
+
+void Request::sendToHall()
+{
+    m_packet.End();
+    NetSend(&m_packet);
+}
+
+void Request::sendToTable()
+{
+    m_packet.End();
+    NetSend_Room(&m_packet);
+}
+
+} // namespace protocol

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/ZelcoMain.h"
+#include "ui/widgets/Popups.h"
+
+#include <cstdint>
+#include <string_view>
+
+// What the message handlers share when they turn to the screen.
+namespace protocol {
+
+inline constexpr float kShortTipSeconds = 1.5f;
+
+inline CZelcoMain& controller()
+{
+    return *CZelcoMain::instance();
+}
+
+/// The popup of that name, or null while it is not open.
+template <typename Popup>
+Popup* findPopup(const char* name)
+{
+    return dynamic_cast<Popup*>(GetChildFromRoot(name));
+}
+
+/// Puts a node on the root scene, without dimming what lies beneath.
+void addToRoot(engine::Node* node, int zOrder);
+
+/// Shows the text of a key in the top banner.
+void showTip(std::string_view key, float seconds = kTipSeconds);
+
+/// Lets an amount rise from the middle of the screen.
+void showRisingAmount(std::int64_t amount);
+
+/// The banner and the rising amount of a purchase.
+void showRecharge(std::int64_t amount);
+
+/// Takes over both balances from the server. Returns the diamonds gained, or else the chips gained, or else 0.
+std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds);
+
+/// Redraws the balances wherever they show. In the shop, new balances also mean that the payment page has done its work.
+void refreshBalances();
+
+} // namespace protocol
