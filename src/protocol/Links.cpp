@@ -16,13 +16,21 @@ constexpr int kTableReconnectMs = 500;
 class CHallConnectorHandler : public icBnetConnector {
     void OnConnect() override { InterFace_OnConnect(LinkId::Hall); }
     void OnDisconnect(int reason) override { InterFace_OnDisconnect(reason); }
-    int OnProcessPacket(icBnetPacket* packet) override { InterFace_ProcessPacket(LinkId::Hall, packet); return 0; }
+    int OnProcessPacket(icBnetPacket* packet) override
+    {
+        InterFace_ProcessPacket(LinkId::Hall, packet);
+        return 0;
+    }
 };
 
 class CRoomConnectorHandler : public icBnetConnector {
     void OnConnect() override { InterFace_OnConnect(LinkId::Table); }
     void OnDisconnect(int reason) override { InterFace_OnDisconnect_Room(reason); }
-    int OnProcessPacket(icBnetPacket* packet) override { InterFace_ProcessPacket(LinkId::Table, packet); return 0; }
+    int OnProcessPacket(icBnetPacket* packet) override
+    {
+        InterFace_ProcessPacket(LinkId::Table, packet);
+        return 0;
+    }
 };
 
 std::unique_ptr<icBnetServer> _netServer;

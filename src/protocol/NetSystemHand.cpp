@@ -35,7 +35,8 @@ void CNetSystem::ProcessBroadcastGameStart(Reader& in)
     const int dealerSeat = in.byte();
     const std::vector<playerInfo_t> rows = in.list(in.byte(), readHandStartRow);
 
-    support::log::verbose("桌子状态是{}, 第{}局, 发牌的位置是{}, 在玩人数是{}", status, handNumber, dealerSeat, rows.size());
+    support::log::verbose("桌子状态是{}, 第{}局, 发牌的位置是{}, 在玩人数是{}", status, handNumber, dealerSeat,
+                          rows.size());
     for (const playerInfo_t& row : rows) {
         support::log::verbose("game start 玩家{}, 当前座位筹码是{}, 当前下注是{}, 资产是{}", row.seatId, row.seatMoney,
                               row.chipinMoney, row.money);

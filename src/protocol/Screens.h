@@ -38,7 +38,8 @@ void showRecharge(std::int64_t amount);
 /// Takes over both balances from the server. Returns the diamonds gained, or else the chips gained, or else 0.
 std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds);
 
-/// Redraws the balances wherever they show. In the shop, new balances also mean that the payment page has done its work.
+/// Redraws the balances wherever they show. In the shop, new balances also mean that the payment page has done its
+/// work.
 void refreshBalances();
 
 } // namespace protocol

@@ -54,8 +54,11 @@ TableSnapshot readSnapshot(Reader& in)
     for (int i = 0; i < boardCardCount(table.phase); ++i)
         table.board.push_back(in.int16());
     if (const int seat = in.int16(); seat != 0) {
-        table.turn = {
-            .seat = seat, .call = in.int32(), .minRaise = in.int32(), .maxRaise = in.int32(), .secondsLeft = in.int32()};
+        table.turn = {.seat = seat,
+                      .call = in.int32(),
+                      .minRaise = in.int32(),
+                      .maxRaise = in.int32(),
+                      .secondsLeft = in.int32()};
     }
     table.players = in.list(playerCount, readSnapshotPlayer);
     return table;

@@ -5,11 +5,17 @@
 #include "popups/shop/TexasShop.h"
 
 void CTexasShop::UpdateMoney() {}
-CFuncWebPayPopu* CFuncWebPayPopu::create() { return createPopup<CFuncWebPayPopu>(); }
+CFuncWebPayPopu* CFuncWebPayPopu::create()
+{
+    return createPopup<CFuncWebPayPopu>();
+}
 void CFuncWebPayPopu::ShowPanel(const std::string&) {}
 void CDiamondDuiHuan::UpdateDiamondCount() {}
 void CDiamondDuiHuan::UpdateBindAli(int) {}
-CLoginReward* CLoginReward::create() { return createPopup<CLoginReward>(); }
+CLoginReward* CLoginReward::create()
+{
+    return createPopup<CLoginReward>();
+}
 void CLoginReward::InitReward(const std::map<int, int>&, int) {}
 void CLoginReward::UpdateGet() {}
 void CLuckTurn::updateLuckturnStatus(bool, const icSVar&) {}

@@ -1,6 +1,9 @@
 #include "table/scene/GameRoom.h"
 
-engine::Scene* CGameRoom::createScene() { return createSceneOf<CGameRoom>(); }
+engine::Scene* CGameRoom::createScene()
+{
+    return createSceneOf<CGameRoom>();
+}
 void CGameRoom::LoadChangeTable(engine::Node*) {}
 void CGameRoom::RemovePopuFuzzy() {}
 void CGameRoom::OnReturnCallBack(int) {}
@@ -9,7 +12,10 @@ void CGameRoom::playHideAnim() {}
 void CGameRoom::OnReceiveTableBaseInfo(const TableInfo_S&) {}
 void CGameRoom::InitPlayerServerID() {}
 void CGameRoom::UpdatePlayerSeat() {}
-bool CGameRoom::IsMySelf(int) const { return false; }
+bool CGameRoom::IsMySelf(int) const
+{
+    return false;
+}
 void CGameRoom::OnReceiveSitdown(const icSVar&, bool) {}
 void CGameRoom::OnUserReconnected(const icSVar&) {}
 void CGameRoom::OnReceiveUserLogin(const gameUserInfo&) {}

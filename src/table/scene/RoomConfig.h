@@ -67,11 +67,27 @@ public:
     void setMagicRoomID(int room) { m_magicRoomId = room; }
 
     // Positions are in design pixels from the table's centre.
-    static constexpr ByPlace<engine::Vec2> m_seatPos{
-        {{0, 0}, {268, 268}, {470, 190}, {540, -2}, {439, -168}, {0, -180}, {-439, -168}, {-540, -2}, {-470, 190}, {-268, 268}}};
+    static constexpr ByPlace<engine::Vec2> m_seatPos{{{0, 0},
+                                                      {268, 268},
+                                                      {470, 190},
+                                                      {540, -2},
+                                                      {439, -168},
+                                                      {0, -180},
+                                                      {-439, -168},
+                                                      {-540, -2},
+                                                      {-470, 190},
+                                                      {-268, 268}}};
     /// Where a seat's hole cards lie when they are shown.
-    static constexpr ByPlace<engine::Vec2> m_showCardPos{
-        {{0, 0}, {228, 168}, {368, 98}, {388, -28}, {328, -98}, {168, -138}, {-328, -98}, {-388, -28}, {-368, 98}, {-228, 168}}};
+    static constexpr ByPlace<engine::Vec2> m_showCardPos{{{0, 0},
+                                                          {228, 168},
+                                                          {368, 98},
+                                                          {388, -28},
+                                                          {328, -98},
+                                                          {168, -138},
+                                                          {-328, -98},
+                                                          {-388, -28},
+                                                          {-368, 98},
+                                                          {-228, 168}}};
     /// The place towards which the seats turn when the local player sits down.
     static constexpr int m_myPlace = kBottomPlace;
     ByPlace<float> m_seatScale = kPerspectiveScale;
