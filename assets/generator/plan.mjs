@@ -2,12 +2,13 @@
 // `content` or a `job`: plain data that tells a worker what to render.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { sounds } from '../sounds/index.mjs';
 import { packOutputs, pictureOutput, sheetOutput } from './atlases.mjs';
 import { fontOutputs } from './bitmapFonts.mjs';
 import { Catalogue } from './catalogue.mjs';
-import { listFiles, sourceRoot } from './files.mjs';
+import { digestSources, listFiles, sourceRoot } from './files.mjs';
 import { layoutOutputs } from './layouts.mjs';
-import { imagePath } from './paths.mjs';
+import { imagePath, soundPath } from './paths.mjs';
 import { plist } from './plist.mjs';
 import { skeletonOutputs } from './skeletons.mjs';
 import { languageOutputs } from './texts.mjs';
@@ -69,11 +70,18 @@ export function planScreens(modules) {
   return { outputs: outputs.flat(Infinity), assets, catalogue };
 }
 
+/** A sound is code rather than data, so its job carries a digest of that code. */
+function soundOutputs() {
+  const sources = digestSources(listFiles(path.join(sourceRoot, 'sounds')));
+  return Object.keys(sounds).map((name) => ({ path: soundPath(name), job: { kind: 'sound', name, sources } }));
+}
+
 export async function planEverything() {
   const outputs = [
     ...planScreens(await loadModules('screens')).outputs,
     ...languageOutputs(await loadModules('texts')),
     ...Object.entries(bundledFaces).map(([target, file]) => ({ path: target, job: { kind: 'copy', file } })),
+    ...soundOutputs(),
     MANIFEST,
   ];
   const paths = new Set();

@@ -32,4 +32,4 @@ export const textFile = (name, content) => ({ type: 'text', name, content });
 export const range = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
 
 /** An object from a list and a function that gives each item's [key, value]. */
-export const named = (items, entry) => Object.fromEntries(items.map(entry));
+export const named = (items, entry) => Object.fromEntries(Array.from(items, entry));

@@ -23,6 +23,7 @@ export const gradients = {
   blue: ['#4F9DF7', '#2259C4'],
   violet: ['#9B6CF5', '#5430B0'],
   orange: ['#FFAE57', '#DD6420'],
+  amber: ['#E8B63E', '#A56A12'],
   grey: ['#667085', '#434B5C'],
   slate: ['#3A4D75', '#25345A'],
   panel: ['#22304D', '#121B30'],

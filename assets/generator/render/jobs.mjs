@@ -1,6 +1,8 @@
 import fs from 'node:fs';
 import jpeg from 'jpeg-js';
 import { PNG } from 'pngjs';
+import { sounds } from '../../sounds/index.mjs';
+import { encodeMp3 } from './mp3.mjs';
 import { blit, rasterise } from './raster.mjs';
 
 const JPEG_QUALITY = 94;
@@ -18,6 +20,7 @@ const JOBS = {
   sheet,
   png: ({ svg }) => encodePng(rasterise(svg)),
   jpeg: ({ svg }) => jpeg.encode(rasterise(svg), JPEG_QUALITY).data,
+  sound: ({ name }) => encodeMp3(sounds[name]()),
   copy: ({ file }) => fs.readFileSync(file),
 };
 
