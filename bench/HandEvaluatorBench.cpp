@@ -1,0 +1,40 @@
+#include "table/rules/HandEvaluator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+using SevenCards = std::array<POKERCARD, 7>;
+
+/// Enough different hands that the branch predictor cannot learn them.
+std::vector<SevenCards> randomHands()
+{
+    std::vector<POKERCARD> deck = rules::fullDeck();
+    std::mt19937 generator(1);
+    std::vector<SevenCards> hands(1 << 16);
+    for (SevenCards& hand : hands) {
+        std::ranges::shuffle(deck, generator);
+        std::copy_n(deck.begin(), hand.size(), hand.begin());
+    }
+    return hands;
+}
+
+template <auto evaluate>
+void sevenCards(benchmark::State& state)
+{
+    const auto hands = randomHands();
+    std::size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluate(hands[next++ % hands.size()]));
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel("target: at least 3M hands a second");
+}
+
+BENCHMARK(sevenCards<rules::handStrength>)->Name("HandEvaluator/handStrength");
+BENCHMARK(sevenCards<rules::bestHand>)->Name("HandEvaluator/bestHand");
+
+} // namespace
