@@ -17,15 +17,22 @@ async function generate(root, work) {
   const recordFile = path.join(work, 'generated.json');
   const record = readRecord(recordFile);
   const sources = digestSources(listFiles(sourceRoot));
-  if (record.sources === sources && Object.keys(record.files).every((file) => fs.existsSync(path.join(root, file)))) return;
+  if (record.sources === sources && Object.keys(record.files).every((file) => fs.existsSync(path.join(root, file))))
+    return;
 
   // Loaded only now, so that a run with nothing to do ends at once.
   const { planEverything } = await import('./generator/plan.mjs');
   const { updateTree } = await import('./generator/tree.mjs');
   const cache = process.env.VELMORA_ASSET_CACHE || path.join(work, 'cache');
-  const { files, written, rendered } = await updateTree(await planEverything(), { root, cache, previous: record.files });
+  const { files, written, rendered } = await updateTree(await planEverything(), {
+    root,
+    cache,
+    previous: record.files,
+  });
   writeFile(recordFile, JSON.stringify({ sources, files }));
-  console.log(`assets: ${written} of ${Object.keys(files).length} files written, ${rendered} rendered, in ${process.uptime().toFixed(1)} s`);
+  console.log(
+    `assets: ${written} of ${Object.keys(files).length} files written, ${rendered} rendered, in ${process.uptime().toFixed(1)} s`,
+  );
 }
 
 try {

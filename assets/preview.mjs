@@ -20,7 +20,9 @@ async function findPictures(pattern) {
   return [
     ...[...catalogue.packs].flatMap(([pack, frames]) => listed(pack, frames)),
     ...listed('', catalogue.files),
-    ...assets.filter(({ type }) => type === 'sheet').flatMap(({ name, frames, source }) => frames.map((frame) => ({ group: name, source, ...frame }))),
+    ...assets
+      .filter(({ type }) => type === 'sheet')
+      .flatMap(({ name, frames, source }) => frames.map((frame) => ({ group: name, source, ...frame }))),
   ].filter(({ source = '', group, name }) => pattern.test(`${source} ${group} ${name}`));
 }
 
@@ -33,8 +35,16 @@ async function cell({ name, picture: look }) {
   const body =
     `<rect width="${width}" height="${height}" fill="#ffffff10"/>` +
     `<image width="${width}" height="${height}" href="data:image/png;base64,${png.toString('base64')}"/>` +
-    draw.at(0, height + CAPTION.height / 2, draw.text(caption, CAPTION.size, '#B9C6DC', { anchor: 'start', weight: 600 }));
-  return { width: Math.ceil(Math.max(width, caption.length * CAPTION.characterWidth)), height: Math.ceil(height) + CAPTION.height, body };
+    draw.at(
+      0,
+      height + CAPTION.height / 2,
+      draw.text(caption, CAPTION.size, '#B9C6DC', { anchor: 'start', weight: 600 }),
+    );
+  return {
+    width: Math.ceil(Math.max(width, caption.length * CAPTION.characterWidth)),
+    height: Math.ceil(height) + CAPTION.height,
+    body,
+  };
 }
 
 function contactSheet(cells) {
@@ -46,7 +56,11 @@ function contactSheet(cells) {
     bottom = Math.max(bottom, y + height + GAP);
     return moved;
   });
-  return picture(SHEET_WIDTH, bottom, draw.box(SHEET_WIDTH, bottom, 0, '#1B3347') + draw.at(-SHEET_WIDTH / 2, -bottom / 2, placed));
+  return picture(
+    SHEET_WIDTH,
+    bottom,
+    draw.box(SHEET_WIDTH, bottom, 0, '#1B3347') + draw.at(-SHEET_WIDTH / 2, -bottom / 2, placed),
+  );
 }
 
 const [first, second] = process.argv.slice(2);
@@ -54,8 +68,15 @@ if (!second) {
   console.error('usage: node preview.mjs PATTERN SHEET.png | --find WORD');
   process.exitCode = 1;
 } else if (first === '--find') {
-  for (const [kind, prefix] of [['emoji', 'noto'], ['icons', 'mdi']]) {
-    console.log(`${kind}: ${Object.keys(iconSet(prefix).icons).filter((name) => name.includes(second) && !name.includes('skin-tone')).join(' ')}`);
+  for (const [kind, prefix] of [
+    ['emoji', 'noto'],
+    ['icons', 'mdi'],
+  ]) {
+    console.log(
+      `${kind}: ${Object.keys(iconSet(prefix).icons)
+        .filter((name) => name.includes(second) && !name.includes('skin-tone'))
+        .join(' ')}`,
+    );
   }
 } else {
   const cells = await Promise.all((await findPictures(new RegExp(first))).map(cell));

@@ -5,7 +5,9 @@ import { writeFile } from '../generator/files.mjs';
 import { tables } from './tables.mjs';
 
 const row = ({ name, image, x, y, width, height }) => `    {"${name}", "${image}", ${x}, ${y}, ${width}, ${height}},\n`;
-const arrays = Object.entries(tables).map(([table, frames]) => `constexpr BuiltInFrame k${table}Frames[] = {\n${frames.map(row).join('')}};\n`);
+const arrays = Object.entries(tables).map(
+  ([table, frames]) => `constexpr BuiltInFrame k${table}Frames[] = {\n${frames.map(row).join('')}};\n`,
+);
 const code = `// Generated from assets/frames/tables.mjs.\n\n${arrays.join('\n')}`;
 
 const file = process.argv[2];

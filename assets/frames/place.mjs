@@ -1,7 +1,10 @@
 const GAP = 2;
 
 const apart = (a, b) =>
-  a.x >= b.x + b.width + GAP || b.x >= a.x + a.width + GAP || a.y >= b.y + b.height + GAP || b.y >= a.y + a.height + GAP;
+  a.x >= b.x + b.width + GAP ||
+  b.x >= a.x + a.width + GAP ||
+  a.y >= b.y + b.height + GAP ||
+  b.y >= a.y + a.height + GAP;
 
 /** The topmost, then leftmost free spot. Equal frames thus fall into a grid. */
 function freeSpot(frame, placed, sheetWidth) {
@@ -18,8 +21,11 @@ function freeSpot(frame, placed, sheetWidth) {
  */
 export function place(image, sizes, fixed, minWidth = 0) {
   const frames = Object.entries(sizes).map(([name, [width, height]]) => ({ name, image, width, height }));
-  const placed = frames.filter(({ name }) => name in fixed).map((frame) => ({ ...frame, x: fixed[frame.name][0], y: fixed[frame.name][1] }));
+  const placed = frames
+    .filter(({ name }) => name in fixed)
+    .map((frame) => ({ ...frame, x: fixed[frame.name][0], y: fixed[frame.name][1] }));
   const sheetWidth = Math.max(minWidth, ...placed.map(({ x, width }) => x + width));
-  for (const frame of frames.filter(({ name }) => !(name in fixed))) placed.push({ ...frame, ...freeSpot(frame, placed, sheetWidth) });
+  for (const frame of frames.filter(({ name }) => !(name in fixed)))
+    placed.push({ ...frame, ...freeSpot(frame, placed, sheetWidth) });
   return placed.sort((a, b) => (a.name < b.name ? -1 : 1));
 }

@@ -10,8 +10,14 @@ import { tables } from './tables.mjs';
 export function tableSheets(table, paint) {
   const frames = tables[table]
     .map((frame, index) => ({ ...frame, index }))
-    .filter((frame, index, all) => all.findIndex(({ image, x, y }) => image === frame.image && x === frame.x && y === frame.y) === index)
-    .map((frame) => ({ ...frame, picture: picture(frame.width, frame.height, paint({ ...frame, name: frame.name.replace(/\.png$/, '') })) }));
+    .filter(
+      (frame, index, all) =>
+        all.findIndex(({ image, x, y }) => image === frame.image && x === frame.x && y === frame.y) === index,
+    )
+    .map((frame) => ({
+      ...frame,
+      picture: picture(frame.width, frame.height, paint({ ...frame, name: frame.name.replace(/\.png$/, '') })),
+    }));
   return [...new Set(frames.map(({ image }) => image))].map((image) => {
     const own = frames.filter((frame) => frame.image === image);
     return own[0].x === 0 ? pictures({ [image]: own[0].picture }) : sheet(image, own);

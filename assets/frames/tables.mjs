@@ -20,14 +20,32 @@ const spots = (entries) => named(Object.entries(entries), ([name, spot]) => [`${
 function animation(image, { prefix, digits, first, count, size, fixed }) {
   const name = (number) => `${prefix}${padded(number, digits)}`;
   const names = range(first, first + count - 1).map(name);
-  return place(image, sized(names, ...size), spots(named(Object.entries(fixed), ([number, spot]) => [name(number), spot])));
+  return place(
+    image,
+    sized(names, ...size),
+    spots(named(Object.entries(fixed), ([number, spot]) => [name(number), spot])),
+  );
 }
 
 const expression = (id, count, fixed) =>
-  animation(`Anim/expressionuseface/expression${id}_pin.png`, { prefix: `expression${id}`, digits: 2, first: 1, count, size: [165, 165], fixed });
+  animation(`Anim/expressionuseface/expression${id}_pin.png`, {
+    prefix: `expression${id}`,
+    digits: 2,
+    first: 1,
+    count,
+    size: [165, 165],
+    fixed,
+  });
 
 const prop = (number, count, fixed) =>
-  animation(`Anim/prop/props${number}_pin.png`, { prefix: `props${number}`, digits: 3, first: 0, count, size: [200, 200], fixed });
+  animation(`Anim/prop/props${number}_pin.png`, {
+    prefix: `props${number}`,
+    digits: 3,
+    first: 0,
+    count,
+    size: [200, 200],
+    fixed,
+  });
 
 const handCards = (image, { ten, jack, pip }, fixed) =>
   place(
@@ -48,8 +66,18 @@ const wholeImage = (name) => ({ name: `${name}.png`, image: `Pack/${name}.png`, 
 export const tables = {
   WinLight: place(
     'UI/UISmall/Pack/win_light_pin.png',
-    { wa_back_light: [190, 190], wa_front_light: [160, 160], ...named(range(1, 12), (n) => [`wa_light_${n}`, [220, 220]]) },
-    { wa_back_light: [2, 2], wa_front_light: [194, 2], wa_light_1: [356, 2], wa_light_3: [446, 224], wa_light_9: [2, 668] },
+    {
+      wa_back_light: [190, 190],
+      wa_front_light: [160, 160],
+      ...named(range(1, 12), (n) => [`wa_light_${n}`, [220, 220]]),
+    },
+    {
+      wa_back_light: [2, 2],
+      wa_front_light: [194, 2],
+      wa_light_1: [356, 2],
+      wa_light_3: [446, 224],
+      wa_light_9: [2, 668],
+    },
     890,
   ),
   CommonCard: place(
@@ -68,28 +96,60 @@ export const tables = {
   ),
   PinePoker: place(
     'Pack/Poker/pine_poker_pin.png',
-    { ...sized(['card_bg'], 80, 108), ...sized(ranks('black', 'club', 'diamond', 'red'), 44, 60), ...sized(pips('small'), 28, 28) },
+    {
+      ...sized(['card_bg'], 80, 108),
+      ...sized(ranks('black', 'club', 'diamond', 'red'), 44, 60),
+      ...sized(pips('small'), 28, 28),
+    },
     spots({ card_bg: [2, 2], club_A: [94, 154], heart_small: [482, 64] }),
   ),
-  HandlCard: handCards('Pack/Poker/handl_card_pin.png', { ten: [49, 44], jack: [18, 45], pip: [25, 24] }, { red_10: [204, 2], black_J: [65, 251], heart_small: [229, 165] }),
-  HandrCard: handCards('Pack/Poker/handr_card_pin.png', { ten: [47, 40], jack: [20, 43], pip: [24, 22] }, { red_10: [258, 2], black_J: [236, 48], heart_small: [485, 42] }),
+  HandlCard: handCards(
+    'Pack/Poker/handl_card_pin.png',
+    { ten: [49, 44], jack: [18, 45], pip: [25, 24] },
+    { red_10: [204, 2], black_J: [65, 251], heart_small: [229, 165] },
+  ),
+  HandrCard: handCards(
+    'Pack/Poker/handr_card_pin.png',
+    { ten: [47, 40], jack: [20, 43], pip: [24, 22] },
+    { red_10: [258, 2], black_J: [236, 48], heart_small: [485, 42] },
+  ),
   Assign: animation('Pack/assign_pin.png', {
-    prefix: 'assign_', digits: 2, first: 1, count: 15, size: [160, 160], fixed: { 1: [164, 650], 2: [2, 812], 15: [2, 2] },
+    prefix: 'assign_',
+    digits: 2,
+    first: 1,
+    count: 15,
+    size: [160, 160],
+    fixed: { 1: [164, 650], 2: [2, 812], 15: [2, 2] },
   }),
   AllinAnim: animation('Pack/SubPack/allin_anim_pin.png', {
-    prefix: 'allin_', digits: 2, first: 1, count: 15, size: [40, 38], fixed: { 1: [44, 162], 2: [2, 202], 15: [2, 2] },
+    prefix: 'allin_',
+    digits: 2,
+    first: 1,
+    count: 15,
+    size: [40, 38],
+    fixed: { 1: [44, 162], 2: [2, 202], 15: [2, 2] },
   }),
   MoneyNum: [
     ...place(
       'Pack/money_num_pin.png',
-      { ...sized(['wan', 'yi'], 38, 36), ...sized([...range(0, 9), 'b', 'k', 'm'], 22, 34), ...sized(['dou'], 12, 16), ...sized(['dian'], 10, 12) },
+      {
+        ...sized(['wan', 'yi'], 38, 36),
+        ...sized([...range(0, 9), 'b', 'k', 'm'], 22, 34),
+        ...sized(['dou'], 12, 16),
+        ...sized(['dian'], 10, 12),
+      },
       spots({ 0: [2, 112], dian: [106, 20], dou: [106, 2], wan: [42, 2] }),
     ),
     wholeImage('wanfan'),
     wholeImage('yifan'),
   ],
   ExpressionIcon: animation('Anim/expression_icon_pin.png', {
-    prefix: 'expression_button', digits: 1, first: 1, count: 27, size: [80, 80], fixed: { 9: [2, 2], 8: [2, 84], 1: [412, 166], 10: [330, 166], 24: [412, 2] },
+    prefix: 'expression_button',
+    digits: 1,
+    first: 1,
+    count: 27,
+    size: [80, 80],
+    fixed: { 9: [2, 2], 8: [2, 84], 1: [412, 166], 10: [330, 166], 24: [412, 2] },
   }),
   Expression10: expression(10, 2, { 1: [2, 169], 2: [2, 2] }),
   Expression50: expression(50, 2, { 1: [2, 169], 2: [2, 2] }),

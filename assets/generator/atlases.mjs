@@ -20,7 +20,9 @@ export function arrange(atlasName, entries) {
   const packer = new MaxRectsPacker(MAX_SIDE, MAX_SIDE, 0, { smart: true, pot: false, square: false });
   packer.addArray([...cells.values()]);
   if (packer.bins.length > 1 || [...cells.values()].some((cell) => cell.oversized)) {
-    throw new Error(`"${atlasName}" does not fit ${MAX_SIDE} x ${MAX_SIDE}: make its large pictures loose files or nine-slices`);
+    throw new Error(
+      `"${atlasName}" does not fit ${MAX_SIDE} x ${MAX_SIDE}: make its large pictures loose files or nine-slices`,
+    );
   }
   return frames.map(({ name, picture, cell }) => ({ name, picture, x: cell.x + BORDER, y: cell.y + BORDER }));
 }
@@ -37,8 +39,14 @@ export function sheetOutput(name, frames) {
 export function packOutputs(pack, entries) {
   const pictureName = `Pack/${pack}.png`;
   const frames = arrange(pictureName, entries);
-  const rectangles = frames.map(({ name, x, y, picture }) => [name, { x, y, width: picture.width, height: picture.height }]);
-  const list = plist({ frames: Object.fromEntries(rectangles), metadata: { textureFileName: path.basename(pictureName) } });
+  const rectangles = frames.map(({ name, x, y, picture }) => [
+    name,
+    { x, y, width: picture.width, height: picture.height },
+  ]);
+  const list = plist({
+    frames: Object.fromEntries(rectangles),
+    metadata: { textureFileName: path.basename(pictureName) },
+  });
   return [sheetOutput(pictureName, frames), { path: imagePath(`Pack/${pack}.plist`), content: list }];
 }
 

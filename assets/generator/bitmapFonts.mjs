@@ -13,7 +13,8 @@ const measured = new Map();
 function advanceOf(character, weight) {
   const key = `${weight}${character}`;
   const width = (line) => inkWidth(toSvg(picture(400, 200, text(line, 100, '#000', { weight }))));
-  if (!measured.has(key)) measured.set(key, /\p{Script=Han}/u.test(character) ? 1 : (width(`|${character}|`) - width('||')) / 100);
+  if (!measured.has(key))
+    measured.set(key, /\p{Script=Han}/u.test(character) ? 1 : (width(`|${character}|`) - width('||')) / 100);
   return measured.get(key);
 }
 
@@ -22,16 +23,25 @@ export function fontOutputs(name, { size, fill = 'gold', outline, weight = 800, 
   const edge = outline ? size / 14 : 0;
   const padding = Math.ceil(edge) + 3;
   const lineHeight = Math.ceil(size * 1.2);
-  const advances = new Map([...characters].map((character) => [character, Math.round(advanceOf(character, weight) * size + edge / 2)]));
+  const advances = new Map(
+    [...characters].map((character) => [character, Math.round(advanceOf(character, weight) * size + edge / 2)]),
+  );
   const glyph = (character) => {
     // The Chinese face has one weight; a stroke in the fill colour makes it as heavy as the digits.
     const heavier = /\p{Script=Han}/u.test(character) ? stroke(fill, size / 28) : '';
     const under = outline ? text(character, size, outline, { weight, attributes: stroke(outline, 2 * edge) }) : '';
     const body = under + text(character, size, fill, { weight, attributes: heavier });
-    return picture(advances.get(character) + 2 * padding, lineHeight + 2 * padding, character === ' ' ? '' : filtered('lift', body));
+    return picture(
+      advances.get(character) + 2 * padding,
+      lineHeight + 2 * padding,
+      character === ' ' ? '' : filtered('lift', body),
+    );
   };
   const pageName = name.replace(/\.fnt$/, '.png');
-  const frames = arrange(name, [...advances.keys()].map((character) => [character, glyph(character)]));
+  const frames = arrange(
+    name,
+    [...advances.keys()].map((character) => [character, glyph(character)]),
+  );
   const page = sheetOutput(pageName, frames);
   const lines = [
     `info face="Inter" size=${size} bold=1 italic=0 charset="" unicode=1 padding=0,0,0,0 spacing=2,2`,

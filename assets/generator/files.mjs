@@ -13,12 +13,15 @@ export function listFiles(folder) {
   return fs
     .readdirSync(folder, { withFileTypes: true })
     .filter((entry) => entry.name !== 'node_modules')
-    .flatMap((entry) => (entry.isDirectory() ? listFiles(path.join(folder, entry.name)) : path.join(folder, entry.name)))
+    .flatMap((entry) =>
+      entry.isDirectory() ? listFiles(path.join(folder, entry.name)) : path.join(folder, entry.name),
+    )
     .sort();
 }
 
 /** A digest of the names and contents of source files. */
-export const digestSources = (files) => digest(...files.flatMap((file) => [path.relative(sourceRoot, file), fs.readFileSync(file)]));
+export const digestSources = (files) =>
+  digest(...files.flatMap((file) => [path.relative(sourceRoot, file), fs.readFileSync(file)]));
 
 /** Writes through a temporary file, so that neither a running game nor another build sees half of it. */
 export function writeFile(file, content) {

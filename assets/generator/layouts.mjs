@@ -9,7 +9,12 @@ function describe({ kind, name, children, ...node }, origin, images) {
   if (unknown) throw new Error(`a ${kind} has no option "${unknown}"`);
   const { keys, size, anchor, isContainer } = build(node, images);
   return {
-    description: { Name: name, ...placement(node, { size, anchor, origin }), ...(size && { Size: { X: size[0], Y: size[1] } }), ...keys },
+    description: {
+      Name: name,
+      ...placement(node, { size, anchor, origin }),
+      ...(size && { Size: { X: size[0], Y: size[1] } }),
+      ...keys,
+    },
     childOrigin: size && !isContainer ? size.map((side) => side / 2) : [0, 0],
   };
 }
@@ -51,6 +56,9 @@ export function layoutOutputs(layouts, catalogue) {
   return [...files].map(([name, nodes]) => {
     const children = [...nodes.values()].map(({ description }) => JSON.stringify(description)).join(',\n');
     const title = JSON.stringify(name.replace(/\.json$/, ''));
-    return { path: layoutPath(name), content: `{"Name":${title},"Content":{"Content":{"ObjectData":{"Children":[\n${children}\n]}}}}\n` };
+    return {
+      path: layoutPath(name),
+      content: `{"Name":${title},"Content":{"Content":{"ObjectData":{"Children":[\n${children}\n]}}}}\n`,
+    };
   });
 }

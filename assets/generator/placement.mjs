@@ -43,9 +43,15 @@ export function placement(node, { size, anchor: defaultAnchor = [0.5, 0.5], orig
   const scale = pair(node.scale ?? 1);
   const wanted = pair(node.anchor ?? defaultAnchor);
   const { position, anchor } = pin
-    ? pinned(pin, at, wanted, size?.map((side, axis) => side * scale[axis]))
+    ? pinned(
+        pin,
+        at,
+        wanted,
+        size?.map((side, axis) => side * scale[axis]),
+      )
     : { position: node.position ?? at.map((value, axis) => value + origin[axis]), anchor: wanted };
-  if (![...position, ...anchor, ...scale].every(Number.isFinite)) throw new Error('its position, anchor or scale is not a number');
+  if (![...position, ...anchor, ...scale].every(Number.isFinite))
+    throw new Error('its position, anchor or scale is not a number');
 
   const stretch = pin ? true : node.stretch;
   const tags = [

@@ -15,7 +15,10 @@ import { languageOutputs } from './texts.mjs';
 import { bundledFaces } from './typefaces.mjs';
 
 /** The bundled resources are version 1; anything newer comes from the update server. */
-const MANIFEST = { path: 'version/project.manifest', content: `${JSON.stringify({ version: 1, url: '/update/', files: {} })}\n` };
+const MANIFEST = {
+  path: 'version/project.manifest',
+  content: `${JSON.stringify({ version: 1, url: '/update/', files: {} })}\n`,
+};
 
 /** The default exports of the modules below a folder. A module without one is a helper of its neighbours. */
 export async function loadModules(folder) {
@@ -29,7 +32,9 @@ async function loadModule(file) {
   try {
     return { source, content: (await import(pathToFileURL(file))).default };
   } catch (error) {
-    throw new Error(`${source}: ${error instanceof SyntaxError ? `${error.message} (node --check tells where)` : error.stack}`);
+    throw new Error(
+      `${source}: ${error instanceof SyntaxError ? `${error.message} (node --check tells where)` : error.stack}`,
+    );
   }
 }
 
@@ -54,7 +59,9 @@ function enter(catalogue, { type, name, frames, picture, source }) {
 
 /** The outputs of screen modules given as { source, content }, with the assets and the catalogue behind them. */
 export function planScreens(modules) {
-  const assets = modules.flatMap(({ source, content }) => [content].flat(Infinity).map((asset) => ({ ...asset, source })));
+  const assets = modules.flatMap(({ source, content }) =>
+    [content].flat(Infinity).map((asset) => ({ ...asset, source })),
+  );
   const stray = assets.find(({ type }) => !type);
   if (stray) throw new Error(`${stray.source} exports something that is not an asset`);
 
@@ -62,9 +69,17 @@ export function planScreens(modules) {
   assets.forEach((asset) => enter(catalogue, asset));
   // Layouts come first, since their inline pictures join the catalogue.
   const outputs = [
-    layoutOutputs(assets.filter(({ type }) => type === 'layout'), catalogue),
+    layoutOutputs(
+      assets.filter(({ type }) => type === 'layout'),
+      catalogue,
+    ),
     [...catalogue.files].map(([name, { picture }]) => pictureOutput(name, picture)),
-    [...catalogue.packs].map(([name, frames]) => packOutputs(name, [...frames].map(([frame, { picture }]) => [frame, picture]))),
+    [...catalogue.packs].map(([name, frames]) =>
+      packOutputs(
+        name,
+        [...frames].map(([frame, { picture }]) => [frame, picture]),
+      ),
+    ),
     assets.map((asset) => STANDALONE[asset.type]?.(asset) ?? []),
   ];
   return { outputs: outputs.flat(Infinity), assets, catalogue };

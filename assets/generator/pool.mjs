@@ -9,7 +9,9 @@ const TASKS_PER_WORKER = 4;
 function runTask(worker, { path, job, file }) {
   return new Promise((resolve, reject) => {
     const fail = (reason) => reject(new Error(`${path}: ${reason}`));
-    worker.removeAllListeners('exit').once('exit', () => fail('the renderer crashed (is something drawn far outside the picture?)'));
+    worker
+      .removeAllListeners('exit')
+      .once('exit', () => fail('the renderer crashed (is something drawn far outside the picture?)'));
     worker.once('message', ({ error }) => (error ? fail(error) : resolve()));
     worker.send({ job, file });
   });

@@ -24,7 +24,9 @@ export function skeletonOutputs(skeleton) {
   const frames = arrange(name, Object.entries(regions));
   const atlas = {
     image: `${path.basename(name)}.png`,
-    regions: Object.fromEntries(frames.map((frame) => [frame.name, [frame.x, frame.y, frame.picture.width, frame.picture.height]])),
+    regions: Object.fromEntries(
+      frames.map((frame) => [frame.name, [frame.x, frame.y, frame.picture.width, frame.picture.height]]),
+    ),
   };
   return [
     sheetOutput(`${name}.png`, frames),

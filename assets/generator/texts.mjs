@@ -17,7 +17,9 @@ function check(key, translations) {
     const text = translations[language];
     if (typeof text !== 'string' || text === '') throw new Error(`text "${key}" has no "${language}" translation`);
     if (conversions(text) !== conversions(translations.en)) {
-      throw new Error(`text "${key}" has the conversions [${conversions(text)}] in "${language}" but [${conversions(translations.en)}] in English`);
+      throw new Error(
+        `text "${key}" has the conversions [${conversions(text)}] in "${language}" but [${conversions(translations.en)}] in English`,
+      );
     }
   }
 }
@@ -40,6 +42,9 @@ export function languageOutputs(modules) {
   }
   return LANGUAGES.map((language) => {
     const lines = [...texts].map(([key, { translations }]) => `  ${entry(key, translations[language])}\n`);
-    return { path: languagePath(language), content: `<?xml version="1.0" encoding="UTF-8"?>\n<XmlRoot>\n${lines.join('')}</XmlRoot>\n` };
+    return {
+      path: languagePath(language),
+      content: `<?xml version="1.0" encoding="UTF-8"?>\n<XmlRoot>\n${lines.join('')}</XmlRoot>\n`,
+    };
   });
 }

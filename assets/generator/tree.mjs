@@ -6,7 +6,10 @@ import { renderAll } from './pool.mjs';
 
 /** Whatever, besides the job itself, decides what a job renders. */
 const rendererDigest = () =>
-  digestSources([...listFiles(path.join(sourceRoot, 'generator/render')), ...['generator/typefaces.mjs', 'package-lock.json'].map((file) => path.join(sourceRoot, file))]);
+  digestSources([
+    ...listFiles(path.join(sourceRoot, 'generator/render')),
+    ...['generator/typefaces.mjs', 'package-lock.json'].map((file) => path.join(sourceRoot, file)),
+  ]);
 
 function removeStale(root, paths) {
   for (const stale of paths) {
@@ -29,12 +32,18 @@ export async function updateTree(outputs, { root, cache, previous }) {
     const key = output.job ? digest(renderer, JSON.stringify(output.job)) : digest(output.content);
     return { ...output, key, file: path.join(cache, key) };
   });
-  const changed = keyed.filter((output) => previous[output.path] !== output.key || !fs.existsSync(path.join(root, output.path)));
+  const changed = keyed.filter(
+    (output) => previous[output.path] !== output.key || !fs.existsSync(path.join(root, output.path)),
+  );
   const uncached = changed.filter(({ job, file }) => job && !fs.existsSync(file));
   await renderAll(uncached);
-  for (const output of changed) writeFile(path.join(root, output.path), output.job ? fs.readFileSync(output.file) : output.content);
+  for (const output of changed)
+    writeFile(path.join(root, output.path), output.job ? fs.readFileSync(output.file) : output.content);
 
   const files = Object.fromEntries(keyed.map((output) => [output.path, output.key]));
-  removeStale(root, Object.keys(previous).filter((known) => !(known in files)));
+  removeStale(
+    root,
+    Object.keys(previous).filter((known) => !(known in files)),
+  );
   return { files, written: changed.length, rendered: uncached.length };
 }

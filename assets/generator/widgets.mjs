@@ -23,7 +23,13 @@ function rgb(color) {
 function nineSlice({ picture: { slice, width, height } }) {
   if (slice === undefined) return {};
   const [x, y] = pair(slice);
-  return { Scale9Enable: true, Scale9OriginX: x, Scale9OriginY: y, Scale9Width: width - 2 * x, Scale9Height: height - 2 * y };
+  return {
+    Scale9Enable: true,
+    Scale9OriginX: x,
+    Scale9OriginY: y,
+    Scale9Width: width - 2 * x,
+    Scale9Height: height - 2 * y,
+  };
 }
 
 function required(size) {
@@ -51,7 +57,8 @@ function button(node, images) {
   const pressedLook = node.pressed ?? normal.picture.pressed;
   // The game loads both pictures the way it loads the normal one, so they are kept together.
   const pressed = pressedLook ? images.beside(normal, pressedLook) : normal;
-  if (Boolean(pressed.pack) !== Boolean(normal.pack)) throw new Error('its two pictures must both be frames or both be files');
+  if (Boolean(pressed.pack) !== Boolean(normal.pack))
+    throw new Error('its two pictures must both be frames or both be files');
   const title = node.text && {
     ButtonText: node.text,
     FontSize: node.fontSize ?? 26,
@@ -59,7 +66,13 @@ function button(node, images) {
   };
   return {
     size: node.size ?? sizeOf(normal),
-    keys: { NormalFileData: reference(normal), PressedFileData: reference(pressed), ...nineSlice(normal), ...flips(node), ...title },
+    keys: {
+      NormalFileData: reference(normal),
+      PressedFileData: reference(pressed),
+      ...nineSlice(normal),
+      ...flips(node),
+      ...title,
+    },
   };
 }
 
@@ -86,7 +99,14 @@ function slider({ look, size, percent = 0, ...node }, images) {
   const ball = reference(knob);
   return {
     size: size ?? sizeOf(track),
-    keys: { BackGroundData: reference(track), ProgressBarData: reference(fill), BallNormalData: ball, BallPressedData: ball, PercentInfo: percent, ...flips(node) },
+    keys: {
+      BackGroundData: reference(track),
+      ProgressBarData: reference(fill),
+      BallNormalData: ball,
+      BallPressedData: ball,
+      PercentInfo: percent,
+      ...flips(node),
+    },
   };
 }
 
@@ -97,10 +117,14 @@ const editBox = ({ size, placeholder = '', maxLength = 64, fontSize = 24, color 
 
 function scrollView(node, images) {
   const [Width, Height] = node.innerSize ?? required(node.size);
-  return container(node, images, { InnerNodeSize: { Width, Height }, ScrollDirectionType: choose(DIRECTIONS, node.direction ?? 'vertical') });
+  return container(node, images, {
+    InnerNodeSize: { Width, Height },
+    ScrollDirectionType: choose(DIRECTIONS, node.direction ?? 'vertical'),
+  });
 }
 
-const listView = (node, images) => container(node, images, { DirectionType: choose(DIRECTIONS, node.direction ?? 'vertical') });
+const listView = (node, images) =>
+  container(node, images, { DirectionType: choose(DIRECTIONS, node.direction ?? 'vertical') });
 
 const PICTURED = ['look', 'flipX', 'flipY', 'file'];
 

@@ -7,7 +7,8 @@ export const layout = (name, nodes, { pack } = {}) => ({ type: 'layout', name, n
 export const pack = (name, frames) => ({ type: 'pack', name, frames });
 
 /** Loose pictures, path to picture; a path ends in .png or .jpg. */
-export const pictures = (entries) => Object.entries(entries).map(([name, picture]) => ({ type: 'picture', name, picture }));
+export const pictures = (entries) =>
+  Object.entries(entries).map(([name, picture]) => ({ type: 'picture', name, picture }));
 
 /** A picture whose frames lie at given places: `frames` is a list of { name, x, y, picture }. */
 export const sheet = (name, frames) => ({ type: 'sheet', name, frames });
@@ -23,7 +24,13 @@ export function particles(name, settings) {
 }
 
 /** "<name>.json", its atlas and the atlas's picture: `regions` maps names to pictures; see docs/formats.md for the rest. */
-export const skeleton = (name, { regions, bones, animations }) => ({ type: 'skeleton', name, regions, bones, animations });
+export const skeleton = (name, { regions, bones, animations }) => ({
+  type: 'skeleton',
+  name,
+  regions,
+  bones,
+  animations,
+});
 
 /** A file with the given text. */
 export const textFile = (name, content) => ({ type: 'text', name, content });

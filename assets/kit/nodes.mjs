@@ -1,8 +1,12 @@
 // The nodes of a layout. Each takes its name, its picture where it has one, options, and child nodes.
 // docs/assets.md lists the options; generator/layouts.mjs turns them into the game's format.
 
-const plain = (kind) => (name, options = {}, children = []) => ({ kind, name, ...options, children });
-const pictured = (kind) => (name, look, options = {}, children = []) => ({ kind, name, look, ...options, children });
+const plain =
+  (kind) =>
+  (name, options = {}, children = []) => ({ kind, name, ...options, children });
+const pictured =
+  (kind) =>
+  (name, look, options = {}, children = []) => ({ kind, name, look, ...options, children });
 
 export const node = plain('node');
 export const label = plain('label');

@@ -15,7 +15,8 @@ export const fade = (opacity, body) => (opacity > 0 ? `<g opacity="${Math.min(op
 export const filtered = (name, body) => `<g filter="url(#${name})">${join(body)}</g>`;
 
 /** Shows only the part of `body` inside `shape`; `id` must be unique within the picture. */
-export const clipped = (id, shape, body) => `<clipPath id="${id}">${shape}</clipPath><g clip-path="url(#${id})">${join(body)}</g>`;
+export const clipped = (id, shape, body) =>
+  `<clipPath id="${id}">${shape}</clipPath><g clip-path="url(#${id})">${join(body)}</g>`;
 
 export const stroke = (color, width, opacity = 1) =>
   `stroke="${paint(color)}" stroke-width="${width}" stroke-opacity="${opacity}" stroke-linecap="round" stroke-linejoin="round"`;
@@ -25,7 +26,8 @@ export const box = (width, height, radius, fill, attributes = '') =>
 
 export const circle = (radius, fill, attributes = '') => `<circle r="${radius}" fill="${paint(fill)}" ${attributes}/>`;
 
-export const ellipse = (rx, ry, fill, attributes = '') => `<ellipse rx="${rx}" ry="${ry}" fill="${paint(fill)}" ${attributes}/>`;
+export const ellipse = (rx, ry, fill, attributes = '') =>
+  `<ellipse rx="${rx}" ry="${ry}" fill="${paint(fill)}" ${attributes}/>`;
 
 export const path = (outline, fill, attributes = '') => `<path d="${outline}" fill="${paint(fill)}" ${attributes}/>`;
 
@@ -41,7 +43,9 @@ export const sparkle = (r, fill = '#fff') => path(`M0 ${-r}Q0 0 ${r} 0Q0 0 0 ${r
 
 /** `count` copies of a fragment, turned evenly about the origin; `body` may be a function of the index. */
 export const around = (count, body) =>
-  Array.from({ length: count }, (_, i) => at(0, 0, typeof body === 'function' ? body(i) : body, `rotate(${(360 * i) / count})`)).join('');
+  Array.from({ length: count }, (_, i) =>
+    at(0, 0, typeof body === 'function' ? body(i) : body, `rotate(${(360 * i) / count})`),
+  ).join('');
 
 /** Lettering, for the brand, digits and symbols only: words belong in the language files. */
 export const text = (content, size, fill = colors.text, { anchor = 'middle', weight = 700, attributes = '' } = {}) =>

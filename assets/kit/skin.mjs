@@ -13,11 +13,15 @@ const POPUP_MARGIN = 14;
 const TITLE_BAR = 86;
 
 const sliced = (width, height, border, body, options) =>
-  picture(width, height, body, { slice: [width, height].map((side) => Math.min(Math.ceil(border), Math.floor((side - 1) / 2))), ...options });
+  picture(width, height, body, {
+    slice: [width, height].map((side) => Math.min(Math.ceil(border), Math.floor((side - 1) / 2))),
+    ...options,
+  });
 
 export const blank = (width = 4, height = 4) => picture(width, height);
 
-export const solid = (width, height, color, radius = 0) => sliced(width, height, radius + 1, box(width, height, radius, color));
+export const solid = (width, height, color, radius = 0) =>
+  sliced(width, height, radius + 1, box(width, height, radius, color));
 
 export const background = (body = '') => picture(1280, 720, draw.room() + body);
 
@@ -32,7 +36,10 @@ export function popup(width, height, { titled = true, body = '' } = {}) {
   const shape = box(w, h, 24, 'panel');
   const bar = TITLE_BAR - POPUP_MARGIN;
   const title = at(0, (bar - h) / 2, box(w, bar, 0, '#ffffff0f')) + at(0, bar - h / 2 - 1, box(w, 2, 0, '#FFD96B66'));
-  const frame = draw.filtered('shadow', shape) + (titled ? draw.clipped('popup', shape, title) : '') + box(w - 1.5, h - 1.5, 23, 'none', draw.rim);
+  const frame =
+    draw.filtered('shadow', shape) +
+    (titled ? draw.clipped('popup', shape, title) : '') +
+    box(w - 1.5, h - 1.5, 23, 'none', draw.rim);
   return sliced(width, height, TITLE_BAR + 2, frame + body);
 }
 
@@ -42,28 +49,43 @@ export function button(width, height, color = 'gold', { radius = 16, body = '' }
   const corner = Math.min(radius, w / 2, h / 2);
   const face = draw.tile(w, h, color, corner) + body;
   const pressed = sliced(width, height, corner + MARGIN, face + box(w, h, corner, '#00000040'));
-  return sliced(width, height, corner + MARGIN, face, { pressed, titleColor: color === 'gold' ? colors.onGold : colors.text });
+  return sliced(width, height, corner + MARGIN, face, {
+    pressed,
+    titleColor: color === 'gold' ? colors.onGold : colors.text,
+  });
 }
 
 export const roundButton = (iconName, size = 66, color = 'panel') =>
-  button(size, size, color, { radius: size / 2, body: draw.icon(iconName, size * 0.47, color === 'gold' ? colors.onGold : colors.text) });
+  button(size, size, color, {
+    radius: size / 2,
+    body: draw.icon(iconName, size * 0.47, color === 'gold' ? colors.onGold : colors.text),
+  });
 
 export const closeButton = (size = 58) => roundButton('close', size, 'slate');
 
 /** A tab; light text reads on both states. */
 export const tab = (width, height, selected) =>
-  selected ? button(width, height, 'blue', { radius: 14 }) : sliced(width, height, 14 + MARGIN, draw.row(width - 2 * MARGIN, height - 2 * MARGIN));
+  selected
+    ? button(width, height, 'blue', { radius: 14 })
+    : sliced(width, height, 14 + MARGIN, draw.row(width - 2 * MARGIN, height - 2 * MARGIN));
 
 export const pill = (width, height, body = '') => sliced(width, height, height / 2, draw.pill(width, height) + body);
 
 export const field = (width, height, body = '') => sliced(width, height, 14, draw.well(width, height) + body);
 
 export const row = (width, height, { selected = false, body = '' } = {}) =>
-  sliced(width, height, 16, (selected ? box(width - 2, height - 2, 14, '#FFD96B1f', stroke(colors.amount, 2, 0.8)) : draw.row(width, height)) + body);
+  sliced(
+    width,
+    height,
+    16,
+    (selected ? box(width - 2, height - 2, 14, '#FFD96B1f', stroke(colors.amount, 2, 0.8)) : draw.row(width, height)) +
+      body,
+  );
 
 export const divider = (width, height = 2) => solid(width, height, '#ffffff22');
 
-export const knob = (size = 44) => picture(size, size, draw.filtered('lift', circle(size / 2 - MARGIN, 'paper')) + circle(size * 0.17, 'gold'));
+export const knob = (size = 44) =>
+  picture(size, size, draw.filtered('lift', circle(size / 2 - MARGIN, 'paper')) + circle(size * 0.17, 'gold'));
 
 /** The three pictures of a slider, as the slider() layout node takes them. */
 export const slider = (width, { height = 16, color = 'gold', knobSize = 44 } = {}) => ({
@@ -73,16 +95,33 @@ export const slider = (width, { height = 16, color = 'gold', knobSize = 44 } = {
 });
 
 export function toggle(on, width = 92, height = 48) {
-  const track = on ? box(width - 2, height - 2, height / 2 - 1, 'green', draw.rim) : draw.well(width, height, height / 2);
+  const track = on
+    ? box(width - 2, height - 2, height / 2 - 1, 'green', draw.rim)
+    : draw.well(width, height, height / 2);
   const travel = ((width - height) / 2) * (on ? 1 : -1);
-  return picture(width, height, track + at(travel, 0, draw.filtered('lift', circle(height / 2 - 6, on ? 'paper' : colors.muted))));
+  return picture(
+    width,
+    height,
+    track + at(travel, 0, draw.filtered('lift', circle(height / 2 - 6, on ? 'paper' : colors.muted))),
+  );
 }
 
 export const radio = (on, size = 44) =>
-  picture(size, size, circle(size / 2 - 3, '#070C18b0', stroke(on ? colors.amount : colors.muted, 2.5)) + (on ? circle(size * 0.26, 'gold') : ''));
+  picture(
+    size,
+    size,
+    circle(size / 2 - 3, '#070C18b0', stroke(on ? colors.amount : colors.muted, 2.5)) +
+      (on ? circle(size * 0.26, 'gold') : ''),
+  );
 
 export const checkBox = (on, size = 44) =>
-  picture(size, size, on ? draw.tile(size - 6, size - 6, 'green', 9) + draw.icon('check-bold', size * 0.62, '#fff') : box(size - 7, size - 7, 9, '#070C18b0', stroke(colors.muted, 2.5)));
+  picture(
+    size,
+    size,
+    on
+      ? draw.tile(size - 6, size - 6, 'green', 9) + draw.icon('check-bold', size * 0.62, '#fff')
+      : box(size - 7, size - 7, 9, '#070C18b0', stroke(colors.muted, 2.5)),
+  );
 
 /** The red dot that marks something new. */
 export const badge = (size = 22) => picture(size, size, circle(size / 2 - 1.5, 'red', stroke('#fff', 2)));
@@ -91,4 +130,5 @@ export const emoji = (name, size) => picture(size, size, draw.emoji(name, size))
 
 export const icon = (name, size, color) => picture(size, size, draw.icon(name, size, color));
 
-export const logo = (size) => picture(Math.ceil(size * 5.6), Math.ceil(size * 1.2), draw.filtered('lift', draw.logo(size)));
+export const logo = (size) =>
+  picture(Math.ceil(size * 5.6), Math.ceil(size * 1.2), draw.filtered('lift', draw.logo(size)));

@@ -12,7 +12,8 @@ export const panel = (width, height, radius = 18) => tile(width, height, 'panel'
 export const pill = (width, height) => box(width, height, height / 2, '#030A13a0');
 
 /** A sunken area: input fields, tracks and the ground of lists. */
-export const well = (width, height, radius = 12) => box(width - 1.5, height - 1.5, radius, '#070C18b0', stroke('#fff', 1.5, 0.14));
+export const well = (width, height, radius = 12) =>
+  box(width - 1.5, height - 1.5, radius, '#070C18b0', stroke('#fff', 1.5, 0.14));
 
 /** A faint band: one row of a list. */
 export const row = (width, height, radius = 14) => box(width, height, radius, '#ffffff10');

@@ -15,7 +15,8 @@ export function randomSource(seed) {
 export function voice(seconds, sampleAt) {
   const samples = new Float32Array(samplesIn(seconds));
   const release = Math.min(0.04, seconds / 4);
-  for (let i = 0; i < samples.length; i++) samples[i] = sampleAt(i / RATE) * Math.min(1, (seconds - i / RATE) / release);
+  for (let i = 0; i < samples.length; i++)
+    samples[i] = sampleAt(i / RATE) * Math.min(1, (seconds - i / RATE) / release);
   return samples;
 }
 
@@ -69,7 +70,10 @@ export function reverberate(dry, amount, seconds, spread = 0) {
     }
   }
   [557, 341, 227].forEach((delay) => allPass(wet, delay + spread));
-  return mix([[0, dry], [0, wet, amount]]);
+  return mix([
+    [0, dry],
+    [0, wet, amount],
+  ]);
 }
 
 /** A loop of the given length: whatever rings on past its end sounds at its start. */
@@ -80,9 +84,12 @@ export function looped(samples, seconds) {
 }
 
 export function normalised(channels, peak) {
-  const loudest = Math.max(...channels.map((samples) => samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0)));
+  const loudest = Math.max(
+    ...channels.map((samples) => samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0)),
+  );
   return channels.map((samples) => samples.map((sample) => (sample * peak) / loudest));
 }
 
 /** The voice without its inaudible end. */
-export const trimmed = (samples) => samples.subarray(0, samples.findLastIndex((sample) => Math.abs(sample) > 0.0005) + 1);
+export const trimmed = (samples) =>
+  samples.subarray(0, samples.findLastIndex((sample) => Math.abs(sample) > 0.0005) + 1);

@@ -8,7 +8,11 @@ import { runJob } from '../generator/render/jobs.mjs';
 
 test('frames keep their straight colour, out to one pixel around them', async () => {
   const expected = { red: [255, 0, 0, 255], blue: [0, 0, 255, 128], same: [255, 0, 0, 255] };
-  const frames = arrange('test', [['red', skin.solid(9, 5, '#ff0000')], ['blue', skin.solid(4, 7, '#0000ff80')], ['same', skin.solid(9, 5, '#ff0000')]]);
+  const frames = arrange('test', [
+    ['red', skin.solid(9, 5, '#ff0000')],
+    ['blue', skin.solid(4, 7, '#0000ff80')],
+    ['same', skin.solid(9, 5, '#ff0000')],
+  ]);
   const { width, data } = PNG.sync.read(await runJob(sheetOutput('test.png', frames).job));
   for (const { name, x, y, picture } of frames) {
     for (let row = y - 1; row <= y + picture.height; row++) {

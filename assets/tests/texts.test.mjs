@@ -2,7 +2,16 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { languageOutputs } from '../generator/texts.mjs';
 
-const everywhere = (text, exceptions = {}) => ({ en: text, zh: text, zw: text, it: text, vn: text, th: text, in: text, ...exceptions });
+const everywhere = (text, exceptions = {}) => ({
+  en: text,
+  zh: text,
+  zw: text,
+  it: text,
+  vn: text,
+  th: text,
+  in: text,
+  ...exceptions,
+});
 const generate = (...contents) => languageOutputs(contents.map((content, i) => ({ source: `module${i}`, content })));
 
 test('faulty texts are refused', () => {
@@ -18,7 +27,11 @@ test('a percent sign in prose is no conversion', () => {
 });
 
 test('texts that the short form would mangle take the long one', () => {
-  const [{ content }] = generate({ plain: everywhere('"A" & <b>'), lines: everywhere('one line\ntwo lines'), bar: everywhere('a | b') });
+  const [{ content }] = generate({
+    plain: everywhere('"A" & <b>'),
+    lines: everywhere('one line\ntwo lines'),
+    bar: everywhere('a | b'),
+  });
   assert.match(content, /KeyName="plain" KeyValue="&quot;A&quot; &amp; &lt;b&gt;"/);
   assert.match(content, /<LanguageValue>one line\ntwo lines</);
   assert.match(content, /<LanguageValue>a \| b</);

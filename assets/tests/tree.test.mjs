@@ -36,5 +36,8 @@ test('only what changed is written, only what is new is rendered, and what is go
 });
 
 test('a picture that cannot be rendered is named', async (context) => {
-  await assert.rejects(freshTree(context).update(pictureOutput('bad.png', skin.emoji('no-such', 8))), /bad\.png: there is no emoji "no-such"/);
+  await assert.rejects(
+    freshTree(context).update(pictureOutput('bad.png', skin.emoji('no-such', 8))),
+    /bad\.png: there is no emoji "no-such"/,
+  );
 });

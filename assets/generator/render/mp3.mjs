@@ -7,7 +7,9 @@ import { RATE } from '../../sounds/signal.mjs';
 /** Encodes one or two channels of samples between -1 and 1. */
 export function encodeMp3(channels) {
   const pcm = Buffer.alloc(channels[0].length * channels.length * 2);
-  channels.forEach((samples, channel) => samples.forEach((sample, i) => pcm.writeInt16LE(Math.round(sample * 32767), (i * channels.length + channel) * 2)));
+  channels.forEach((samples, channel) =>
+    samples.forEach((sample, i) => pcm.writeInt16LE(Math.round(sample * 32767), (i * channels.length + channel) * 2)),
+  );
 
   // Only into a real file does lame write the header that lets a loop play without a gap.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-sound-'));

@@ -10,7 +10,8 @@ export const iconSet = (prefix) => require(`@iconify-json/${prefix}/icons.json`)
 function iconBody(prefix, name) {
   const { icons, aliases = {} } = iconSet(prefix);
   const found = icons[name] ?? icons[aliases[name]?.parent];
-  if (!found) throw new Error(`there is no ${prefix === 'noto' ? 'emoji' : 'icon'} "${name}" (search with preview.mjs --find)`);
+  if (!found)
+    throw new Error(`there is no ${prefix === 'noto' ? 'emoji' : 'icon'} "${name}" (search with preview.mjs --find)`);
   // Without a fill of its own an icon takes that of the reference, which may be a gradient.
   return prefix === 'mdi' ? found.body.replaceAll('fill="currentColor"', '') : found.body;
 }
@@ -21,7 +22,8 @@ function withIcons(svg) {
   return svg.replace('<defs>', () => `<defs>${groups.join('')}`);
 }
 
-const parse = (svg) => new Resvg(withIcons(svg), { font: { loadSystemFonts: false, fontFiles: facesFor(svg), defaultFontFamily: 'Inter' } });
+const parse = (svg) =>
+  new Resvg(withIcons(svg), { font: { loadSystemFonts: false, fontFiles: facesFor(svg), defaultFontFamily: 'Inter' } });
 
 export const inkWidth = (svg) => parse(svg).getBBox().width;
 
@@ -31,7 +33,8 @@ export function rasterise(svg) {
   for (let i = 0; i < data.length; i += 4) {
     const alpha = data[i + 3];
     if (alpha === 0 || alpha === 255) continue;
-    for (let channel = i; channel < i + 3; channel++) data[channel] = Math.min(255, Math.round((data[channel] * 255) / alpha));
+    for (let channel = i; channel < i + 3; channel++)
+      data[channel] = Math.min(255, Math.round((data[channel] * 255) / alpha));
   }
   return { width, height, data };
 }

@@ -12,20 +12,34 @@ const RANK_WIDTHS = { 10: 1.2, Q: 0.76, A: 0.76, J: 0.56 };
 function rank(value, ink, width, height) {
   const size = (height - 2.5) / CAP_HEIGHT;
   const narrowing = Math.min(1, (width - 1) / (size * (RANK_WIDTHS[value] ?? 0.68)));
-  const glyph = draw.text(value, size, ink, { weight: 800, attributes: value === '10' ? `letter-spacing="${-size * 0.05}"` : '' });
+  const glyph = draw.text(value, size, ink, {
+    weight: 800,
+    attributes: value === '10' ? `letter-spacing="${-size * 0.05}"` : '',
+  });
   // The queen's tail needs room below the line.
-  return value === 'Q' ? at(0, -0.8, glyph, `scale(${narrowing} 0.92)`) : at(value === '10' ? 1.5 : 0, 0, glyph, `scale(${narrowing} 1)`);
+  return value === 'Q'
+    ? at(0, -0.8, glyph, `scale(${narrowing} 0.92)`)
+    : at(value === '10' ? 1.5 : 0, 0, glyph, `scale(${narrowing} 1)`);
 }
 
 const outlined = (outline, fill) => path(outline, fill, stroke('#8A5A12', 1));
 
 const HEADWEAR = {
-  king: (jewel) => outlined('M-16 6L-19-13L-9-4L0-17L9-4L19-13L16 6Q0 2-16 6Z', 'gold') + at(0, -2.5, circle(2.8, jewel)),
+  king: (jewel) =>
+    outlined('M-16 6L-19-13L-9-4L0-17L9-4L19-13L16 6Q0 2-16 6Z', 'gold') + at(0, -2.5, circle(2.8, jewel)),
   queen: (jewel) =>
     outlined('M-13 5L-16-7L-7-2L0-12L7-2L16-7L13 5Q0 1-13 5Z', 'gold') +
-    [[-16, -8], [0, -13], [16, -8]].map(([x, y]) => at(x, y, circle(2.3, jewel))).join(''),
+    [
+      [-16, -8],
+      [0, -13],
+      [16, -8],
+    ]
+      .map(([x, y]) => at(x, y, circle(2.3, jewel)))
+      .join(''),
   prince: (cloth) =>
-    outlined('M7-3Q10-18 24-18Q22-6 7-3Z', 'gold') + path('M-17 7Q-25-4-8-9Q14-13 18 0L17 7Q0 2-17 7Z', cloth) + path('M-16 6.5Q0 1.5 16 6.5', 'none', stroke('#E5A42B', 3)),
+    outlined('M7-3Q10-18 24-18Q22-6 7-3Z', 'gold') +
+    path('M-17 7Q-25-4-8-9Q14-13 18 0L17 7Q0 2-17 7Z', cloth) +
+    path('M-16 6.5Q0 1.5 16 6.5', 'none', stroke('#E5A42B', 3)),
 };
 
 const LOOKS = {
@@ -34,7 +48,14 @@ const LOOKS = {
   prince: { top: ['shortFlat'], mouth: ['smile'] },
 };
 
-const HAIR = { red_king: 'b7b0ad', black_king: '4a312c', red_queen: 'd6a04a', black_queen: '2c1b18', red_prince: 'a55728', black_prince: '2c1b18' };
+const HAIR = {
+  red_king: 'b7b0ad',
+  black_king: '4a312c',
+  red_queen: 'd6a04a',
+  black_queen: '2c1b18',
+  red_prince: 'a55728',
+  black_prince: '2c1b18',
+};
 
 /** A bust in the lower right, clear of the rank and the small pip that lie over the frame's top left. */
 function figure(color, role, width, height) {

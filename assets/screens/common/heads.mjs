@@ -6,8 +6,23 @@ const SIZE = 312;
 const MASK_SIZE = 200;
 
 const SKIN = { light: 'ffdbb4', fair: 'edb98a', tan: 'd08b5b', brown: 'ae5d29', dark: '8a5433' };
-const HAIR = { black: '2c1b18', brown: '4a312c', chestnut: '724133', auburn: 'a55728', blond: 'd6b370', red: 'c93305', silver: 'e8e1e1', pink: 'f59797' };
-const GROUNDS = [['#C9ECFA', '#7FC3E8'], ['#FFDDE3', '#F5A3B5'], ['#FFE8C9', '#F6BE7E'], ['#D9CCF5', '#A48BDD'], ['#CFF3DE', '#7FD3A6']];
+const HAIR = {
+  black: '2c1b18',
+  brown: '4a312c',
+  chestnut: '724133',
+  auburn: 'a55728',
+  blond: 'd6b370',
+  red: 'c93305',
+  silver: 'e8e1e1',
+  pink: 'f59797',
+};
+const GROUNDS = [
+  ['#C9ECFA', '#7FC3E8'],
+  ['#FFDDE3', '#F5A3B5'],
+  ['#FFE8C9', '#F6BE7E'],
+  ['#D9CCF5', '#A48BDD'],
+  ['#CFF3DE', '#7FD3A6'],
+];
 const CLOTHES = ['2259c4', 'b22c38', '148a57', '262e33', '5430b0', 'e5a42b', '25557c'];
 
 // Hair or hat, hair colour, skin, clothing, glasses, beard.
@@ -60,5 +75,9 @@ export default pictures({
   // The masks are black because any other colour would leave a fringe around the head.
   'ZZHeader/circle.png': picture(MASK_SIZE, MASK_SIZE, draw.circle(MASK_SIZE / 2 - 1, '#000')),
   'ZZHeader/circle_sq.png': picture(MASK_SIZE, MASK_SIZE, draw.box(MASK_SIZE - 2, MASK_SIZE - 2, 28, '#000')),
-  'ZZHeader/icon_sel_touxiangkuang.png': picture(SIZE + 8, SIZE + 8, draw.box(SIZE - 2, SIZE - 2, 4, 'none', draw.stroke('gold', 10)) + draw.at(108, 108, tick)),
+  'ZZHeader/icon_sel_touxiangkuang.png': picture(
+    SIZE + 8,
+    SIZE + 8,
+    draw.box(SIZE - 2, SIZE - 2, 4, 'none', draw.stroke('gold', 10)) + draw.at(108, 108, tick),
+  ),
 });

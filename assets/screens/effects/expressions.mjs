@@ -11,14 +11,31 @@ const moment = (mood, t, size) => at(0, 0, mood.moment(t), `scale(${size / MOOD_
 
 /** The first page with the frame counts that the game plays; each pass lasts a second. */
 const FACES = Object.entries({
-  happy: 13, laughing: 20, inLove: 23, cool: 17, crying: 23, angry: 15, shocked: 12, thinking: 19,
-  sleeping: 29, rich: 21, dizzy: 36, kissing: 33, nervous: 17, partying: 36, rolling: 23, teasing: 25,
+  happy: 13,
+  laughing: 20,
+  inLove: 23,
+  cool: 17,
+  crying: 23,
+  angry: 15,
+  shocked: 12,
+  thinking: 19,
+  sleeping: 29,
+  rich: 21,
+  dizzy: 36,
+  kissing: 33,
+  nervous: 17,
+  partying: 36,
+  rolling: 23,
+  teasing: 25,
 }).map(([name, count]) => [moods[name], count]);
 
 const ANIMALS = animalMoods.map((mood) => [mood, 4]);
 
 function animatedPage(page, items, { buttonSize, frameSize }) {
-  const button = ([mood], index) => [`expression_btn_${numberOf(page, index)}.png`, picture(buttonSize, buttonSize, emoji(mood.face, buttonSize))];
+  const button = ([mood], index) => [
+    `expression_btn_${numberOf(page, index)}.png`,
+    picture(buttonSize, buttonSize, emoji(mood.face, buttonSize)),
+  ];
   const animation = ([mood, count], index) => {
     const name = `expression${numberOf(page, index)}`;
     const frame = (i) => [`${name}_${i}.png`, picture(frameSize, frameSize, moment(mood, (i - 1) / count, frameSize))];
@@ -29,18 +46,41 @@ function animatedPage(page, items, { buttonSize, frameSize }) {
 
 /** The third page: wide stills, each a remark in two emoji. */
 const STICKERS = [
-  ['smiling-face-with-smiling-eyes', 'waving-hand'], ['beaming-face-with-smiling-eyes', 'thumbs-up'], ['unamused-face', 'thumbs-down'],
-  ['star-struck', 'clapping-hands'], ['relieved-face', 'ok-hand'], ['winking-face', 'victory-hand'],
-  ['pleading-face', 'folded-hands'], ['face-with-steam-from-nose', 'flexed-biceps'], ['slightly-smiling-face', 'handshake'],
-  ['grimacing-face', 'crossed-fingers'], ['smiling-face-with-halo', 'four-leaf-clover'], ['money-mouth-face', 'money-bag'],
-  ['loudly-crying-face', 'money-with-wings'], ['smiling-face-with-sunglasses', 'crown'], ['partying-face', 'trophy'],
-  ['smiling-face-with-horns', 'fire'], ['cold-face', 'snowflake'], ['yawning-face', 'alarm-clock'],
-  ['face-with-rolling-eyes', 'snail'], ['face-with-monocle', 'magnifying-glass-tilted-left'], ['lying-face', 'joker'],
-  ['smirking-face', 'tropical-fish'], ['fearful-face', 'shark'], ['face-with-hand-over-mouth', 'baby-chick'],
-  ['exploding-head', 'bomb'], ['face-with-crossed-out-eyes', 'white-flag'], ['crying-face', 'broken-heart'],
-  ['smiling-face-with-hearts', 'rose'], ['woozy-face', 'clinking-beer-mugs'], ['face-savoring-food', 'popcorn'],
-  ['sleepy-face', 'hot-beverage'], ['nerd-face', 'light-bulb'], ['cowboy-hat-face', 'bullseye'],
-  ['zany-face', 'game-die'], ['grinning-squinting-face', 'rocket'],
+  ['smiling-face-with-smiling-eyes', 'waving-hand'],
+  ['beaming-face-with-smiling-eyes', 'thumbs-up'],
+  ['unamused-face', 'thumbs-down'],
+  ['star-struck', 'clapping-hands'],
+  ['relieved-face', 'ok-hand'],
+  ['winking-face', 'victory-hand'],
+  ['pleading-face', 'folded-hands'],
+  ['face-with-steam-from-nose', 'flexed-biceps'],
+  ['slightly-smiling-face', 'handshake'],
+  ['grimacing-face', 'crossed-fingers'],
+  ['smiling-face-with-halo', 'four-leaf-clover'],
+  ['money-mouth-face', 'money-bag'],
+  ['loudly-crying-face', 'money-with-wings'],
+  ['smiling-face-with-sunglasses', 'crown'],
+  ['partying-face', 'trophy'],
+  ['smiling-face-with-horns', 'fire'],
+  ['cold-face', 'snowflake'],
+  ['yawning-face', 'alarm-clock'],
+  ['face-with-rolling-eyes', 'snail'],
+  ['face-with-monocle', 'magnifying-glass-tilted-left'],
+  ['lying-face', 'joker'],
+  ['smirking-face', 'tropical-fish'],
+  ['fearful-face', 'shark'],
+  ['face-with-hand-over-mouth', 'baby-chick'],
+  ['exploding-head', 'bomb'],
+  ['face-with-crossed-out-eyes', 'white-flag'],
+  ['crying-face', 'broken-heart'],
+  ['smiling-face-with-hearts', 'rose'],
+  ['woozy-face', 'clinking-beer-mugs'],
+  ['face-savoring-food', 'popcorn'],
+  ['sleepy-face', 'hot-beverage'],
+  ['nerd-face', 'light-bulb'],
+  ['cowboy-hat-face', 'bullseye'],
+  ['zany-face', 'game-die'],
+  ['grinning-squinting-face', 'rocket'],
 ];
 
 const sticker = ([face, thing], index) => [
@@ -66,6 +106,8 @@ export default [
   // The game enlarges this page's buttons by 1.2 and its animations by 1.4.
   animatedPage(2, ANIMALS, { buttonSize: 64, frameSize: 104 }),
   pack('SubPack/expressionsbtns_3', named(STICKERS, sticker)),
-  Object.entries(SEAT).map(([id, [mood, moments]]) => tableSheets(`Expression${id}`, ({ index, width }) => moment(mood, moments[index], width))),
+  Object.entries(SEAT).map(([id, [mood, moments]]) =>
+    tableSheets(`Expression${id}`, ({ index, width }) => moment(mood, moments[index], width)),
+  ),
   tableSheets('ExpressionIcon', ({ name }) => emoji(iconFace(Number(name.match(/\d+/))), 76)),
 ];

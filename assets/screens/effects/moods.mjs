@@ -10,7 +10,9 @@ export const FACE_SIZE = 82;
 /** `faces` are shown in turn; the last is the one on the mood's button. */
 function mood(faces, motion, ...effects) {
   const names = [faces].flat();
-  const moment = (t) => motion(t, emoji(names[Math.floor(t * names.length + 1e-6)], FACE_SIZE)) + effects.map((effect) => effect(t)).join('');
+  const moment = (t) =>
+    motion(t, emoji(names[Math.floor(t * names.length + 1e-6)], FACE_SIZE)) +
+    effects.map((effect) => effect(t)).join('');
   return { face: names.at(-1), moment };
 }
 
@@ -24,13 +26,26 @@ const coins = mirrored(stream(emoji('coin', 22), [30, -30], [48, 40], { arc: 34 
 const notes = stream(draw.icon('music', 26, '#9CCBFF'), [30, -10], [46, -46]);
 const question = stream(draw.text('?', 32, 'gold', { weight: 900 }), [36, -22], [46, -44], { count: 1 });
 const alarm = mirrored(stream(draw.text('!', 30, 'red', { weight: 900 }), [38, -20], [49, -42], { count: 1 }));
-const glints = twinkle([[-44, -38], [46, -26], [40, 42]]);
-const stars = (t) => [0, 1, 2].map((i) => {
-  const angle = 2 * Math.PI * (t + i / 3);
-  return at(38 * Math.cos(angle), -40 + 8 * Math.sin(angle), emoji('star', 18 + 4 * Math.sin(angle)));
-}).join('');
+const glints = twinkle([
+  [-44, -38],
+  [46, -26],
+  [40, 42],
+]);
+const stars = (t) =>
+  [0, 1, 2]
+    .map((i) => {
+      const angle = 2 * Math.PI * (t + i / 3);
+      return at(38 * Math.cos(angle), -40 + 8 * Math.sin(angle), emoji('star', 18 + 4 * Math.sin(angle)));
+    })
+    .join('');
 const confetti = ['#F06468', '#4F9DF7', '#35C98A'].map((color, i) =>
-  mirrored(stream(at(0, 0, draw.box(9, 5, 1, color), `rotate(${50 * i + 20})`), [12 + 14 * i, -54 + 5 * i], [54 - 5 * i, -20 + 32 * i])),
+  mirrored(
+    stream(
+      at(0, 0, draw.box(9, 5, 1, color), `rotate(${50 * i + 20})`),
+      [12 + 14 * i, -54 + 5 * i],
+      [54 - 5 * i, -20 + 32 * i],
+    ),
+  ),
 );
 
 export const moods = {

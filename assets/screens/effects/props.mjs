@@ -19,7 +19,13 @@ function splat(radius, fill, seed) {
 }
 
 const drips = (t, color) =>
-  [[-22, 30], [2, 46], [24, 22]].map(([x, length]) => path(`M${x} 10v${14 + length * t}`, 'none', draw.stroke(color, 9))).join('');
+  [
+    [-22, 30],
+    [2, 46],
+    [24, 22],
+  ]
+    .map(([x, length]) => path(`M${x} 10v${14 + length * t}`, 'none', draw.stroke(color, 9)))
+    .join('');
 
 function egg(frame) {
   if (frame === 0) return at(0, 0, emoji('egg', 66), 'rotate(25)');
@@ -38,17 +44,34 @@ function tomato(frame) {
   const seeds = draw.around(7, (i) => at(0, -12 - 12 * scatter(i), draw.ellipse(2.4, 4, '#FFE08A')));
   const stalk = at(8, -30, draw.around(5, path('M0 0Q6-7 0-16Q-6-7 0 0Z', '#4C9A3F')));
   const mess = drips(t, '#D92B21') + splat(56, '#D92B21', 11) + splat(36, '#F4573F', 23) + seeds + stalk;
-  return fadingOut(t, at(0, 10 * t, scaled(0.55 + 0.45 * easeOut(t * 2), mess))) + burst(t * 1.1, 11, 86, (i) => circle(4 + 4 * scatter(i), '#E5392B'), 10);
+  return (
+    fadingOut(t, at(0, 10 * t, scaled(0.55 + 0.45 * easeOut(t * 2), mess))) +
+    burst(t * 1.1, 11, 86, (i) => circle(4 + 4 * scatter(i), '#E5392B'), 10)
+  );
 }
 
 function bomb(frame) {
   if (frame <= 3) {
     const spark = frame === 0 ? '' : at(26, -26, draw.halo(14 + 6 * frame, '#FFD45E') + draw.sparkle(10 + 4 * frame));
-    return at(0, 0, draw.halo(52, '#FF7043', 0.25 + frame * 0.2) + emoji('bomb', 74) + spark, `rotate(${[0, -9, 9, -5][frame]}) scale(${1 + 0.09 * frame})`);
+    return at(
+      0,
+      0,
+      draw.halo(52, '#FF7043', 0.25 + frame * 0.2) + emoji('bomb', 74) + spark,
+      `rotate(${[0, -9, 9, -5][frame]}) scale(${1 + 0.09 * frame})`,
+    );
   }
   const t = (frame - 3) / 7;
-  const smoke = burst(between(t, 0.15, 1.12), 9, 62, (i) => circle(20 + 9 * scatter(i), i % 2 ? '#7C8494' : '#59606F'), -10);
-  const blast = fade(1 - between(t, 0.4, 0.75), draw.halo(96, '#FFB347') + emoji('collision', 100 + 85 * easeOut(t * 2.5)));
+  const smoke = burst(
+    between(t, 0.15, 1.12),
+    9,
+    62,
+    (i) => circle(20 + 9 * scatter(i), i % 2 ? '#7C8494' : '#59606F'),
+    -10,
+  );
+  const blast = fade(
+    1 - between(t, 0.4, 0.75),
+    draw.halo(96, '#FFB347') + emoji('collision', 100 + 85 * easeOut(t * 2.5)),
+  );
   return fade(1.35 - t, smoke) + blast + burst(t, 12, 90, () => draw.sparkle(8, '#FFD45E'));
 }
 
@@ -57,7 +80,9 @@ function flowers(frame) {
   const t = (frame - 3) / 18;
   const bouquet = at(0, 6, emoji('bouquet', 70 + 46 * easeOut(t * 4)), `rotate(${7 * wave(t, 2)})`);
   const petals = burst(t, 10, 84, (i) => draw.ellipse(8, 5, i % 2 ? '#FF8FB1' : '#F0506E'), 12);
-  const hearts = [-1, 1].map((side) => stream(emoji('red-heart', 30), [30 * side, -10], [66 * side, -76])(t * 1.5 + side / 8)).join('');
+  const hearts = [-1, 1]
+    .map((side) => stream(emoji('red-heart', 30), [30 * side, -10], [66 * side, -76])(t * 1.5 + side / 8))
+    .join('');
   const kiss = t > 0.5 ? at(34, 30, emoji('kiss-mark', 58 * easeOut(between(t, 0.45, 0.7)))) : '';
   return fadingOut(t, draw.halo(84, '#FF8FB1', 0.5) + petals + bouquet + hearts + kiss);
 }
@@ -70,17 +95,43 @@ function handshake(frame) {
     return at(-gap, 0, emoji('rightwards-hand', 78)) + at(gap, 0, emoji('leftwards-hand', 78));
   }
   const swing = [0, -1, 1][frame - 4];
-  const glints = twinkle([[-62, -44], [60, -50], [66, 38], [-56, 50]])(frame / 2);
+  const glints = twinkle([
+    [-62, -44],
+    [60, -50],
+    [66, 38],
+    [-56, 50],
+  ])(frame / 2);
   return draw.halo(88, '#FFD45E', 0.5) + at(0, 8 * swing, emoji('handshake', 116), `rotate(${4 * swing})`) + glints;
 }
 
 function toast(frame) {
   if (frame === 0) return emoji('beer-mug', 74);
-  const [gap, tilt] = [[52, -6], [56, -16], [40, 4], [31, 16], [36, 12], [39, 8], [41, 4], [42, 0]][frame - 1];
+  const [gap, tilt] = [
+    [52, -6],
+    [56, -16],
+    [40, 4],
+    [31, 16],
+    [36, 12],
+    [39, 8],
+    [41, 4],
+    [42, 0],
+  ][frame - 1];
   const t = between(frame, 3, 8.6);
   const mug = at(gap, 14, emoji('beer-mug', 80), `rotate(${-tilt})`);
-  const flash = frame === 4 || frame === 5 ? at(0, -22, draw.halo(50, '#FFF3C4') + draw.sparkle(frame === 4 ? 34 : 20)) : '';
-  return mug + at(0, 0, mug, 'scale(-1 1)') + flash + at(0, -34, burst(t, 10, 56, (i) => circle(4 + 4 * scatter(i), i % 3 ? '#FFFDF2' : '#FFC933'), 24));
+  const flash =
+    frame === 4 || frame === 5 ? at(0, -22, draw.halo(50, '#FFF3C4') + draw.sparkle(frame === 4 ? 34 : 20)) : '';
+  return (
+    mug +
+    at(0, 0, mug, 'scale(-1 1)') +
+    flash +
+    at(
+      0,
+      -34,
+      burst(t, 10, 56, (i) => circle(4 + 4 * scatter(i), i % 3 ? '#FFFDF2' : '#FFC933'), 24),
+    )
+  );
 }
 
-export default [egg, bomb, flowers, handshake, toast, tomato].map((paint, i) => tableSheets(`Props${i + 1}`, ({ index }) => paint(index)));
+export default [egg, bomb, flowers, handshake, toast, tomato].map((paint, i) =>
+  tableSheets(`Props${i + 1}`, ({ index }) => paint(index)),
+);
