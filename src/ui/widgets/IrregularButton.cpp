@@ -1,0 +1,36 @@
+#include "ui/widgets/IrregularButton.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+IrregularButton* IrregularButton::create(std::string_view normal, std::string_view pressed, std::string_view disabled,
+                                         ImageSource source)
+{
+    return makeWith<IrregularButton>([&](IrregularButton& button) {
+        if (!button.setPictures(normal, pressed, disabled, source))
+            return false;
+        if (source == ImageSource::File && !normal.empty())
+            button.m_hitImage = Image::load(normal);
+        return true;
+    });
+}
+
+bool IrregularButton::hitTest(Vec2 worldPoint) const
+{
+    return Button::hitTest(worldPoint) && AlphaTouchCheck(worldPoint);
+}
+
+bool IrregularButton::AlphaTouchCheck(Vec2 worldPoint) const
+{
+    const Size size = getContentSize();
+    if (!m_hitImage || Rect({}, size).isEmpty())
+        return true;
+    const Vec2 local = toLocal(worldPoint);
+    const auto pixel = [](float place, float extent, int count) {
+        return std::clamp(static_cast<int>(place * static_cast<float>(count) / extent) - 1, 0, count - 1);
+    };
+    const int column = pixel(isFlippedX() ? size.width - local.x : local.x, size.width, m_hitImage->width);
+    const int row = pixel(isFlippedY() ? local.y : size.height - local.y, size.height, m_hitImage->height);
+    return m_hitImage->pixelAt(column, row).a > m_alphaThreshold;
+}

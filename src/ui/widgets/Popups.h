@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+
+// Popups are children of the root scene and are found there by name. A dimming mask is the popup's sibling, one z-order
+// below it, so set a popup's z-order before showing it. The popup's user data points at its mask.
+
+/// How dark the usual mask is.
+inline constexpr int kMaskAlpha = 148;
+
+/// Names the root scene, which is not kept alive by this. It may be one that is about to run; null goes back to
+/// whichever scene is running.
+void SetGlobalScene(engine::Scene* scene);
+engine::Scene* GetGlobalScene();
+engine::Node* GetChildFromRoot(std::string_view name);
+
+/// Adds a node to the root scene at once.
+void PopuAddToRoot(engine::Node* popup, bool withMask = false, int maskAlpha = kMaskAlpha);
+/// Adds a popup over a mask and lets it grow in from half its size.
+void ShowIt(engine::Node* popup, int maskAlpha = kMaskAlpha);
+void ShowItParent(engine::Node* popup, engine::Node* parent);
+
+/// Shrinks a popup to half its size, then removes it with its mask.
+void DismissIt(engine::Node* popup);
+/// Removes a popup and its mask at once.
+void DismissItCallBack(engine::Node* popup);
+
+/// These leave the mask where it is.
+void DismissIt_NoBG(engine::Node* popup);
+void DismissIt_NoBG_FadeOut(engine::Node* popup);
+void DismissItCallBack_NoBG(engine::Node* popup);
+
+/// DismissIt() for the root scene's child of that name, if there is one.
+void RemovePopuUpView(std::string_view name);
+/// The same at once.
+void RemovePopuUpViewIm(std::string_view name);
+/// The same at once, below a parent that may be null.
+void RemovePopuUpViewImParent(engine::Node* parent, std::string_view name);
