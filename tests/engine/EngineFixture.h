@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/app/MainLoop.h"
+#include "engine/render/DrawList.h"
+#include "support/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +63,17 @@ protected:
     SpriteFrame solidFrame(Size size, Rgba color = withAlpha(kWhite), std::string_view name = {});
 
     MainLoop& loop() { return *m_loop; }
+    support::VirtualClock& clock() { return m_clock; }
+    /// Debian's copies of the faces that the game ships.
+    static FontFiles systemFonts();
 
 private:
     void runFrame(float seconds);
 
+    support::VirtualClock m_clock;
     std::filesystem::path m_folder;
     std::unique_ptr<MainLoop> m_loop;
+    DrawList m_shownList;
     Image m_screen;
 };
 

@@ -25,8 +25,8 @@ public:
     /// Null, with one line in `error`, when the window cannot be opened.
     static std::unique_ptr<MainLoop> open(const WindowOptions& options, std::string& error);
 
-    /// Shuts down in this order: background work, scenes, the application, the `atShutdown` tasks, timers, caches,
-    /// fonts, the window.
+    /// Shuts down in this order: background work, scenes, the application, the `atShutdown` tasks, timers, sound,
+    /// caches, fonts, the window.
     ~MainLoop();
 
     /// Tells the application, which must outlive this loop, that it has launched, and gives its answer.
@@ -34,7 +34,7 @@ public:
     /// Handles input, steps and draws at the director's frame interval until the window closes or quitting is
     /// requested.
     void run();
-    /// One frame, as long as the time that the clock has moved since the last. Draws nothing.
+    /// One frame, as long as the time that the clock has moved since the last, but at most 0.25 s. Draws nothing.
     void step();
 
     /// What minimising and restoring the window do.
@@ -47,6 +47,8 @@ public:
 private:
     MainLoop();
 
+    bool isResting() const;
+    /// Waits at most this long for an event, then handles all that have come.
     void handleWindowEvents(double waitSeconds);
 
     Application* m_application = nullptr;

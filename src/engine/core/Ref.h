@@ -53,6 +53,8 @@ public:
         return *this;
     }
 
+    bool isSoleOwner() const { return m_object && static_cast<const RefCounted*>(m_object)->m_references == 1; }
+
     T* get() const { return m_object; }
     T* operator->() const { return m_object; }
     T& operator*() const { return *m_object; }

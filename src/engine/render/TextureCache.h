@@ -35,6 +35,8 @@ public:
 private:
     TextureCache() = default;
 
+    Texture* cached(const std::string& path) const;
+    Texture* store(const std::string& path, std::optional<Image> image);
     void finishLoad(const std::string& path, std::optional<Image> image);
 
     std::unordered_map<std::string, Ref<Texture>> m_textures;

@@ -67,6 +67,8 @@ public:
     void reset();
 
 private:
+    static constexpr float kDefaultFrameInterval = 1.0f / 30;
+
     Director();
     ~Director();
 
@@ -79,7 +81,7 @@ private:
     Ref<Scene> m_running;
     Size m_frameSize{1280, 720};
     Size m_visibleSize = m_frameSize;
-    float m_frameInterval = 1.0f / 30;
+    float m_frameInterval = kDefaultFrameInterval;
     bool m_paused = false;
     bool m_quitRequested = false;
     FrameStats m_stats;

@@ -200,14 +200,15 @@ private:
     struct RunningAction {
         ActionRef action;
         double elapsed = 0;
-        unsigned startPass = 0;
+        unsigned lastPass = 0;
     };
 
     const Node& getChildHolder() const { return m_childHolder ? *m_childHolder : *this; }
     Node& getChildHolder() { return m_childHolder ? *m_childHolder : *this; }
     std::vector<Ref<Node>>& siblings() const { return m_isPart ? m_parent->m_parts : m_parent->m_children; }
-    Node& owner() const;
-    void adopt(Node* node, bool asPart);
+    /// The node whose children these are: the widget, for its child holder, and otherwise this node.
+    Node& owner();
+    void adopt(Node& node, int zOrder, bool asPart);
     void takePlaceAmongSiblings();
     void leaveParent(bool withCleanup);
     void forEachSubnode(const std::function<void(Node&)>& function);

@@ -57,6 +57,8 @@ private:
         std::unique_ptr<TextStrip> strip;
     };
 
+    template <class Member, class Value>
+    void change(Member& member, const Value& value);
     void layOut();
     /// Breaks the text into lines at the shown style, and gives their extent.
     Size breakLines();

@@ -1,0 +1,136 @@
+#include "engine/app/MainLoop.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Background.h"
+#include "engine/input/Input.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/text/TextStrip.h"
+#include "support/Clock.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+/// After a longer stall the game carries on from where it was, rather than skipping its animations.
+constexpr double kLongestFrame = 0.25;
+
+double now() { return std::chrono::duration<double>(support::Clock::ticks()).count(); }
+
+struct ShutdownTasks {
+    std::mutex mutex;
+    std::vector<std::function<void()>> tasks;
+};
+
+ShutdownTasks& shutdownTasks()
+{
+    static auto* const instance = new ShutdownTasks;
+    return *instance;
+}
+
+void runShutdownTasks()
+{
+    std::unique_lock lock(shutdownTasks().mutex);
+    const auto tasks = std::exchange(shutdownTasks().tasks, {});
+    lock.unlock();
+    std::for_each(tasks.rbegin(), tasks.rend(), [](const auto& task) { task(); });
+}
+
+} // namespace
+
+std::unique_ptr<MainLoop> MainLoop::open(const WindowOptions& options, std::string& error)
+{
+    const Size size{options.width, options.height};
+    if (!options.headless && !Screen::openWindow(options.title, size, error))
+        return nullptr;
+    Director::instance().setFrameSize(size);
+    setFontFiles(options.fonts);
+    return std::unique_ptr<MainLoop>(new MainLoop);
+}
+
+MainLoop::MainLoop() : m_lastStep(now()) {}
+
+MainLoop::~MainLoop()
+{
+    background::stop();
+    Director::instance().reset();
+    if (m_application)
+        m_application->onShutdown();
+    runShutdownTasks();
+
+    // The steps above may have started more of everything.
+    background::stop();
+    Director::instance().reset();
+    Scheduler::instance().clear();
+    releaseFrameObjects();
+
+    audio::shutDown();
+    FrameCache::instance().clear();
+    TextureCache::instance().clear();
+    TextStrip::releasePages();
+    closeFonts();
+    Screen::close();
+}
+
+void MainLoop::atShutdown(std::function<void()> task)
+{
+    const std::lock_guard lock(shutdownTasks().mutex);
+    shutdownTasks().tasks.push_back(std::move(task));
+}
+
+bool MainLoop::launch(Application& application)
+{
+    m_application = &application;
+    const bool launched = application.onLaunched();
+    m_lastStep = now();
+    return launched;
+}
+
+void MainLoop::step()
+{
+    const double previous = std::exchange(m_lastStep, now());
+    if (!isResting())
+        Director::instance().step(static_cast<float>(std::clamp(m_lastStep - previous, 0.0, kLongestFrame)));
+}
+
+bool MainLoop::isResting() const { return m_inBackground || Director::instance().isPaused(); }
+
+void MainLoop::run()
+{
+    Director& director = Director::instance();
+    double nextFrame = now();
+    while (!director.isQuitRequested()) {
+        handleWindowEvents(nextFrame - now());
+        if (now() < nextFrame)
+            continue;
+        nextFrame = std::max(nextFrame + (isResting() ? kLongestFrame : director.getFrameInterval()), now());
+        step();
+        if (!isResting())
+            director.present();
+    }
+}
+
+void MainLoop::enterBackground()
+{
+    if (std::exchange(m_inBackground, true))
+        return;
+    input::touchCancelled();
+    if (m_application)
+        m_application->onEnterBackground();
+}
+
+void MainLoop::enterForeground()
+{
+    if (!std::exchange(m_inBackground, false))
+        return;
+    m_lastStep = now();
+    Director::instance().invalidate();
+    if (m_application)
+        m_application->onEnterForeground();
+}
+
+} // namespace engine

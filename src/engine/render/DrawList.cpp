@@ -1,0 +1,126 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+/// Choosing among several textures costs time for every pixel, so a quad that covers this share of the picture is worth
+/// a batch with one texture only.
+constexpr float kLargeShare = 0.1f;
+
+Rect boundsOf(const std::array<Corner, 4>& corners)
+{
+    Vec2 low = corners[0].position;
+    Vec2 high = low;
+    for (const Corner& corner : corners) {
+        low = {std::min(low.x, corner.position.x), std::min(low.y, corner.position.y)};
+        high = {std::max(high.x, corner.position.x), std::max(high.y, corner.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+} // namespace
+
+void DrawList::begin(Size area, float pixelScale)
+{
+    m_area = area;
+    m_pixelScale = pixelScale;
+    m_clip = {{{}, area}};
+    m_outerScissors.clear();
+    m_vertices.clear();
+    m_batches.clear();
+}
+
+void DrawList::end()
+{
+    m_textureRevisions = 0;
+    for (const Batch& batch : m_batches) {
+        for (const Ref<Texture>& texture : batch.textures)
+            m_textureRevisions += texture ? texture->getRevision() : 0;
+    }
+}
+
+void DrawList::addFrame(const SpriteFrame& frame, const Rect& box, const Transform& transform, Rgba color, Blend blend, Shader* shader)
+{
+    const Size size = frame ? frame.texture->getSize() : Size{1, 1};
+    const float left = frame.rect.x / size.width;
+    const float right = (frame.rect.x + frame.rect.width) / size.width;
+    const float top = frame.rect.y / size.height;
+    const float bottom = (frame.rect.y + frame.rect.height) / size.height;
+    addQuad({frame.texture, blend, shader}, {{{transform.apply({box.x, box.y}), {left, bottom}, color},
+                                              {transform.apply({box.right(), box.y}), {right, bottom}, color},
+                                              {transform.apply({box.right(), box.top()}), {right, top}, color},
+                                              {transform.apply({box.x, box.top()}), {left, top}, color}}});
+}
+
+void DrawList::addTriangle(const Paint& paint, const Corner& first, const Corner& second, const Corner& third)
+{
+    addQuad(paint, {first, second, third, third});
+}
+
+void DrawList::addQuad(const Paint& paint, const std::array<Corner, 4>& corners)
+{
+    const bool isClear = (corners[0].color.a | corners[1].color.a | corners[2].color.a | corners[3].color.a) == 0;
+    if (isClear && m_clip.stencilMode == StencilMode::Test)
+        return;
+    const Rect shown = boundsOf(corners).intersection(m_clip.scissor);
+    if (shown.isEmpty())
+        return;
+
+    const bool isLarge = shown.width * shown.height > kLargeShare * m_area.width * m_area.height;
+    const auto slot = static_cast<float>(reserveQuad(paint, isLarge));
+    for (const Corner& corner : corners)
+        m_vertices.push_back({corner.position, corner.uv, premultiplied(corner.color), slot});
+}
+
+std::size_t DrawList::reserveQuad(const Paint& paint, bool isLarge)
+{
+    if (!m_batches.empty()) {
+        Batch& batch = m_batches.back();
+        std::size_t slot = 0;
+        while (slot < batch.textureCount && batch.textures[slot].get() != paint.texture)
+            ++slot;
+        const std::size_t textureCount = std::max(batch.textureCount, slot + 1);
+        const std::size_t textureLimit = isLarge || batch.hasLargeQuad || paint.shader ? 1 : kTexturesPerBatch;
+        if (textureCount <= textureLimit && batch.quadCount < kQuadsPerBatch && batch.blend == paint.blend &&
+            batch.shader.get() == paint.shader && batch.clip == m_clip) {
+            if (slot == batch.textureCount)
+                batch.textures[batch.textureCount++] = paint.texture;
+            batch.hasLargeQuad |= isLarge;
+            ++batch.quadCount;
+            return slot;
+        }
+    }
+    m_batches.push_back({{paint.texture}, 1, paint.blend, paint.shader, m_clip, isLarge, m_vertices.size() / 4, 1});
+    return 0;
+}
+
+void DrawList::pushScissor(const Rect& rect)
+{
+    m_outerScissors.push_back(m_clip.scissor);
+    m_clip.scissor = m_clip.scissor.intersection(rect);
+}
+
+void DrawList::popScissor()
+{
+    m_clip.scissor = m_outerScissors.back();
+    m_outerScissors.pop_back();
+}
+
+void DrawList::setStencil(StencilMode mode, int depth)
+{
+    m_clip.stencilMode = mode;
+    m_clip.stencilDepth = depth;
+}
+
+bool DrawList::looksLike(const DrawList& other) const
+{
+    static_assert(sizeof(Vertex) == 6 * sizeof(float), "vertices are compared as bytes, so they must have no padding");
+    return m_area == other.m_area && m_pixelScale == other.m_pixelScale && m_textureRevisions == other.m_textureRevisions &&
+           m_batches == other.m_batches &&
+           (m_vertices.empty() || std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(Vertex)) == 0);
+}
+
+} // namespace engine

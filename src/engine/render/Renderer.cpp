@@ -1,0 +1,235 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+/// Numbers the graphics contexts, since a texture may outlive the one it was uploaded to. Zero: there is none.
+unsigned g_currentContext = 0;
+
+GLenum toGl(BlendFactor factor)
+{
+    switch (factor) {
+    case BlendFactor::Zero: return GL_ZERO;
+    case BlendFactor::One: return GL_ONE;
+    case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+GLint whole(float value) { return static_cast<GLint>(std::lround(value)); }
+
+void setEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+
+void applyClip(const DrawList::Clip& clip, Size area, const Rect& viewport)
+{
+    const Transform toPixels{viewport.width / area.width, 0, 0, viewport.height / area.height, viewport.x, viewport.y};
+    const Rect box = toPixels.bounds(clip.scissor);
+    setEnabled(GL_SCISSOR_TEST, clip.scissor != Rect({}, area));
+    glScissor(whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y));
+
+    using enum DrawList::StencilMode;
+    const bool paints = clip.stencilMode == Test;
+    setEnabled(GL_STENCIL_TEST, !paints || clip.stencilDepth > 0);
+    glStencilFunc(GL_EQUAL, clip.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : clip.stencilMode == Raise ? GL_INCR : GL_DECR);
+    glColorMask(paints, paints, paints, paints);
+}
+
+/// Every batch starts at index 0 of the one index buffer, so the attributes are moved to its first vertex instead.
+void pointAtQuad(std::size_t quad)
+{
+    const auto point = [&](GLuint attribute, GLint size, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(quad * 4 * sizeof(Vertex) + offset));
+    };
+    point(Programs::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    point(Programs::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    point(Programs::kTexCoord, 2, GL_FLOAT, offsetof(Vertex, uv));
+    point(Programs::kTextureSlot, 1, GL_FLOAT, offsetof(Vertex, textureSlot));
+}
+
+void createBuffers()
+{
+    std::vector<GLushort> indices;
+    indices.reserve(DrawList::kQuadsPerBatch * 6);
+    for (std::size_t quad = 0; quad < DrawList::kQuadsPerBatch; ++quad) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+}
+
+/// Makes a texture and leaves it bound.
+GLuint createTexture(int width, int height, const void* pixels)
+{
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return handle;
+}
+
+/// Takes the place of the screen for as long as it lives.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height) : m_color(createTexture(width, height, nullptr))
+    {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &m_stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+        glGenFramebuffers(1, &m_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
+    }
+
+    ~OffscreenTarget()
+    {
+        glDeleteFramebuffers(1, &m_framebuffer);
+        glDeleteRenderbuffers(1, &m_stencil);
+        glDeleteTextures(1, &m_color);
+    }
+
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+private:
+    GLuint m_color;
+    GLuint m_stencil = 0;
+    GLuint m_framebuffer = 0;
+};
+
+} // namespace
+
+Renderer::Renderer() : m_white(Texture::fromPremultiplied(Image::filled(1, 1, withAlpha(kWhite))))
+{
+    static unsigned contextsMade = 0;
+    g_currentContext = ++contextsMade;
+    createBuffers();
+    for (const GLuint attribute : {Programs::kPosition, Programs::kColor, Programs::kTexCoord, Programs::kTextureSlot})
+        glEnableVertexAttribArray(attribute);
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() { g_currentContext = 0; }
+
+void Renderer::forget(const Texture& texture)
+{
+    if (texture.m_handle != 0 && texture.m_context == g_currentContext)
+        glDeleteTextures(1, &texture.m_handle);
+}
+
+void Renderer::bind(Texture& texture)
+{
+    Image& image = texture.m_image;
+    const int staleBegin = std::exchange(texture.m_staleRowsBegin, 0);
+    const int staleEnd = std::exchange(texture.m_staleRowsEnd, 0);
+    if (texture.m_context != g_currentContext) {
+        texture.m_context = g_currentContext;
+        texture.m_handle = createTexture(image.width, image.height, image.pixels.empty() ? nullptr : image.pixels.data());
+        if (!texture.m_isCanvas)
+            image.pixels = std::vector<std::uint8_t>();
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.m_handle);
+    if (staleBegin < staleEnd) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, image.width, staleEnd - staleBegin, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data() + 4 * staleBegin * image.width);
+    }
+}
+
+void Renderer::useProgram(const DrawList::Batch& batch, Size area)
+{
+    const bool isPlainColor = batch.textureCount == 1 && !batch.textures[0];
+    const Programs::Program& program =
+        batch.shader ? m_programs.custom(*batch.shader) : m_programs.standard(isPlainColor ? 0 : batch.textureCount);
+    const glm::mat4 projection = glm::ortho(0.0f, area.width, 0.0f, area.height);
+    glUseProgram(program.handle);
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+
+    // Spare slots get a texture too, so that the driver sees the same state every time and compiles no new variant.
+    for (std::size_t slot = 0; slot < std::bit_ceil(batch.textureCount); ++slot) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+        bind(batch.textures[slot] ? *batch.textures[slot] : *m_white);
+    }
+}
+
+void Renderer::draw(const DrawList& list, const Rect& viewport, float backgroundAlpha)
+{
+    glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
+    glClearColor(0, 0, 0, backgroundAlpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const auto& vertices = list.getVertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        const Blend& blend = batch.blend;
+        useProgram(batch, list.getArea());
+        glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), toGl(blend.sourceAlpha), toGl(blend.destinationAlpha));
+        applyClip(batch.clip, list.getArea(), viewport);
+        pointAtQuad(batch.firstQuad);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+    applyClip({{{}, list.getArea()}}, list.getArea(), viewport);
+}
+
+void Renderer::drawToScreen(const DrawList& list, const Rect& viewport)
+{
+    draw(list, viewport, 1);
+
+    // Masks leave holes in the alpha channel, through which a compositor would show the desktop.
+    if (std::ranges::any_of(list.getBatches(), [](const auto& batch) { return batch.blend != kBlendNormal && batch.blend != kBlendAdditive; })) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+}
+
+Image Renderer::drawToImage(const DrawList& list)
+{
+    const Rect viewport{{}, list.getArea()};
+    const OffscreenTarget target(whole(viewport.width), whole(viewport.height));
+    draw(list, viewport, 0);
+    return readPixels(viewport);
+}
+
+Image Renderer::readPixels(const Rect& viewport)
+{
+    Image image = Image::filled(whole(viewport.width), whole(viewport.height), {0, 0, 0, 0});
+    glReadPixels(whole(viewport.x), whole(viewport.y), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+
+    // The rows arrive bottom first.
+    const int rowBytes = image.width * 4;
+    std::vector<std::uint8_t> topFirst;
+    topFirst.reserve(image.pixels.size());
+    for (auto row = image.pixels.end(); row != image.pixels.begin(); row -= rowBytes)
+        topFirst.insert(topFirst.end(), row - rowBytes, row);
+    image.pixels = std::move(topFirst);
+    return image;
+}
+
+} // namespace engine

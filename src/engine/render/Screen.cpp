@@ -1,0 +1,133 @@
+#include "engine/render/Screen.h"
+
+#include "engine/render/Renderer.h"
+#include "support/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Screen* g_screen = nullptr;
+
+/// With no display SDL quietly falls back to a driver that shows nothing, which is only right if it was asked for.
+bool isUnwantedBlindDriver()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* const wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
+}
+
+void requestContextAttributes()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+} // namespace
+
+Rect fitInside(Size picture, Size frame)
+{
+    const float scale = std::min(frame.width / picture.width, frame.height / picture.height);
+    // The world's size was rounded to whole design pixels, which must not leave a sliver of a bar.
+    const auto side = [&](float length, float room) { return room - length * scale <= std::max(scale, 1.0f) ? room : std::round(length * scale); };
+    const Size size{side(picture.width, frame.width), side(picture.height, frame.height)};
+    return {{std::floor((frame.width - size.width) / 2), std::floor((frame.height - size.height) / 2)}, size};
+}
+
+bool Screen::open(const std::string& title, Size size, bool visible, std::string& error)
+{
+    close();
+    if (visible) {
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    std::unique_ptr<Screen> screen(new Screen);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || (visible && isUnwantedBlindDriver())) {
+        error = "there is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
+        return false;
+    }
+
+    requestContextAttributes();
+    const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    screen->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    screen->m_context = screen->m_window ? SDL_GL_CreateContext(screen->m_window) : nullptr;
+    if (!screen->m_context) {
+        error = std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(visible ? 1 : 0);
+    SDL_StopTextInput();
+    screen->m_renderer = std::make_unique<Renderer>();
+    g_screen = screen.release();
+    return true;
+}
+
+bool Screen::openWindow(const std::string& title, Size size, std::string& error) { return open(title, size, true, error); }
+
+Screen* Screen::acquire(Size size)
+{
+    if (std::string error; !g_screen && !open({}, size, false, error))
+        support::log::warning("{}", error);
+    return g_screen;
+}
+
+Screen* Screen::current() { return g_screen; }
+
+void Screen::close() { delete std::exchange(g_screen, nullptr); }
+
+Screen::~Screen()
+{
+    m_renderer.reset();
+    if (m_context)
+        SDL_GL_DeleteContext(m_context);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Screen::getPixelSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    return {width, height};
+}
+
+Size Screen::getWindowSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return {width, height};
+}
+
+void Screen::show(const DrawList& list)
+{
+    m_renderer->drawToScreen(list, fitInside(list.getArea(), getPixelSize()));
+    SDL_GL_SwapWindow(m_window);
+}
+
+Image Screen::capture(const DrawList& list)
+{
+    const Rect viewport = fitInside(list.getArea(), getPixelSize());
+    m_renderer->drawToScreen(list, viewport);
+    return Renderer::readPixels(viewport);
+}
+
+} // namespace engine
