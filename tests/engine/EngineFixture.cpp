@@ -48,7 +48,10 @@ EngineFixture::~EngineFixture()
     std::filesystem::remove_all(m_folder, ignored);
 }
 
-Scene* EngineFixture::scene() const { return Director::instance().getRunningScene(); }
+Scene* EngineFixture::scene() const
+{
+    return Director::instance().getRunningScene();
+}
 
 void EngineFixture::runFrame(float seconds)
 {
@@ -105,7 +108,10 @@ Rgb EngineFixture::pixelAt(Vec2 location)
     return m_screen.pixelAt(static_cast<int>(pixel.x), m_screen.height - 1 - static_cast<int>(pixel.y)).rgb();
 }
 
-std::size_t EngineFixture::drawCalls() { return Director::instance().buildDrawList().getBatches().size(); }
+std::size_t EngineFixture::drawCalls()
+{
+    return Director::instance().buildDrawList().getBatches().size();
+}
 
 void EngineFixture::writeFile(const std::string& name, std::string_view content)
 {
@@ -129,7 +135,8 @@ SpriteFrame EngineFixture::solidFrame(Size size, Rgba color, std::string_view na
 
 ::testing::AssertionResult isNear(Rgb actual, Rgb expected, int tolerance)
 {
-    const int distance = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
+    const int distance =
+        std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
     return ::testing::AssertionResult(distance <= tolerance) << actual << " against " << expected;
 }
 
@@ -138,9 +145,18 @@ SpriteFrame EngineFixture::solidFrame(Size size, Rgba color, std::string_view na
     return ::testing::AssertionResult((actual - expected).length() <= tolerance) << actual << " against " << expected;
 }
 
-std::ostream& operator<<(std::ostream& out, Vec2 point) { return out << '(' << point.x << ", " << point.y << ')'; }
-std::ostream& operator<<(std::ostream& out, Size size) { return out << size.width << " x " << size.height; }
-std::ostream& operator<<(std::ostream& out, const Rect& rect) { return out << rect.size() << " at " << rect.origin(); }
+std::ostream& operator<<(std::ostream& out, Vec2 point)
+{
+    return out << '(' << point.x << ", " << point.y << ')';
+}
+std::ostream& operator<<(std::ostream& out, Size size)
+{
+    return out << size.width << " x " << size.height;
+}
+std::ostream& operator<<(std::ostream& out, const Rect& rect)
+{
+    return out << rect.size() << " at " << rect.origin();
+}
 
 std::ostream& operator<<(std::ostream& out, Rgb color)
 {

@@ -43,7 +43,8 @@ public:
     {
         for (const ActionRef& step : m_members)
             m_roundDuration += step->getDuration();
-        setDuration(rounds == kEndless ? std::numeric_limits<float>::infinity() : m_roundDuration * static_cast<float>(rounds));
+        setDuration(rounds == kEndless ? std::numeric_limits<float>::infinity()
+                                       : m_roundDuration * static_cast<float>(rounds));
     }
 
     void startWithTarget(Node* target) override
@@ -122,7 +123,8 @@ public:
 
 class Eased final : public Action {
 public:
-    Eased(ease::Curve curve, ActionRef inner) : Action(inner->getDuration()), m_curve(curve), m_inner(std::move(inner)) {}
+    Eased(ease::Curve curve, ActionRef inner) : Action(inner->getDuration()), m_curve(curve), m_inner(std::move(inner))
+    {}
 
     void startWithTarget(Node* target) override
     {
@@ -145,15 +147,27 @@ private:
 
 } // namespace
 
-ActionRef eased(ease::Curve curve, ActionRef action) { return new Eased(curve, std::move(action)); }
+ActionRef eased(ease::Curve curve, ActionRef action)
+{
+    return new Eased(curve, std::move(action));
+}
 
 ActionRef repeat(int times, ActionRef action)
 {
     return new Series({std::move(action)}, static_cast<std::size_t>(std::max(times, 0)));
 }
 
-ActionRef forever(ActionRef action) { return new Series({std::move(action)}, kEndless); }
-ActionRef sequence(std::vector<ActionRef> steps) { return new Series(std::move(steps), 1); }
-ActionRef together(std::vector<ActionRef> parts) { return new Parallel(std::move(parts)); }
+ActionRef forever(ActionRef action)
+{
+    return new Series({std::move(action)}, kEndless);
+}
+ActionRef sequence(std::vector<ActionRef> steps)
+{
+    return new Series(std::move(steps), 1);
+}
+ActionRef together(std::vector<ActionRef> parts)
+{
+    return new Parallel(std::move(parts));
+}
 
 } // namespace engine::act

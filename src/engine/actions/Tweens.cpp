@@ -80,7 +80,10 @@ ActionRef moveBy(float duration, Vec2 offset)
     return prepared(duration, [=](Node& start) { return movingTo(start, start.getPosition() + offset); });
 }
 
-ActionRef scaleTo(float duration, float scale) { return scaleTo(duration, scale, scale); }
+ActionRef scaleTo(float duration, float scale)
+{
+    return scaleTo(duration, scale, scale);
+}
 
 ActionRef scaleTo(float duration, float scaleX, float scaleY)
 {
@@ -93,7 +96,8 @@ ActionRef scaleTo(float duration, float scaleX, float scaleY)
 
 ActionRef rotateTo(float duration, float degrees)
 {
-    return prepared(duration, [=](Node& start) { return turningBy(start, std::remainder(degrees - start.getRotation(), 360.0f)); });
+    return prepared(
+        duration, [=](Node& start) { return turningBy(start, std::remainder(degrees - start.getRotation(), 360.0f)); });
 }
 
 ActionRef rotateBy(float duration, float degrees)
@@ -105,13 +109,20 @@ ActionRef fadeTo(float duration, std::uint8_t opacity)
 {
     return prepared(duration, [=](Node& start) {
         return [=, from = start.getOpacity()](Node& node, float t) {
-            node.setOpacity(static_cast<std::uint8_t>(std::lround(mix<float>(from, opacity, std::clamp(t, 0.0f, 1.0f)))));
+            node.setOpacity(
+                static_cast<std::uint8_t>(std::lround(mix<float>(from, opacity, std::clamp(t, 0.0f, 1.0f)))));
         };
     });
 }
 
-ActionRef fadeIn(float duration) { return fadeTo(duration, kOpaque); }
-ActionRef fadeOut(float duration) { return fadeTo(duration, 0); }
+ActionRef fadeIn(float duration)
+{
+    return fadeTo(duration, kOpaque);
+}
+ActionRef fadeOut(float duration)
+{
+    return fadeTo(duration, 0);
+}
 
 ActionRef delay(float duration)
 {

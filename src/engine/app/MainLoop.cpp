@@ -19,7 +19,10 @@ namespace {
 /// After a longer stall the game carries on from where it was, rather than skipping its animations.
 constexpr double kLongestFrame = 0.25;
 
-double now() { return std::chrono::duration<double>(support::Clock::ticks()).count(); }
+double now()
+{
+    return std::chrono::duration<double>(support::Clock::ticks()).count();
+}
 
 struct ShutdownTasks {
     std::mutex mutex;
@@ -97,7 +100,10 @@ void MainLoop::step()
         Director::instance().step(static_cast<float>(std::clamp(m_lastStep - previous, 0.0, kLongestFrame)));
 }
 
-bool MainLoop::isResting() const { return m_inBackground || Director::instance().isPaused(); }
+bool MainLoop::isResting() const
+{
+    return m_inBackground || Director::instance().isPaused();
+}
 
 void MainLoop::run()
 {

@@ -22,7 +22,10 @@ Transform worldToWindow()
     return {picture.width / world.width, 0, 0, -picture.height / world.height, picture.x, window.height - picture.y};
 }
 
-Vec2 toWorld(int x, int y) { return worldToWindow().inverse().apply({x, y}); }
+Vec2 toWorld(int x, int y)
+{
+    return worldToWindow().inverse().apply({x, y});
+}
 
 void paste()
 {
@@ -103,7 +106,8 @@ void followKeyboardFocus()
     const TextReceiver* const focus = input::getFocus();
     if (focus) {
         const Rect area = worldToWindow().bounds(focus->getInputArea());
-        const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height)};
+        const SDL_Rect box{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                           static_cast<int>(area.height)};
         SDL_SetTextInputRect(&box);
     }
     if (focus && !SDL_IsTextInputActive())

@@ -101,7 +101,10 @@ bool isIdle()
     return pool().jobs.empty();
 }
 
-bool isStopping() { return pool().stopping; }
+bool isStopping()
+{
+    return pool().stopping;
+}
 
 void deliverCompletions()
 {

@@ -5,7 +5,10 @@
 
 namespace engine {
 
-float Vec2::length() const { return std::hypot(x, y); }
+float Vec2::length() const
+{
+    return std::hypot(x, y);
+}
 
 Vec2 Vec2::rotated(float radians) const
 {
@@ -38,8 +41,12 @@ Transform Transform::inverse() const
     const float determinant = a * d - b * c;
     if (determinant == 0)
         return {0, 0, 0, 0, kFarAway, kFarAway};
-    return {d / determinant, -b / determinant, -c / determinant, a / determinant,
-            (c * ty - d * tx) / determinant, (b * tx - a * ty) / determinant};
+    return {d / determinant,
+            -b / determinant,
+            -c / determinant,
+            a / determinant,
+            (c * ty - d * tx) / determinant,
+            (b * tx - a * ty) / determinant};
 }
 
 } // namespace engine

@@ -23,7 +23,10 @@ void RefCounted::drop()
     delete this;
 }
 
-void keepUntilFrameEnd(RefCounted* object) { frameObjects().emplace_back(object); }
+void keepUntilFrameEnd(RefCounted* object)
+{
+    frameObjects().emplace_back(object);
+}
 
 void releaseFrameObjects()
 {

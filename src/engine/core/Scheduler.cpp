@@ -78,7 +78,8 @@ Scheduler& Scheduler::instance()
     return *scheduler;
 }
 
-void Scheduler::schedule(const void* target, std::string_view key, float interval, TimerCallback callback, float firstAfter)
+void Scheduler::schedule(const void* target, std::string_view key, float interval, TimerCallback callback,
+                         float firstAfter)
 {
     unschedule(target, key);
     m_state->timers.push_back(std::make_unique<Timer>(

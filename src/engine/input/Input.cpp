@@ -16,7 +16,8 @@ struct Hearer {
     bool isLive() const
     {
         const auto& listeners = node->getTouchListeners();
-        return node->isRunning() && std::ranges::find(listeners, listener.get(), &Ref<TouchListener>::get) != listeners.end();
+        return node->isRunning() &&
+               std::ranges::find(listeners, listener.get(), &Ref<TouchListener>::get) != listeners.end();
     }
 };
 
@@ -110,7 +111,10 @@ void touchEnded(Vec2 location)
     tell(std::exchange(state().claimers, {}), &TouchListener::onEnded);
 }
 
-void touchCancelled() { tell(std::exchange(state().claimers, {}), &TouchListener::onCancelled); }
+void touchCancelled()
+{
+    tell(std::exchange(state().claimers, {}), &TouchListener::onCancelled);
+}
 
 void wheel(Vec2 location, Vec2 notches)
 {
@@ -157,6 +161,9 @@ void releaseFocus(const TextReceiver* receiver)
         state().focus = nullptr;
 }
 
-TextReceiver* getFocus() { return state().focus; }
+TextReceiver* getFocus()
+{
+    return state().focus;
+}
 
 } // namespace engine::input

@@ -42,7 +42,8 @@ void DrawList::end()
     }
 }
 
-void DrawList::addFrame(const SpriteFrame& frame, const Rect& box, const Transform& transform, Rgba color, Blend blend, Shader* shader)
+void DrawList::addFrame(const SpriteFrame& frame, const Rect& box, const Transform& transform, Rgba color, Blend blend,
+                        Shader* shader)
 {
     const Size size = frame ? frame.texture->getSize() : Size{1, 1};
     const float left = frame.rect.x / size.width;
@@ -118,9 +119,10 @@ void DrawList::setStencil(StencilMode mode, int depth)
 bool DrawList::looksLike(const DrawList& other) const
 {
     static_assert(sizeof(Vertex) == 6 * sizeof(float), "vertices are compared as bytes, so they must have no padding");
-    return m_area == other.m_area && m_pixelScale == other.m_pixelScale && m_textureRevisions == other.m_textureRevisions &&
-           m_batches == other.m_batches &&
-           (m_vertices.empty() || std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(Vertex)) == 0);
+    return m_area == other.m_area && m_pixelScale == other.m_pixelScale &&
+           m_textureRevisions == other.m_textureRevisions && m_batches == other.m_batches &&
+           (m_vertices.empty() ||
+            std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(Vertex)) == 0);
 }
 
 } // namespace engine

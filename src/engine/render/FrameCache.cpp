@@ -22,11 +22,15 @@ bool FrameCache::addFrames(std::string_view frameList, Texture* texture)
         return false;
     }
     for (const PropertyList& frame : frames.items())
-        add(frame.key(), {texture, {frame["x"].asInt(), frame["y"].asInt(), frame["width"].asInt(), frame["height"].asInt()}});
+        add(frame.key(),
+            {texture, {frame["x"].asInt(), frame["y"].asInt(), frame["width"].asInt(), frame["height"].asInt()}});
     return true;
 }
 
-void FrameCache::add(std::string_view name, SpriteFrame frame) { m_frames.emplace(name, std::move(frame)); }
+void FrameCache::add(std::string_view name, SpriteFrame frame)
+{
+    m_frames.emplace(name, std::move(frame));
+}
 
 SpriteFrame FrameCache::find(std::string_view name) const
 {
@@ -47,6 +51,9 @@ void FrameCache::removeFramesOf(const Texture* texture)
     std::erase_if(m_frames, [&](const auto& entry) { return entry.second.texture.get() == texture; });
 }
 
-void FrameCache::clear() { m_frames.clear(); }
+void FrameCache::clear()
+{
+    m_frames.clear();
+}
 
 } // namespace engine

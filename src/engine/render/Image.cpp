@@ -54,7 +54,8 @@ std::size_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t le
 
 bool isSoundPng(std::string_view bytes)
 {
-    return bytes.starts_with("\x89PNG") && bigEndian(bytes, 16, 4) <= kLongestSide && bigEndian(bytes, 20, 4) <= kLongestSide;
+    return bytes.starts_with("\x89PNG") && bigEndian(bytes, 16, 4) <= kLongestSide &&
+           bigEndian(bytes, 20, 4) <= kLongestSide;
 }
 
 /// The decoder would fill the rest of a truncated file with grey, so the end marker is looked for here.
@@ -81,7 +82,8 @@ bool isSoundJpeg(std::string_view bytes)
 SurfacePtr viewOf(const Image& image)
 {
     void* const pixels = const_cast<std::uint8_t*>(image.pixels.data());
-    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
+                                               SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
 }
 
@@ -95,7 +97,9 @@ void setImageHook(ImageHook hook)
 
 Image Image::filled(int width, int height, Rgba color)
 {
-    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel)};
+    Image image{
+        width, height,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel)};
     if (color != Rgba{0, 0, 0, 0}) {
         for (std::size_t i = 0; i < image.pixels.size(); i += kBytesPerPixel)
             std::memcpy(&image.pixels[i], &color, kBytesPerPixel);
@@ -108,7 +112,8 @@ std::optional<Image> Image::decode(std::string_view bytes)
     if (!isSoundPng(bytes) && !isSoundJpeg(bytes))
         return std::nullopt;
     startCodecs();
-    const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                             SDL_FreeSurface);
     if (!decoded)
         return std::nullopt;
 
@@ -158,7 +163,8 @@ void Image::premultiply()
 {
     // The one format that this function takes also has its alpha in the fourth byte; the other three are treated alike.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
+                         pixels.data(), width * 4);
 }
 
 } // namespace engine

@@ -111,7 +111,8 @@ const Programs::Program& Programs::standard(std::size_t textureCount)
         program = build(kVertexSource, fragmentSource(samplers));
         glUseProgram(program.handle);
         for (std::size_t slot = 0; slot < samplers; ++slot)
-            glUniform1i(glGetUniformLocation(program.handle, fmt::format("u_texture{}", slot).c_str()), static_cast<GLint>(slot));
+            glUniform1i(glGetUniformLocation(program.handle, fmt::format("u_texture{}", slot).c_str()),
+                        static_cast<GLint>(slot));
     }
     return program;
 }

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/mat4x4.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -30,9 +31,15 @@ GLenum toGl(BlendFactor factor)
     return GL_ONE;
 }
 
-GLint whole(float value) { return static_cast<GLint>(std::lround(value)); }
+GLint whole(float value)
+{
+    return static_cast<GLint>(std::lround(value));
+}
 
-void setEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+void setEnabled(GLenum capability, bool enabled)
+{
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 void applyClip(const DrawList::Clip& clip, Size area, const Rect& viewport)
 {
@@ -74,7 +81,8 @@ void createBuffers()
     glGenBuffers(buffers.size(), buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 /// Makes a texture and leaves it bound.
@@ -135,7 +143,10 @@ Renderer::Renderer() : m_white(Texture::fromPremultiplied(Image::filled(1, 1, wi
     glDisable(GL_DITHER);
 }
 
-Renderer::~Renderer() { g_currentContext = 0; }
+Renderer::~Renderer()
+{
+    g_currentContext = 0;
+}
 
 void Renderer::forget(const Texture& texture)
 {
@@ -150,7 +161,8 @@ void Renderer::bind(Texture& texture)
     const int staleEnd = std::exchange(texture.m_staleRowsEnd, 0);
     if (texture.m_context != g_currentContext) {
         texture.m_context = g_currentContext;
-        texture.m_handle = createTexture(image.width, image.height, image.pixels.empty() ? nullptr : image.pixels.data());
+        texture.m_handle =
+            createTexture(image.width, image.height, image.pixels.empty() ? nullptr : image.pixels.data());
         if (!texture.m_isCanvas)
             image.pixels = std::vector<std::uint8_t>();
         return;
@@ -184,12 +196,14 @@ void Renderer::draw(const DrawList& list, const Rect& viewport, float background
     glClearColor(0, 0, 0, backgroundAlpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const auto& vertices = list.getVertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
 
     for (const DrawList::Batch& batch : list.getBatches()) {
         const Blend& blend = batch.blend;
         useProgram(batch, list.getArea());
-        glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), toGl(blend.sourceAlpha), toGl(blend.destinationAlpha));
+        glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), toGl(blend.sourceAlpha),
+                            toGl(blend.destinationAlpha));
         applyClip(batch.clip, list.getArea(), viewport);
         pointAtQuad(batch.firstQuad);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
@@ -202,7 +216,9 @@ void Renderer::drawToScreen(const DrawList& list, const Rect& viewport)
     draw(list, viewport, 1);
 
     // Masks leave holes in the alpha channel, through which a compositor would show the desktop.
-    if (std::ranges::any_of(list.getBatches(), [](const auto& batch) { return batch.blend != kBlendNormal && batch.blend != kBlendAdditive; })) {
+    if (std::ranges::any_of(list.getBatches(), [](const auto& batch) {
+            return batch.blend != kBlendNormal && batch.blend != kBlendAdditive;
+        })) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -220,7 +236,8 @@ Image Renderer::drawToImage(const DrawList& list)
 Image Renderer::readPixels(const Rect& viewport)
 {
     Image image = Image::filled(whole(viewport.width), whole(viewport.height), {0, 0, 0, 0});
-    glReadPixels(whole(viewport.x), whole(viewport.y), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glReadPixels(whole(viewport.x), whole(viewport.y), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
 
     // The rows arrive bottom first.
     const int rowBytes = image.width * 4;

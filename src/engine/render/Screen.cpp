@@ -26,7 +26,8 @@ void requestContextAttributes()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE})
+    for (const SDL_GLattr channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
@@ -37,7 +38,9 @@ Rect fitInside(Size picture, Size frame)
 {
     const float scale = std::min(frame.width / picture.width, frame.height / picture.height);
     // The world's size was rounded to whole design pixels, which must not leave a sliver of a bar.
-    const auto side = [&](float length, float room) { return room - length * scale <= std::max(scale, 1.0f) ? room : std::round(length * scale); };
+    const auto side = [&](float length, float room) {
+        return room - length * scale <= std::max(scale, 1.0f) ? room : std::round(length * scale);
+    };
     const Size size{side(picture.width, frame.width), side(picture.height, frame.height)};
     return {{std::floor((frame.width - size.width) / 2), std::floor((frame.height - size.height) / 2)}, size};
 }
@@ -62,7 +65,8 @@ bool Screen::open(const std::string& title, Size size, bool visible, std::string
     }
 
     requestContextAttributes();
-    const Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
     screen->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(size.width), static_cast<int>(size.height), flags);
     screen->m_context = screen->m_window ? SDL_GL_CreateContext(screen->m_window) : nullptr;
@@ -77,7 +81,10 @@ bool Screen::open(const std::string& title, Size size, bool visible, std::string
     return true;
 }
 
-bool Screen::openWindow(const std::string& title, Size size, std::string& error) { return open(title, size, true, error); }
+bool Screen::openWindow(const std::string& title, Size size, std::string& error)
+{
+    return open(title, size, true, error);
+}
 
 Screen* Screen::acquire(Size size)
 {
@@ -86,9 +93,15 @@ Screen* Screen::acquire(Size size)
     return g_screen;
 }
 
-Screen* Screen::current() { return g_screen; }
+Screen* Screen::current()
+{
+    return g_screen;
+}
 
-void Screen::close() { delete std::exchange(g_screen, nullptr); }
+void Screen::close()
+{
+    delete std::exchange(g_screen, nullptr);
+}
 
 Screen::~Screen()
 {

@@ -11,7 +11,10 @@ SpriteFrame SpriteFrame::whole(Texture* texture)
     return texture ? SpriteFrame{texture, {{}, texture->getSize()}} : SpriteFrame{};
 }
 
-SpriteFrame SpriteFrame::fromFile(std::string_view file) { return whole(TextureCache::instance().load(file)); }
+SpriteFrame SpriteFrame::fromFile(std::string_view file)
+{
+    return whole(TextureCache::instance().load(file));
+}
 
 SpriteFrame SpriteFrame::named(std::string_view name)
 {

@@ -27,7 +27,10 @@ Ref<Texture> Texture::canvas(int width, int height)
     return texture;
 }
 
-Texture::~Texture() { Renderer::forget(*this); }
+Texture::~Texture()
+{
+    Renderer::forget(*this);
+}
 
 void Texture::write(int column, int row, const Image& patch)
 {

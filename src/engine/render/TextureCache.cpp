@@ -31,7 +31,10 @@ TextureCache& TextureCache::instance()
     return *cache;
 }
 
-Texture* TextureCache::find(std::string_view file) const { return cached(keyOf(file)); }
+Texture* TextureCache::find(std::string_view file) const
+{
+    return cached(keyOf(file));
+}
 
 Texture* TextureCache::cached(const std::string& path) const
 {
@@ -85,7 +88,10 @@ void TextureCache::remove(const Texture* texture)
     std::erase_if(m_textures, [&](const auto& entry) { return entry.second.get() == texture; });
 }
 
-void TextureCache::remove(std::string_view file) { m_textures.erase(keyOf(file)); }
+void TextureCache::remove(std::string_view file)
+{
+    m_textures.erase(keyOf(file));
+}
 
 void TextureCache::removeUnused()
 {

@@ -66,7 +66,10 @@ void Director::changeScene()
         next->onEnter();
 }
 
-void Director::setFrameSize(Size pixels) { m_visibleSize = m_frameSize = pixels; }
+void Director::setFrameSize(Size pixels)
+{
+    m_visibleSize = m_frameSize = pixels;
+}
 
 void Director::setDesignSize(Size design, Fit fit)
 {
@@ -109,7 +112,10 @@ bool Director::present()
     return true;
 }
 
-void Director::invalidate() { m_shownList->begin({}, 0); }
+void Director::invalidate()
+{
+    m_shownList->begin({}, 0);
+}
 
 Image Director::captureScreen()
 {

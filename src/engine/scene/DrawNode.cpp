@@ -16,10 +16,15 @@ void DrawNode::fillPolygon(std::span<const Vec2> points, Rgba color)
 
 void DrawNode::fillRect(const Rect& rect, Rgba color)
 {
-    fillPolygon(std::array<Vec2, 4>{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color);
+    fillPolygon(
+        std::array<Vec2, 4>{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}},
+        color);
 }
 
-void DrawNode::fillCircle(Vec2 center, float radius, Rgba color) { fillSegment(center, center, radius, color); }
+void DrawNode::fillCircle(Vec2 center, float radius, Rgba color)
+{
+    fillSegment(center, center, radius, color);
+}
 
 void DrawNode::fillSegment(Vec2 from, Vec2 to, float radius, Rgba color)
 {
@@ -32,7 +37,8 @@ void DrawNode::fillSegment(Vec2 from, Vec2 to, float radius, Rgba color)
     Shape shape{{}, {}, color};
     for (const Vec2 end : {to, from}) {
         for (int i = 0; i <= steps; ++i) {
-            const Vec2 outward = Vec2{1, 0}.rotated(angle + kHalfTurn * static_cast<float>(i) / static_cast<float>(steps));
+            const Vec2 outward =
+                Vec2{1, 0}.rotated(angle + kHalfTurn * static_cast<float>(i) / static_cast<float>(steps));
             shape.points.push_back(end + outward * (radius - 0.5f));
             shape.outwards.push_back(outward);
         }

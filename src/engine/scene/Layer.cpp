@@ -28,7 +28,10 @@ ColorLayer* ColorLayer::create(Rgba color)
     return makeWith<ColorLayer>([&](ColorLayer& layer) { return layer.initWithColor(color); });
 }
 
-ColorLayer::ColorLayer() { Node::setOpacity(0); }
+ColorLayer::ColorLayer()
+{
+    Node::setOpacity(0);
+}
 
 bool ColorLayer::initWithColor(Rgba color)
 {

@@ -25,14 +25,20 @@ Cuts cut(float pictureLength, float middleStart, float middleLength, float boxLe
 
 } // namespace
 
-NineSlice* NineSlice::create(std::string_view file) { return create(SpriteFrame::fromFile(file)); }
+NineSlice* NineSlice::create(std::string_view file)
+{
+    return create(SpriteFrame::fromFile(file));
+}
 
 NineSlice* NineSlice::create(const SpriteFrame& frame)
 {
     return makeWith<NineSlice>([&](NineSlice& sprite) { return sprite.setFrame(frame); });
 }
 
-NineSlice* NineSlice::createWithFrame(std::string_view frameName) { return create(SpriteFrame::named(frameName)); }
+NineSlice* NineSlice::createWithFrame(std::string_view frameName)
+{
+    return create(SpriteFrame::named(frameName));
+}
 
 void NineSlice::draw(DrawList& list, const Transform& toWorld, Rgba color)
 {
@@ -54,7 +60,8 @@ void NineSlice::draw(DrawList& list, const Transform& toWorld, Rgba color)
             const Rect box{columns.box[column], size.height - rows.box[row + 1],
                            columns.box[column + 1] - columns.box[column], rows.box[row + 1] - rows.box[row]};
             slice.rect = {source.x + columns.picture[column], source.y + rows.picture[row],
-                          columns.picture[column + 1] - columns.picture[column], rows.picture[row + 1] - rows.picture[row]};
+                          columns.picture[column + 1] - columns.picture[column],
+                          rows.picture[row + 1] - rows.picture[row]};
             if (!box.isEmpty())
                 list.addFrame(slice, box, transform, color, getBlend(), getShader());
         }

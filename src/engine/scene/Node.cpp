@@ -91,9 +91,15 @@ Transform Node::getWorldTransform() const
     return m_parent ? m_parent->getWorldTransform() * getTransform() : getTransform();
 }
 
-bool Node::containsWorldPoint(Vec2 point) const { return Rect({}, m_contentSize).contains(toLocal(point)); }
+bool Node::containsWorldPoint(Vec2 point) const
+{
+    return Rect({}, m_contentSize).contains(toLocal(point));
+}
 
-bool Node::isVisibleInTree() const { return m_visible && (!m_parent || m_parent->isVisibleInTree()); }
+bool Node::isVisibleInTree() const
+{
+    return m_visible && (!m_parent || m_parent->isVisibleInTree());
+}
 
 void Node::visit(DrawList& list, const Transform& parentToWorld, Rgba tint)
 {
@@ -120,7 +126,10 @@ void Node::drawTree(DrawList& list, const Transform& toWorld, Rgba color)
     visitBelow(m_parts, part, kAll, color);
 }
 
-TouchListener* Node::addTouchListener() { return m_touchListeners.emplace_back(new TouchListener); }
+TouchListener* Node::addTouchListener()
+{
+    return m_touchListeners.emplace_back(new TouchListener);
+}
 
 void Node::removeTouchListener(const TouchListener* listener)
 {

@@ -36,7 +36,8 @@ Action* Node::runAction(ActionRef action)
 
 void Node::stopAction(const Action* action)
 {
-    const auto found = std::ranges::find_if(m_actions, [&](const auto& running) { return running.action.get() == action; });
+    const auto found =
+        std::ranges::find_if(m_actions, [&](const auto& running) { return running.action.get() == action; });
     if (found == m_actions.end())
         return;
     const ActionRef stopped = found->action;
@@ -55,7 +56,8 @@ void Node::advanceActions(float seconds)
     // Any action may start and stop others, so the next one is looked up afresh. New ones begin with the next frame.
     const unsigned pass = actionList().pass;
     while (m_running) {
-        const auto next = std::ranges::find_if(m_actions, [&](const auto& running) { return running.lastPass != pass; });
+        const auto next =
+            std::ranges::find_if(m_actions, [&](const auto& running) { return running.lastPass != pass; });
         if (next == m_actions.end())
             return;
         next->lastPass = pass;
@@ -100,8 +102,14 @@ void Node::scheduleOnce(std::string_view key, float delay, TimerCallback callbac
     Scheduler::instance().setPaused(this, !m_running);
 }
 
-void Node::unschedule(std::string_view key) { Scheduler::instance().unschedule(this, key); }
-bool Node::isScheduled(std::string_view key) const { return Scheduler::instance().isScheduled(this, key); }
+void Node::unschedule(std::string_view key)
+{
+    Scheduler::instance().unschedule(this, key);
+}
+bool Node::isScheduled(std::string_view key) const
+{
+    return Scheduler::instance().isScheduled(this, key);
+}
 
 void Node::scheduleUpdate()
 {
@@ -109,6 +117,9 @@ void Node::scheduleUpdate()
         schedule(kUpdateKey, 0, [this](float seconds) { update(seconds); });
 }
 
-void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+void Node::unscheduleUpdate()
+{
+    unschedule(kUpdateKey);
+}
 
 } // namespace engine

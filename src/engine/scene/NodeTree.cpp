@@ -14,7 +14,7 @@ Node* firstOf(const std::vector<Ref<Node>>& nodes, Predicate matches)
     return found == nodes.end() ? nullptr : found->get();
 }
 
-void erase(std::vector<Ref<Node>>& nodes, const Node* node)
+void takeOut(std::vector<Ref<Node>>& nodes, const Node* node)
 {
     std::erase_if(nodes, [&](const Ref<Node>& candidate) { return candidate.get() == node; });
 }
@@ -73,7 +73,8 @@ Node& Node::owner()
 void Node::takePlaceAmongSiblings()
 {
     auto& nodes = siblings();
-    nodes.emplace(std::ranges::upper_bound(nodes, m_zOrder, {}, [](const Ref<Node>& node) { return node->m_zOrder; }), this);
+    nodes.emplace(std::ranges::upper_bound(nodes, m_zOrder, {}, [](const Ref<Node>& node) { return node->m_zOrder; }),
+                  this);
 }
 
 void Node::setZOrder(int zOrder)
@@ -81,7 +82,7 @@ void Node::setZOrder(int zOrder)
     if (std::exchange(m_zOrder, zOrder) == zOrder || !m_parent)
         return;
     const Ref<Node> self = this;
-    erase(siblings(), this);
+    takeOut(siblings(), this);
     takePlaceAmongSiblings();
 }
 
@@ -97,8 +98,14 @@ void Node::removeAllChildren()
         removeChild(child);
 }
 
-void Node::removeFromParent() { leaveParent(true); }
-void Node::detach() { leaveParent(false); }
+void Node::removeFromParent()
+{
+    leaveParent(true);
+}
+void Node::detach()
+{
+    leaveParent(false);
+}
 
 void Node::leaveParent(bool withCleanup)
 {
@@ -114,7 +121,7 @@ void Node::leaveParent(bool withCleanup)
 
     if (!m_parent)
         return;
-    erase(siblings(), this);
+    takeOut(siblings(), this);
     Node* const parent = std::exchange(m_parent, nullptr);
     if (!m_isPart)
         parent->owner().onChildRemoved(this);
@@ -141,7 +148,8 @@ Node* Node::findDescendant(std::string_view name) const
 
 std::vector<Node*> Node::getSubnodes() const
 {
-    const auto upperChildren = std::ranges::find_if(m_children, [](const Ref<Node>& node) { return node->m_zOrder >= 0; });
+    const auto upperChildren =
+        std::ranges::find_if(m_children, [](const Ref<Node>& node) { return node->m_zOrder >= 0; });
     const auto upperParts = std::ranges::find_if(m_parts, [](const Ref<Node>& node) { return node->m_zOrder > 0; });
     std::vector<Node*> subnodes;
     subnodes.reserve(m_children.size() + m_parts.size());

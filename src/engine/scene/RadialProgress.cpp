@@ -28,7 +28,10 @@ RadialProgress* RadialProgress::create(const Sprite* sprite)
     return progress;
 }
 
-void RadialProgress::setPercentage(float percentage) { m_percentage = std::clamp(percentage, 0.0f, 100.0f); }
+void RadialProgress::setPercentage(float percentage)
+{
+    m_percentage = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 void RadialProgress::draw(DrawList& list, const Transform& toWorld, Rgba color)
 {
@@ -38,7 +41,8 @@ void RadialProgress::draw(DrawList& list, const Transform& toWorld, Rgba color)
     const Size texture = m_frame.texture->getSize();
     const Rect& rect = m_frame.rect;
     const auto corner = [&](Vec2 unit) {
-        const Vec2 uv{(rect.x + unit.x * rect.width) / texture.width, (rect.y + (1 - unit.y) * rect.height) / texture.height};
+        const Vec2 uv{(rect.x + unit.x * rect.width) / texture.width,
+                      (rect.y + (1 - unit.y) * rect.height) / texture.height};
         return Corner{toWorld.apply({unit.x * size.width, unit.y * size.height}), uv, color};
     };
 

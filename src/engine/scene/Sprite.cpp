@@ -4,7 +4,10 @@
 
 namespace engine {
 
-Sprite* Sprite::create(std::string_view file) { return create(SpriteFrame::fromFile(file)); }
+Sprite* Sprite::create(std::string_view file)
+{
+    return create(SpriteFrame::fromFile(file));
+}
 
 Sprite* Sprite::create(std::string_view file, const Rect& rect)
 {
@@ -16,9 +19,15 @@ Sprite* Sprite::create(const SpriteFrame& frame)
     return makeWith<Sprite>([&](Sprite& sprite) { return sprite.setFrame(frame); });
 }
 
-Sprite* Sprite::createWithFrame(std::string_view frameName) { return create(SpriteFrame::named(frameName)); }
+Sprite* Sprite::createWithFrame(std::string_view frameName)
+{
+    return create(SpriteFrame::named(frameName));
+}
 
-Sprite::Sprite() { setAnchorPoint(kAnchorCenter); }
+Sprite::Sprite()
+{
+    setAnchorPoint(kAnchorCenter);
+}
 
 bool Sprite::setFrame(const SpriteFrame& frame)
 {
@@ -46,8 +55,9 @@ Transform Sprite::flipped(const Transform& toWorld) const
     if (!m_flippedX && !m_flippedY)
         return toWorld;
     const Size size = Node::getContentSize();
-    return toWorld * Transform{m_flippedX ? -1.0f : 1.0f, 0, 0, m_flippedY ? -1.0f : 1.0f,
-                               m_flippedX ? size.width : 0, m_flippedY ? size.height : 0};
+    return toWorld *
+           Transform{m_flippedX ? -1.0f : 1.0f,   0, 0, m_flippedY ? -1.0f : 1.0f, m_flippedX ? size.width : 0,
+                     m_flippedY ? size.height : 0};
 }
 
 void Sprite::draw(DrawList& list, const Transform& toWorld, Rgba color)

@@ -87,7 +87,8 @@ std::vector<Run> splitIntoRuns(std::string_view line, FontStyle style, float pix
     if (library().faces.size() > kMostOpenFaces)
         library().faces.clear();
 
-    const auto steps = static_cast<int>(std::lround(std::clamp<float>(style.size * pixelScale, 1, kLargestSize) * kStepsPerPixel));
+    const auto steps =
+        static_cast<int>(std::lround(std::clamp<float>(style.size * pixelScale, 1, kLargestSize) * kStepsPerPixel));
     std::vector<Run> runs;
     for (std::size_t offset = 0; offset < line.size();) {
         const std::size_t start = offset;
@@ -107,7 +108,8 @@ void stamp(const SDL_Surface& run, int left, int top, Image& picture)
 {
     const int width = std::min(run.w, picture.width - 1 - left);
     for (int y = 0; y < run.h && width > 0; ++y) {
-        const auto* const source = reinterpret_cast<const Uint32*>(static_cast<const char*>(run.pixels) + y * run.pitch);
+        const auto* const source =
+            reinterpret_cast<const Uint32*>(static_cast<const char*>(run.pixels) + y * run.pitch);
         std::uint8_t* const target = picture.pixels.data() + 4 * ((top + y) * picture.width + left);
         for (int x = 0; x < width; ++x)
             std::memset(target + 4 * x, static_cast<int>(source[x] >> 24), 4);
@@ -130,8 +132,14 @@ void closeFonts()
         TTF_Quit();
 }
 
-float lineHeight(FontStyle style) { return std::round(style.size * 1.25f); }
-float baselineDepth(FontStyle style) { return std::round(style.size * 0.98f); }
+float lineHeight(FontStyle style)
+{
+    return std::round(style.size * 1.25f);
+}
+float baselineDepth(FontStyle style)
+{
+    return std::round(style.size * 0.98f);
+}
 
 float measureText(std::string_view line, FontStyle style)
 {
@@ -167,7 +175,8 @@ LinePicture rasteriseLine(std::string_view line, FontStyle style, float pixelSca
     if (pieces.empty())
         return {};
 
-    LinePicture picture{Image::filled(std::min(width + 2, kWidestLine), ascent + descent + 2, {0, 0, 0, 0}), ascent + 1};
+    LinePicture picture{Image::filled(std::min(width + 2, kWidestLine), ascent + descent + 2, {0, 0, 0, 0}),
+                        ascent + 1};
     int left = 1;
     for (const Piece& piece : pieces) {
         stamp(*piece.surface, left, picture.baseline - piece.ascent, picture.image);

@@ -13,8 +13,14 @@ namespace {
 constexpr float kSmallestFontSize = 6;
 
 /// The share of the spare room that lies left of the text, or above it.
-float leadingShare(HAlign align) { return align == HAlign::Left ? 0 : align == HAlign::Center ? 0.5f : 1; }
-float leadingShare(VAlign align) { return align == VAlign::Top ? 0 : align == VAlign::Center ? 0.5f : 1; }
+float leadingShare(HAlign align)
+{
+    return align == HAlign::Left ? 0 : align == HAlign::Center ? 0.5f : 1;
+}
+float leadingShare(VAlign align)
+{
+    return align == VAlign::Top ? 0 : align == VAlign::Center ? 0.5f : 1;
+}
 
 /// Upright, unscaled text is moved onto whole screen pixels, where it is sharp.
 Transform snapped(Transform toWorld, Vec2 corner, float pixelScale)
@@ -38,7 +44,10 @@ Label* Label::create(std::string_view text, float fontSize)
     return label;
 }
 
-Label::Label() { setAnchorPoint(kAnchorCenter); }
+Label::Label()
+{
+    setAnchorPoint(kAnchorCenter);
+}
 Label::~Label() = default;
 
 template <class Member, class Value>
@@ -50,11 +59,26 @@ void Label::change(Member& member, const Value& value)
     layOut();
 }
 
-void Label::setText(std::string_view text) { change(m_text, text); }
-void Label::setFontSize(float size) { change(m_style.size, size); }
-void Label::setBold(bool bold) { change(m_style.bold, bold); }
-void Label::setDimensions(Size box) { change(m_box, box); }
-void Label::setFitWidth(float width) { change(m_fitWidth, width); }
+void Label::setText(std::string_view text)
+{
+    change(m_text, text);
+}
+void Label::setFontSize(float size)
+{
+    change(m_style.size, size);
+}
+void Label::setBold(bool bold)
+{
+    change(m_style.bold, bold);
+}
+void Label::setDimensions(Size box)
+{
+    change(m_box, box);
+}
+void Label::setFitWidth(float width)
+{
+    change(m_fitWidth, width);
+}
 
 void Label::setAlignment(HAlign horizontal, VAlign vertical)
 {
@@ -75,7 +99,9 @@ void Label::layOut()
 
 Size Label::breakLines()
 {
-    const auto fitsBox = [this](std::string_view line) { return m_box.width <= 0 || measureText(line, m_shownStyle) <= m_box.width; };
+    const auto fitsBox = [this](std::string_view line) {
+        return m_box.width <= 0 || measureText(line, m_shownStyle) <= m_box.width;
+    };
     float width = 0;
     m_lines.clear();
     for (std::string& text : breakIntoLines(m_text, fitsBox)) {
@@ -102,7 +128,8 @@ void Label::draw(DrawList& list, const Transform& toWorld, Rgba color)
     const bool isStale = std::exchange(m_stripScale, scale) != scale;
     const float step = lineHeight(m_shownStyle);
     const float spareHeight = size.height - static_cast<float>(m_lines.size()) * step;
-    float baseline = size.height - spareHeight * (spareHeight < 0 ? 0.5f : leadingShare(m_vAlign)) - baselineDepth(m_shownStyle);
+    float baseline =
+        size.height - spareHeight * (spareHeight < 0 ? 0.5f : leadingShare(m_vAlign)) - baselineDepth(m_shownStyle);
     for (Line& line : m_lines) {
         if (isStale || !line.strip)
             line.strip = std::make_unique<TextStrip>(rasteriseLine(line.text, m_shownStyle, scale));

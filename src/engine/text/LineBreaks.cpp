@@ -8,7 +8,10 @@ namespace {
 using Fits = std::function<bool(std::string_view)>;
 using BreakRule = bool (*)(char32_t before, char32_t after);
 
-bool isOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
+bool isOneOf(char32_t character, std::u32string_view set)
+{
+    return set.find(character) != set.npos;
+}
 
 bool isWide(char32_t c)
 {
@@ -45,7 +48,10 @@ std::size_t nextBreak(std::string_view text, std::size_t from, BreakRule allows)
     return from;
 }
 
-std::string_view withoutTrailingSpaces(std::string_view line) { return line.substr(0, line.find_last_not_of(' ') + 1); }
+std::string_view withoutTrailingSpaces(std::string_view line)
+{
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+}
 
 /// The length of the longest start that ends at an allowed break and fits; 0 if there is none.
 std::size_t longestFit(std::string_view text, BreakRule allows, const Fits& fits)

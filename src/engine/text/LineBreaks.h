@@ -7,7 +7,10 @@
 
 namespace engine {
 
-constexpr bool isThai(char32_t character) { return character >= 0x0E00 && character <= 0x0E7F; }
+constexpr bool isThai(char32_t character)
+{
+    return character >= 0x0E00 && character <= 0x0E7F;
+}
 
 /// Cuts a text into lines: at every line feed, and wherever `fits` would otherwise refuse a line.
 ///

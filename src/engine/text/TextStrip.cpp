@@ -106,6 +106,9 @@ TextStrip::~TextStrip()
         m_page->release(m_frame.rect);
 }
 
-void TextStrip::releasePages() { pages().clear(); }
+void TextStrip::releasePages()
+{
+    pages().clear();
+}
 
 } // namespace engine
