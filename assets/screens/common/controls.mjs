@@ -1,0 +1,50 @@
+// Buttons, tabs and icons that many screens share. "Com" and "SubPack/ComUI" stay loaded from the login on.
+import { colors, draw, gradients, named, pack, picture, skin } from '#kit';
+
+const FACES = { blue: 'blue', green: 'green', yellow: 'gold' };
+
+// The pressed picture is larger by `glow` on every side; the face keeps its size in both.
+const SHAPES = {
+  big: { size: [318, 126], face: [294, 88], radius: 20, glow: 10, slice: [50, 54] },
+  small: { size: [168, 94], face: [146, 64], radius: 16, glow: 5, slice: [38, 40] },
+};
+
+function stockButton(shapeName, colorName) {
+  const { size, face, radius, glow, slice } = SHAPES[shapeName];
+  const color = FACES[colorName];
+  const name = `ComUI/btn_${shapeName}_${colorName}`;
+  const body = draw.tile(...face, color, radius);
+  const halo = draw.filtered('blur', draw.box(face[0] + glow, face[1] + glow, radius + glow / 2, gradients[color][0]));
+  const options = { slice, titleColor: color === 'gold' ? colors.onGold : colors.text };
+  return {
+    [`${name}.png`]: picture(...size, body, { ...options, pressed: `${name}_down.png` }),
+    [`${name}_down.png`]: picture(size[0] + 2 * glow, size[1] + 2 * glow, draw.fade(0.7, halo) + body, options),
+  };
+}
+
+const cross = (size) => draw.icon('close-thick', size, colors.text);
+
+const TAB = [208, 90];
+const tabFace = [TAB[0] - 8, TAB[1] - 12];
+
+export default [
+  Object.keys(SHAPES).map((shape) => Object.keys(FACES).map((color) => pack('SubPack/ComUI', stockButton(shape, color)))),
+  pack('SubPack/subView', {
+    'subView/btn_close.png': picture(38, 38, cross(38), { pressed: 'subView/btn_close_down.png' }),
+    'subView/btn_close_down.png': picture(90, 90, draw.halo(45, gradients.blue[0], 0.8) + cross(42)),
+    ...named(
+      Object.entries({
+        normal: draw.row(...tabFace),
+        pressed: draw.tile(...tabFace, 'slate', 14),
+        selected: draw.tile(...tabFace, 'blue', 14),
+      }),
+      ([state, body]) => [`subView/pop_left_tab_${state}.png`, picture(...TAB, body)],
+    ),
+  }),
+  pack('Com', {
+    'coin.png': skin.emoji('coin', 40),
+    'common_diamond_icon.png': skin.emoji('gem-stone', 40),
+    'chack_off.png': skin.radio(false),
+    'check_on.png': skin.radio(true),
+  }),
+];

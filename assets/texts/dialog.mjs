@@ -1,0 +1,26 @@
+export default {
+  str_quit_dialog_title: { en: 'Quit game', zh: '退出游戏', zw: '退出遊戲', it: 'Esci dal gioco', vn: 'Thoát trò chơi', th: 'ออกจากเกม', in: 'Keluar dari permainan' },
+  str_quit_dialog_msg1: {
+    en: 'Are you sure you want to quit the game?',
+    zh: '确定要退出游戏吗？',
+    zw: '確定要退出遊戲嗎？',
+    it: 'Vuoi davvero uscire dal gioco?',
+    vn: 'Bạn có chắc muốn thoát trò chơi không?',
+    th: 'ต้องการออกจากเกมใช่หรือไม่',
+    in: 'Yakin ingin keluar dari permainan?',
+  },
+  str_quit_dialog_confirm: { en: 'Quit', zh: '退出', zw: '退出', it: 'Esci', vn: 'Thoát', th: 'ออก', in: 'Keluar' },
+  str_quit_dialog_cancle: { en: 'Keep playing', zh: '继续游戏', zw: '繼續遊戲', it: 'Continua', vn: 'Chơi tiếp', th: 'เล่นต่อ', in: 'Lanjut main' },
+  str_subdialog_title: { en: 'Leave table', zh: '离开牌桌', zw: '離開牌桌', it: 'Lascia il tavolo', vn: 'Rời bàn', th: 'ออกจากโต๊ะ', in: 'Tinggalkan meja' },
+  str_subdialog_quitroom: {
+    en: 'If you leave now, you fold any hand that you are playing. Leave the table?',
+    zh: '现在离开将放弃正在进行的牌局，确定要离开牌桌吗？',
+    zw: '現在離開將放棄正在進行的牌局，確定要離開牌桌嗎？',
+    it: 'Se esci ora, abbandoni la mano in corso. Vuoi lasciare il tavolo?',
+    vn: 'Nếu rời bàn bây giờ, bạn sẽ bỏ ván bài đang chơi. Bạn có muốn rời bàn không?',
+    th: 'หากออกตอนนี้ จะถือว่าหมอบไพ่ในตาที่กำลังเล่น ต้องการออกจากโต๊ะหรือไม่',
+    in: 'Jika keluar sekarang, kartu yang sedang dimainkan akan di-fold. Tinggalkan meja?',
+  },
+  str_subdialog_cancle: { en: 'Cancel', zh: '取消', zw: '取消', it: 'Annulla', vn: 'Hủy', th: 'ยกเลิก', in: 'Batal' },
+  str_subdialog_sure: { en: 'Leave', zh: '离开', zw: '離開', it: 'Esci', vn: 'Rời bàn', th: 'ออก', in: 'Keluar' },
+};
