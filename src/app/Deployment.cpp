@@ -54,6 +54,15 @@ Deployment& deployment()
     return settings;
 }
 
+std::string updateServerOf(const Deployment& settings)
+{
+    if (!settings.updateServer.empty())
+        return settings.updateServer;
+    const bool isIpv6 = settings.entryHost.find(':') != std::string::npos;
+    return fmt::format("http://{}:{}", isIpv6 ? "[" + settings.entryHost + "]" : settings.entryHost,
+                       settings.entryPort + 1);
+}
+
 std::optional<Deployment> parseDeployment(std::string_view json, std::string& error)
 {
     const Json::Value root = protocol::parseJson(json).value_or(Json::Value());
@@ -67,6 +76,7 @@ std::optional<Deployment> parseDeployment(std::string_view json, std::string& er
     const MemberReader read{root, error};
     read.text("entryHost", settings.entryHost);
     read.port("entryPort", settings.entryPort);
+    read.text("updateServer", settings.updateServer);
     read.text("uploadSalt", settings.uploadSalt);
     read.text("fallbackDeviceId", settings.fallbackDeviceId);
     read.text("deviceIdSuffix", settings.deviceIdSuffix);

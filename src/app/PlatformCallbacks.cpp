@@ -1,0 +1,67 @@
+#include "app/PlatformCallbacks.h"
+
+#include "app/Deployment.h"
+#include "app/GameEngine.h"
+#include "app/PurchaseReport.h"
+#include "app/UserData.h"
+#include "app/ZelcoMain.h"
+#include "engine/core/Scheduler.h"
+#include "protocol/NetSystem.h"
+#include "support/platform/SysPublic.h"
+
+namespace {
+
+PurchaseContext currentPurchase()
+{
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    return {.serverAddress = controller.m_payServerAddress,
+            .channel = controller.m_channelCode,
+            .country = static_cast<int>(controller.m_countryCode),
+            .payType = controller.m_purchase.payType,
+            .productId = controller.m_purchase.productId,
+            .itemType = controller.m_purchase.itemType,
+            .userId = g_MyUserData->GetID()};
+}
+
+} // namespace
+
+void connectPlatform()
+{
+    icSysPublic& bridge = *icSysPublic::instance();
+    bridge.settings() = {.deviceIdSuffix = deployment().deviceIdSuffix,
+                         .fallbackDeviceId = deployment().fallbackDeviceId,
+                         .purchasePayload = deployment().purchasePayload};
+    bridge.m_payCallBack = PayCallBack;
+    bridge.m_netWorkChangeCallBack = NetWorkChangePlatDiff;
+    bridge.m_enterFriendRoomCallBack = MWOnEnterFriendRoom;
+    bridge.m_netStatusTypeCallBack = [](int type) { g_pGameEngine->SetNetStatusType(type); };
+    bridge.m_exitGameCallBack = [](int code) { g_pGameEngine->ExitGame(code); };
+}
+
+void disconnectPlatform()
+{
+    icSysPublic& bridge = *icSysPublic::instance();
+    bridge.m_payCallBack = nullptr;
+    bridge.m_netWorkChangeCallBack = nullptr;
+    bridge.m_enterFriendRoomCallBack = nullptr;
+    bridge.m_netStatusTypeCallBack = nullptr;
+    bridge.m_exitGameCallBack = nullptr;
+}
+
+void PayCallBack(int kind, int, int status, std::string& storeText)
+{
+    engine::Scheduler::instance().post([store = static_cast<StoreKind>(kind), status, storeText] {
+        if (const auto report = purchaseReport(currentPurchase(), store, status, storeText))
+            CNetSystem::instance()->RequirePostPayInfo(*report);
+    });
+}
+
+void NetWorkChangePlatDiff(int)
+{
+    engine::Scheduler::instance().post([] { CZelcoMain::instance()->OnNetworkTypeChange(); });
+}
+
+void MWOnEnterFriendRoom(int room)
+{
+    engine::Scheduler::instance().post([room] { CZelcoMain::instance()->EnterFriendRoomFromMagicWindowsInt(room); });
+}

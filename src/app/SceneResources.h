@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/GameCodes.h"
+
+#include <string>
+#include <vector>
+
+class TableLook;
+
+/// One thing to load before a scene is entered.
+struct loadResInfo_t {
+    enum class Kind { Pack = 1, Image = 2 };
+
+    Kind kind;
+    /// The name of a texture pack, or the path of a picture.
+    std::string name;
+};
+
+/// What a scene needs, in the order of loading. The table's pictures depend on the look that the player has chosen.
+std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look);

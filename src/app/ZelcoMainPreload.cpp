@@ -1,0 +1,125 @@
+#include "app/ZelcoMain.h"
+
+#include "app/MainLayer.h"
+#include "app/SceneResources.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "protocol/NetSystem.h"
+#include "table/scene/RoomConfig.h"
+#include "ui/layout/Display.h"
+#include "ui/layout/NamedLookups.h"
+#include "ui/layout/PackTextureMgr.h"
+
+namespace {
+
+constexpr const char* kSpinnerCentre = "LoadCenter";
+constexpr const char* kSpinnerRing = "LoadOutSide";
+constexpr int kSpinnerZOrder = 30000;
+constexpr float kSpinnerDrop = 88;
+constexpr float kSpinnerTurnSeconds = 2;
+
+/// What every request for a table address carries beside the stake and the room type.
+constexpr int kAddressOption = 1;
+
+engine::Sprite* addSpinnerPart(const char* name, engine::Node* parent)
+{
+    engine::Sprite* sprite = AddSpriteLoginScene(name, parent);
+    if (sprite) {
+        sprite->setZOrder(kSpinnerZOrder);
+        sprite->setPosition(g_display.halfWidth, g_display.halfHeight - kSpinnerDrop);
+    }
+    return sprite;
+}
+
+} // namespace
+
+void CZelcoMain::loadScene(NextScene scene)
+{
+    m_nextScene = scene;
+    PlayLoadingAnim();
+    PreLoadSceneResource(true);
+}
+
+void CZelcoMain::PreLoadSceneResource(bool exitAnimationDone)
+{
+    const std::vector<loadResInfo_t> resources = resourcesOf(m_nextScene, *this);
+    m_preload.exitAnimationDone = exitAnimationDone;
+    // All are counted first, since one that is loaded already completes inside its request.
+    m_preload.waiting += resources.size();
+
+    CPackTextureMgr::instance()->SetAsynCallBack([this] { PreLoadedCallBack(); });
+    for (const auto& [kind, name] : resources) {
+        if (kind == loadResInfo_t::Kind::Pack)
+            CPackTextureMgr::instance()->LoadPackTextureAsyn(name);
+        else
+            engine::TextureCache::instance().loadAsync(name, [this](engine::Texture*) { PreLoadedCallBack(); });
+    }
+}
+
+void CZelcoMain::PreLoadedCallBack()
+{
+    // The pack manager has one callback for all, so a pack that a screen asked for may report here.
+    if (m_preload.waiting == 0)
+        return;
+    if (--m_preload.waiting == 0 && m_preload.exitAnimationDone)
+        enterNextScene();
+}
+
+void CZelcoMain::PreLoadedAnimCallBack()
+{
+    m_preload.exitAnimationDone = true;
+    if (m_preload.waiting == 0)
+        enterNextScene();
+}
+
+void CZelcoMain::enterNextScene()
+{
+    // A switch takes the spinner away with the old scene, but the scene asked for may be the current one.
+    StopLoadingAnim();
+    switch (m_nextScene) {
+    case NextScene::Room:
+        EnterGameRoomScene();
+        requestTable();
+        break;
+    case NextScene::MatchHall: EnterMatchHallScene(); break;
+    case NextScene::GameHall: EnterGameHallScene(); break;
+    case NextScene::SumHall: EnterSumHallScene(); break;
+    case NextScene::Login: EnterLoginScene(); break;
+    case NextScene::VisitorBoard:
+    case NextScene::None: break;
+    }
+}
+
+void CZelcoMain::requestTable()
+{
+    CNetSystem& net = *CNetSystem::instance();
+    const int roomType = static_cast<int>(g_RoomConfig.m_roomType);
+    switch (g_RoomConfig.m_enterRoomMode) {
+    case EnterRoomMode::QuickStart: net.RequireTexasQuickStartAddress(kAddressOption, roomType); break;
+    case EnterRoomMode::ChosenStake: net.RequireTexasAddress(m_chosenSmallBlind, kAddressOption, roomType); break;
+    case EnterRoomMode::FollowPlayer: net.ConnectTheRoom(m_roomAddress, m_roomPort); break;
+    case EnterRoomMode::LobbyQuickStart:
+        net.RequireTexasQuickStartAddress(kAddressOption, static_cast<int>(RoomType::Chips));
+        break;
+    case EnterRoomMode::Redirected: break;
+    }
+}
+
+void CZelcoMain::PlayLoadingAnim()
+{
+    if (!m_sceneLayer)
+        return;
+    StopLoadingAnim();
+    addSpinnerPart(kSpinnerCentre, m_sceneLayer);
+    if (engine::Sprite* ring = addSpinnerPart(kSpinnerRing, m_sceneLayer))
+        ring->runAction(engine::act::forever(engine::act::rotateBy(kSpinnerTurnSeconds, 360)));
+}
+
+void CZelcoMain::StopLoadingAnim()
+{
+    if (!m_sceneLayer)
+        return;
+    m_sceneLayer->removeChildByName(kSpinnerCentre);
+    m_sceneLayer->removeChildByName(kSpinnerRing);
+}

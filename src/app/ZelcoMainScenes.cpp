@@ -1,0 +1,177 @@
+#include "app/ZelcoMain.h"
+
+#include "app/AudioMusic.h"
+#include "engine/scene/Director.h"
+#include "popups/room/AudioVoiceChat.h"
+#include "protocol/NetSystem.h"
+#include "scenes/lobby/GameHallScene.h"
+#include "scenes/lobby/MatchHallScene.h"
+#include "scenes/lobby/SkinFactory.h"
+#include "scenes/lobby/SumScene.h"
+#include "scenes/login/LoginScene.h"
+#include "support/Clock.h"
+#include "support/platform/SysPublic.h"
+#include "table/scene/GameRoom.h"
+#include "table/scene/RoomConfig.h"
+#include "ui/widgets/Popups.h"
+
+namespace {
+
+/// After this long in the background the server has given the seat away.
+constexpr int kSeatHeldSeconds = 120;
+
+void playHallMusic()
+{
+    CTexasAudioMusic::instance()->PlayBGMusic();
+    InitSound();
+}
+
+} // namespace
+
+CLoginScene* CZelcoMain::GetLoginScene() const
+{
+    return dynamic_cast<CLoginScene*>(m_sceneLayer);
+}
+
+CSumScene* CZelcoMain::GetSumHallScene() const
+{
+    return dynamic_cast<CSumScene*>(m_sceneLayer);
+}
+
+CGameHallScene* CZelcoMain::GetGameHallScene() const
+{
+    return dynamic_cast<CGameHallScene*>(m_sceneLayer);
+}
+
+CGameRoom* CZelcoMain::GetRoomScene() const
+{
+    return dynamic_cast<CGameRoom*>(m_sceneLayer);
+}
+
+bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
+{
+    engine::Scene* scene = m_sceneType == type ? nullptr : createScene();
+    if (!scene)
+        return false;
+    engine::Director::instance().replaceScene(scene);
+    adoptScene(type, *scene);
+    return true;
+}
+
+void CZelcoMain::adoptScene(SceneType type, engine::Scene& scene)
+{
+    SetGlobalScene(&scene);
+    m_sceneLayer = scene.getChildByTag<MainLayer>(kMainLayerTag);
+    m_sceneType = type;
+}
+
+void CZelcoMain::StartScene()
+{
+    EnterLoadingScene();
+    icSysPublic::instance()->RemoveLaunchImage();
+}
+
+void CZelcoMain::EnterLoadingScene()
+{
+    if (switchScene(SceneType::Login, CLoginScene::createScene))
+        GetLoginScene()->LoadProgress();
+}
+
+void CZelcoMain::EnterLoginScene()
+{
+    if (!switchScene(SceneType::Login, CLoginScene::createScene))
+        return;
+    GetLoginScene()->LoadSetting();
+    playHallMusic();
+}
+
+void CZelcoMain::EnterSumHallScene()
+{
+    if (switchScene(SceneType::SumHall, [] { return CSkinFactory::instance()->CreateSumHall(); }))
+        playHallMusic();
+}
+
+void CZelcoMain::EnterGameHallScene()
+{
+    if (switchScene(SceneType::GameHall, CGameHallScene::createScene))
+        playHallMusic();
+}
+
+void CZelcoMain::EnterMatchHallScene()
+{
+    if (switchScene(SceneType::MatchHall, CMatchHallScene::createScene))
+        playHallMusic();
+}
+
+void CZelcoMain::EnterGameRoomScene()
+{
+    if (!switchScene(SceneType::Room, CGameRoom::createScene))
+        return;
+    GetRoomScene()->LoadChangeTable(static_cast<engine::Scene*>(m_sceneLayer->getParent()));
+    CTexasAudioMusic::instance()->ClearBGMusicFile();
+    CTexasAudioMusic::instance()->StopBGMusic();
+}
+
+void CZelcoMain::PushGameRoomScene()
+{
+    engine::Scene* table = GetSumHallScene() ? CGameRoom::createScene() : nullptr;
+    if (!table)
+        return;
+    m_coveredLobby = static_cast<engine::Scene*>(m_sceneLayer->getParent());
+    engine::Director::instance().pushScene(table);
+    adoptScene(SceneType::Room, *table);
+}
+
+void CZelcoMain::PopSumHallScene()
+{
+    if (!m_coveredLobby)
+        return;
+    engine::Director::instance().popScene();
+    adoptScene(SceneType::SumHall, *std::exchange(m_coveredLobby, nullptr));
+}
+
+void CZelcoMain::ExitGame(int code)
+{
+    if (m_sceneLayer)
+        m_sceneLayer->OnReturnCallBack(code);
+}
+
+void CZelcoMain::EnterBackground()
+{
+    m_backgroundTime = support::Clock::seconds();
+    CTexasAudioMusic::instance()->SetBGVolume(0.0f);
+    CTexasAudioMusic::instance()->StopAllEffect();
+    CAudioVoiceChat::create()->stopPlaying();
+
+    CNetSystem& net = *CNetSystem::instance();
+    net.CloseHallConnection();
+    if (m_sceneType != SceneType::Room)
+        return;
+    if (g_RoomConfig.getIsFriendRoom()) {
+        net.CloseRoomConnection();
+        LoadSumHallScene();
+    } else if (!g_RoomConfig.getIsPlayBackRoom()) {
+        net.CloseRoomConnection();
+    }
+}
+
+void CZelcoMain::EnterForeground()
+{
+    icSysPublic::instance()->RemoveLaunchImage();
+    restartWatchdog();
+    applyMusicSetting();
+    if (m_kickedOut)
+        return;
+
+    CNetSystem::instance()->ConnectToHall();
+    CGameRoom* table = GetRoomScene();
+    if (!table)
+        return;
+    if (support::Clock::seconds() - m_backgroundTime < kSeatHeldSeconds) {
+        table->EnterForground();
+        CNetSystem::instance()->ResumeRoomCon();
+    } else {
+        m_nextScene = NextScene::GameHall;
+        table->playHideAnim();
+    }
+}

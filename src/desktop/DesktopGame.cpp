@@ -1,0 +1,97 @@
+#include "desktop/DesktopGame.h"
+
+#include "app/Deployment.h"
+#include "app/GameApplication.h"
+#include "app/ZelcoMain.h"
+#include "desktop/DesktopJavaSide.h"
+#include "engine/app/MainLoop.h"
+#include "engine/core/Scheduler.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/updater/AssetUpdater.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+namespace files = engine::files;
+
+const engine::FontFiles kFonts{.regular = "res_texas/Fonts/Regular.otf",
+                               .bold = "res_texas/Fonts/Bold.otf",
+                               .chinese = "res_texas/Fonts/Chinese.ttc",
+                               .thai = "res_texas/Fonts/Thai.otf"};
+
+// Each step gives the line that explains its failure, or an empty text.
+
+std::string findResources()
+{
+    std::error_code ignored;
+    files::setResourceRoot(std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().string());
+    const std::string folder = files::resourceRoot() + "res_texas";
+    return files::directoryExists(folder) ? "" : fmt::format("the resources are missing: there is no {}", folder);
+}
+
+std::string loadDeployment(const GameOptions& options)
+{
+    const std::string path = files::resourceRoot() + "velmora.json";
+    std::string problem = "it cannot be read";
+    const auto text = files::read(path);
+    const auto settings = text ? parseDeployment(*text, problem) : std::nullopt;
+    if (!settings)
+        return fmt::format("cannot use {}: {}", path, problem);
+
+    deployment() = *settings;
+    if (options.server) {
+        deployment().entryHost = options.server->host;
+        deployment().entryPort = options.server->port;
+    }
+    engine::AssetUpdater::setServer(updateServerOf(deployment()));
+    return {};
+}
+
+std::string openProfile(const GameOptions& options)
+{
+    const std::string folder = options.profile.empty() ? defaultProfile() : options.profile;
+    if (folder.empty())
+        return "there is no home folder for the profile; name one with --profile";
+    files::setWritablePath(folder);
+    const bool writable = access(files::writablePath().c_str(), W_OK | X_OK) == 0;
+    return writable ? "" : fmt::format("cannot write to the profile folder {}", folder);
+}
+
+} // namespace
+
+DesktopGame::DesktopGame() = default;
+DesktopGame::~DesktopGame() = default;
+
+std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std::string& error)
+{
+    error = findResources();
+    if (error.empty())
+        error = loadDeployment(options);
+    if (error.empty())
+        error = openProfile(options);
+    if (!error.empty())
+        return nullptr;
+
+    std::unique_ptr<DesktopGame> game(new DesktopGame);
+    game->m_loop = engine::MainLoop::open(
+        {CZelcoMain::GetAppName(), options.width, options.height, options.headless, kFonts}, error);
+    if (!game->m_loop)
+        return nullptr;
+
+    game->m_javaSide = std::make_unique<DesktopJavaSide>(DesktopJavaSide::Config{
+        .profileDir = files::writablePath(), .country = options.country, .language = options.language, .onExit = [] {
+            engine::Director::instance().requestQuit();
+        }});
+    DesktopJavaSide* side = game->m_javaSide.get();
+    engine::Scheduler::instance().schedule(side, "update", 0, [side] { side->update(); });
+
+    game->m_application = std::make_unique<GameApplication>();
+    game->m_loop->launch(*game->m_application);
+    return game;
+}
