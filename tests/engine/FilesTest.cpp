@@ -1,24 +1,26 @@
 #include "engine/files/Files.h"
 
-#include "tests/support/TempFolder.h"
+#include "tests/engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <thread>
 
-namespace files = engine::files;
 using testing::ElementsAre;
 
+namespace engine {
 namespace {
 
-class FilesTest : public testing::Test {
+class FilesTest : public EngineFixture {
 protected:
-    FilesTest() { files::setResourceRoot(root); }
-    ~FilesTest() override { files::clearSearchPaths(); }
+    FilesTest()
+    {
+        files::clearSearchPaths();
+        files::setResourceRoot(root);
+    }
 
-    TempFolder folder;
-    const std::string root = folder.path();
+    const std::string root = (folder() / "").string();
 };
 
 TEST_F(FilesTest, TheFirstSearchPathWithTheFileWins)
@@ -85,3 +87,4 @@ TEST(FileNames, OnlyPlainRelativeNamesAreContained)
 }
 
 } // namespace
+} // namespace engine

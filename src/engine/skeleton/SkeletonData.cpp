@@ -22,16 +22,15 @@ constexpr PoseField kPoseFields[] = {
 
 struct Easing {
     std::string_view name;
-    float (*shape)(float);
+    ease::Curve shape;
 };
 
-constexpr float kOvershoot = 1.7f;
 constexpr Easing kEasings[] = {
     {"linear", [](float t) { return t; }},
     {"in", [](float t) { return t * t; }},
     {"out", [](float t) { return t * (2 - t); }},
     {"inOut", [](float t) { return t * t * (3 - 2 * t); }},
-    {"back", [](float t) { return 1 + (t - 1) * (t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot); }},
+    {"back", ease::backOut},
     {"step", [](float) { return 0.0f; }},
 };
 

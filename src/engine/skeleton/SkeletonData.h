@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/actions/Easing.h"
+
 #include <array>
 #include <cstddef>
 #include <map>
@@ -37,7 +39,7 @@ struct BoneTrack {
         float time;
         float value;
         /// Shapes the way from the previous key to this one.
-        float (*ease)(float);
+        ease::Curve ease;
     };
 
     std::size_t bone;

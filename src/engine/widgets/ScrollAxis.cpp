@@ -22,8 +22,10 @@ void ScrollAxis::setRange(float range)
         return;
     m_range = range;
     m_offset = clamped(m_offset);
-    if (m_glide)
+    if (m_glide) {
+        m_glide->from = clamped(m_glide->from);
         m_glide->to = clamped(m_glide->to);
+    }
 }
 
 void ScrollAxis::stop()
