@@ -1,0 +1,109 @@
+#include "server/LocalServer.h"
+
+#include "server/Control.h"
+#include "server/hall/HallServer.h"
+#include "server/table/TableServer.h"
+#include "server/web/WebServer.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+/// A free port may have a taken neighbour, which the HTTP side needs.
+constexpr int kPortAttempts = 20;
+
+enum class Role { Entry, Hall, Table };
+
+std::optional<Role> roleOpenedBy(Command command)
+{
+    switch (command) {
+    case Command::HallAddress: return Role::Entry;
+    case Command::FeatureSwitches: return Role::Hall;
+    case Command::TableLogin: return Role::Table;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+struct LocalServer::Parts final : Listener::Handler {
+    explicit Parts(const Options& options)
+        : context(options), web(options, context.links.port() + 1, payDesk), tables(context),
+          hall(context, tables, payDesk, web.address()), control(context, hall, tables, web.updateFolder())
+    {
+        tables.onPlayerLeft = [this](const Account& account) { hall.pushAccountData(account); };
+    }
+
+    void onPacket(LinkId link, icBnetPacket& packet) override
+    {
+        const auto known = roles.find(link);
+        const std::optional<Role> role = known != roles.end() ? known->second : roleOpenedBy(commandOf(packet));
+        if (!role)
+            return context.links.close(link);
+        roles[link] = *role;
+
+        if (role == Role::Hall)
+            hall.handle(link, packet);
+        else if (role == Role::Table)
+            tables.handle(link, packet);
+        else if (commandOf(packet) == Command::HallAddress)
+            context.links.send(link, context.addressIn(Message(Command::HallAddress).int32(kSuccess)));
+    }
+
+    void onClosed(LinkId link) override
+    {
+        roles.erase(link);
+        hall.linkClosed(link);
+        tables.linkClosed(link);
+    }
+
+    Context context;
+    PayDesk payDesk;
+    WebServer web;
+    TableServer tables;
+    HallServer hall;
+    Control control;
+    std::map<LinkId, Role> roles;
+};
+
+LocalServer::LocalServer(const Options& options)
+{
+    for (int attempt = 1; !m_parts; ++attempt) {
+        try {
+            m_parts = std::make_unique<Parts>(options);
+        } catch (const PortUnavailable&) {
+            if (options.port != 0 || attempt == kPortAttempts)
+                throw;
+        }
+    }
+}
+
+LocalServer::~LocalServer() = default;
+
+std::uint16_t LocalServer::port() const
+{
+    return m_parts->context.links.port();
+}
+
+std::uint16_t LocalServer::httpPort() const
+{
+    return port() + 1;
+}
+
+void LocalServer::step(support::Clock::Duration now)
+{
+    m_parts->context.now = now;
+    m_parts->context.links.receive(*m_parts);
+    m_parts->hall.step();
+    m_parts->tables.step();
+    m_parts->context.links.flush();
+}
+
+Control& LocalServer::control()
+{
+    return m_parts->control;
+}
+
+} // namespace server

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "server/poker/BotPlay.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace server {
+
+constexpr int kCurrentVersion = 6618;
+
+/// Three symbols, each from 1 to 10.
+using Reels = std::array<int, 3>;
+
+/// What the server would leave to chance or to its defaults, laid open so that a test can fix it. It is plain data
+/// that may be changed between steps, and it holds for every table and account.
+struct Rigging {
+    /// One for each of the next hands.
+    std::deque<Deal> deals;
+    /// The button of the next hand. It goes to the next seat in play when nobody is dealt in there.
+    std::optional<int> button;
+    /// How many more hands may start; no limit when empty.
+    std::optional<int> handsLeft;
+
+    /// For tables opened from now on, in place of what the client asks for.
+    std::optional<int> tableSize;
+    std::optional<int> turnSeconds;
+
+    /// The seats of the bots with their buy-ins, 0 for any. When empty, bots take all seats but one.
+    std::optional<std::map<int, Chips>> bots;
+    /// By seat, what a bot does on its next turns. After those it follows `botPolicy`, or else its own mind.
+    std::map<int, std::deque<BotOrder>> botOrders;
+    std::optional<BotOrder> botPolicy;
+    bool botsChat = true;
+
+    std::array<int, 8> featureSwitches{1, 1, 1, 1, 1, 1, 1, 1};
+    int newestVersion = kCurrentVersion;
+    bool updateIsForced = false;
+    /// The daily reward opens a popup at login, which most scenarios do not want in their way.
+    bool offersDailyReward = true;
+
+    std::deque<Reels> slotResults;
+    /// Sectors, from 1 to 8.
+    std::deque<int> wheelResults;
+};
+
+/// Takes the first of a queue of rigged values.
+template <typename Value>
+std::optional<Value> takeNext(std::deque<Value>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    Value next = queue.front();
+    queue.pop_front();
+    return next;
+}
+
+} // namespace server

@@ -1,0 +1,150 @@
+#include "server/transport/Listener.h"
+
+#include "net/BnetPacketParser.h"
+#include "server/Options.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <fmt/core.h>
+
+#include <map>
+
+namespace server {
+namespace {
+
+using asio::ip::tcp;
+
+/// A full read ends a link's share of the step, so that a flooding client cannot hold up the others.
+constexpr std::size_t kReadSize = 64 * 1024;
+/// A client this far behind has stopped reading.
+constexpr std::size_t kMaxBacklog = 4 * 1024 * 1024;
+
+struct Link {
+    explicit Link(tcp::socket accepted) : socket(std::move(accepted))
+    {
+        asio::error_code ignored;
+        socket.non_blocking(true, ignored);
+        socket.set_option(tcp::no_delay(true), ignored);
+    }
+
+    void read(LinkId id, Listener::Handler& handler)
+    {
+        char data[kReadSize];
+        while (!isClosing) {
+            asio::error_code error;
+            const std::size_t size = socket.read_some(asio::buffer(data), error);
+            if (error) {
+                isClosing = error != asio::error::would_block;
+                return;
+            }
+            dispatch(id, handler, data, size);
+            if (size == kReadSize)
+                return;
+        }
+    }
+
+    void dispatch(LinkId id, Listener::Handler& handler, const char* data, std::size_t size)
+    {
+        icBnetPacket packet;
+        for (std::size_t position = 0; position < size && !isClosing;) {
+            const int result = parser.ParseOnePacket(data, size, &packet, position);
+            if (result == icBnetPacketParser::kComplete)
+                handler.onPacket(id, packet);
+            else if (result != icBnetPacketParser::kNeedMore)
+                isClosing = true;
+        }
+    }
+
+    void write()
+    {
+        if (output.empty())
+            return;
+        asio::error_code error;
+        output.erase(0, socket.write_some(asio::buffer(output), error));
+        // A failed write is left for the next read to notice, which first hands over the client's last packets.
+        if (output.size() > kMaxBacklog)
+            isClosing = true;
+    }
+
+    tcp::socket socket;
+    icBnetCPacketParser parser;
+    std::string output;
+    bool isClosing = false;
+};
+
+} // namespace
+
+PortUnavailable::PortUnavailable(int port)
+    : std::runtime_error(fmt::format("port {} is in use or not allowed; is another server running?", port))
+{}
+
+struct Listener::Sockets {
+    asio::io_context io;
+    tcp::acceptor acceptor{io};
+    std::uint16_t port = 0;
+    std::map<LinkId, Link> links;
+    LinkId lastId = kNoLink;
+};
+
+Listener::Listener(std::uint16_t port) : m_sockets(std::make_unique<Sockets>())
+{
+    try {
+        m_sockets->acceptor = tcp::acceptor(m_sockets->io, {asio::ip::make_address(kLoopback), port}, true);
+    } catch (const asio::system_error&) {
+        throw PortUnavailable(port);
+    }
+    m_sockets->acceptor.non_blocking(true);
+    m_sockets->port = m_sockets->acceptor.local_endpoint().port();
+}
+
+Listener::~Listener() = default;
+
+std::uint16_t Listener::port() const
+{
+    return m_sockets->port;
+}
+
+void Listener::receive(Handler& handler)
+{
+    auto& links = m_sockets->links;
+    for (asio::error_code error; !error;) {
+        tcp::socket socket = m_sockets->acceptor.accept(error);
+        if (!error)
+            links.try_emplace(++m_sockets->lastId, std::move(socket));
+    }
+
+    // Oldest first: when a client reconnects, its old link has ended before the new one logs in.
+    for (auto entry = links.begin(); entry != links.end();) {
+        const LinkId id = entry->first;
+        Link& link = entry->second;
+        link.read(id, handler);
+        if (!link.isClosing) {
+            ++entry;
+            continue;
+        }
+        link.write();
+        entry = links.erase(entry);
+        handler.onClosed(id);
+    }
+}
+
+void Listener::send(LinkId link, const Message& message)
+{
+    const auto entry = m_sockets->links.find(link);
+    if (entry != m_sockets->links.end() && !entry->second.isClosing)
+        entry->second.output += message.bytes();
+}
+
+void Listener::flush()
+{
+    for (auto& [id, link] : m_sockets->links)
+        link.write();
+}
+
+void Listener::close(LinkId link)
+{
+    if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end())
+        entry->second.isClosing = true;
+}
+
+} // namespace server

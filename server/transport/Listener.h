@@ -1,0 +1,49 @@
+#pragma once
+
+#include "server/transport/Message.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace server {
+
+/// Names one connection, and is never used again for another.
+using LinkId = std::uint64_t;
+constexpr LinkId kNoLink = 0;
+
+struct PortUnavailable : std::runtime_error {
+    explicit PortUnavailable(int port);
+};
+
+/// The game port on loopback and its connections, as packets in and messages out. Nothing here waits.
+class Listener {
+public:
+    class Handler {
+    public:
+        virtual ~Handler() = default;
+        virtual void onPacket(LinkId link, icBnetPacket& packet) = 0;
+        /// Comes once for every link, whichever side ended it, and never from inside `close`.
+        virtual void onClosed(LinkId link) = 0;
+    };
+
+    explicit Listener(std::uint16_t port);
+    ~Listener();
+
+    std::uint16_t port() const;
+
+    /// Accepts new connections and hands over every packet that has arrived.
+    void receive(Handler& handler);
+
+    /// Queues a message until `flush`. A link that is gone takes it silently.
+    void send(LinkId link, const Message& message);
+    void flush();
+
+    /// Ends a link after what has been queued for it.
+    void close(LinkId link);
+
+private:
+    struct Sockets;
+    std::unique_ptr<Sockets> m_sockets;
+};
+
+} // namespace server
