@@ -54,10 +54,10 @@ Deployment& deployment()
     return settings;
 }
 
-std::string updateServerOf(const Deployment& settings)
+std::string webServerOf(const Deployment& settings)
 {
-    if (!settings.updateServer.empty())
-        return settings.updateServer;
+    if (!settings.webServer.empty())
+        return settings.webServer;
     const bool isIpv6 = settings.entryHost.find(':') != std::string::npos;
     return fmt::format("http://{}:{}", isIpv6 ? "[" + settings.entryHost + "]" : settings.entryHost,
                        settings.entryPort + 1);
@@ -76,7 +76,7 @@ std::optional<Deployment> parseDeployment(std::string_view json, std::string& er
     const MemberReader read{root, error};
     read.text("entryHost", settings.entryHost);
     read.port("entryPort", settings.entryPort);
-    read.text("updateServer", settings.updateServer);
+    read.text("webServer", settings.webServer);
     read.text("uploadSalt", settings.uploadSalt);
     read.text("fallbackDeviceId", settings.fallbackDeviceId);
     read.text("deviceIdSuffix", settings.deviceIdSuffix);

@@ -18,8 +18,8 @@ struct Deployment {
 
     std::string entryHost = "127.0.0.1";
     std::uint16_t entryPort = 19092;
-    /// The web address that resource updates come from. See updateServerOf().
-    std::string updateServer;
+    /// Serves the resource updates and takes the sandbox's payments. See webServerOf().
+    std::string webServer;
     /// Shared with the upload service, which checks the signature of an avatar with it.
     std::string uploadSalt;
     std::string fallbackDeviceId = "14:C9:0B:80:9B:AE";
@@ -37,8 +37,8 @@ struct Deployment {
 /// The settings in force.
 Deployment& deployment();
 
-/// The update server that is named, or else the port after the entry server's, where the local server has its own.
-std::string updateServerOf(const Deployment& settings);
+/// The address that is named, or else the port after the entry server's, where the local server has its HTTP side.
+std::string webServerOf(const Deployment& settings);
 
 /// Reads the text of a settings file; members that it leaves out keep their defaults. A text that is no JSON object, or
 /// a member of the wrong type, gives nothing and a sentence in `error`.

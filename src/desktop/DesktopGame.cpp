@@ -4,6 +4,7 @@
 #include "app/GameApplication.h"
 #include "app/ZelcoMain.h"
 #include "desktop/DesktopJavaSide.h"
+#include "desktop/SandboxPayments.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Scheduler.h"
 #include "engine/files/Files.h"
@@ -49,7 +50,7 @@ std::string loadDeployment(const GameOptions& options)
         deployment().entryHost = options.server->host;
         deployment().entryPort = options.server->port;
     }
-    engine::AssetUpdater::setServer(updateServerOf(deployment()));
+    engine::AssetUpdater::setServer(webServerOf(deployment()));
     return {};
 }
 
@@ -89,6 +90,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
             engine::Director::instance().requestQuit();
         }});
     DesktopJavaSide* side = game->m_javaSide.get();
+    side->setPaymentProvider(sandboxPayments(webServerOf(deployment())));
     engine::Scheduler::instance().schedule(side, "update", 0, [side] { side->update(); });
 
     game->m_application = std::make_unique<GameApplication>();

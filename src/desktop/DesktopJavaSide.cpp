@@ -32,11 +32,13 @@ DesktopJavaSide::DesktopJavaSide(Config config)
         m_config.country = locale.country;
     if (m_config.language.empty())
         m_config.language = locale.language;
+    m_backKeyListener = engine::events::listen(engine::events::kBackKey, [this](const std::any&) { onBackKey(); });
     install(this);
 }
 
 DesktopJavaSide::~DesktopJavaSide()
 {
+    engine::events::remove(m_backKeyListener);
     if (installed() == this)
         install(nullptr);
 }
@@ -89,15 +91,23 @@ bool DesktopJavaSide::act(const JavaMethod* method, const JavaArguments& argumen
                                   std::get<bool>(arguments.at(7))});
     } else if (method == &java::kPayByCard) {
         pay(m_provider.payByCard, {text(0), text(1), text(2), text(4), text(3), text(5), text(6)});
+    } else if (method == &java::kResetKeyStatus) {
+        m_backKeyStatus = false;
     } else if (method == &java::kExit) {
         if (m_config.onExit)
             m_config.onExit();
     } else {
         // A desktop has nothing to do for these.
-        return method == &java::kPayEnd || method == &java::kRemoveLaunchImage || method == &java::kResetKeyStatus ||
-               method == &java::kHideNavigationBar;
+        return method == &java::kPayEnd || method == &java::kRemoveLaunchImage || method == &java::kHideNavigationBar;
     }
     return true;
+}
+
+/// The key reports 1 and 0 in turn, which opens and closes the quit dialog, until the game resets its status.
+void DesktopJavaSide::onBackKey()
+{
+    m_backKeyStatus = !m_backKeyStatus;
+    natives::onLogoutGame(m_backKeyStatus ? 1 : 0);
 }
 
 void DesktopJavaSide::choosePicture()

@@ -2,6 +2,7 @@
 
 #include "desktop/FileDialog.h"
 #include "desktop/SandboxStore.h"
+#include "engine/core/Events.h"
 #include "support/platform/JavaSide.h"
 #include "support/platform/PayRecords.h"
 
@@ -46,12 +47,15 @@ public:
 private:
     std::optional<JavaValue> answer(const JavaMethod* method) const;
     bool act(const JavaMethod* method, const JavaArguments& arguments);
+    void onBackKey();
     void choosePicture();
     void importPicture(const std::string& path) const;
 
     Config m_config;
     std::string m_deviceId;
     bool m_networkReported = false;
+    engine::events::ListenerId m_backKeyListener{};
+    bool m_backKeyStatus = false;
     SandboxStore m_store;
     PaymentProvider m_provider;
     FileChooser m_fileChooser;

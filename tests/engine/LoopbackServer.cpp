@@ -32,8 +32,12 @@ struct LoopbackServer::State {
 LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>())
 {
     const auto respond = [this](const httplib::Request& request, httplib::Response& response) {
-        const Reply reply =
-            m_state->answer({request.method, request.path, request.get_header_value("Content-Type"), request.body});
+        Request seen{request.method, request.path, request.get_header_value("Content-Type"), request.body};
+        for (const auto& [field, part] : request.files) {
+            if (!part.filename.empty())
+                seen.files[part.filename] = part.content;
+        }
+        const Reply reply = m_state->answer(seen);
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
         if (!reply.location.empty())

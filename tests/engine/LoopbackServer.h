@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ public:
         std::string method;
         std::string path;
         std::string contentType;
+        /// Empty for a multipart form, whose files are given by file name instead.
         std::string body;
+        std::map<std::string, std::string> files;
     };
 
     struct Reply {

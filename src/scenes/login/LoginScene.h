@@ -7,6 +7,8 @@ class CLoginScene : public MainLayer {
 public:
     static engine::Scene* createScene() { return createSceneOf<CLoginScene>(); }
 
+    bool init() override;
+
     /// Shows the loading screen until the controller has loaded and the feature switches have arrived.
     void LoadProgress();
     /// Shows the login choices.

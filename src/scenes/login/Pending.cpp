@@ -1,8 +1,15 @@
+#include "app/ZelcoMain.h"
 #include "scenes/login/AssetsUpdate.h"
 #include "scenes/login/ForgetPassWordScene.h"
 #include "scenes/login/LoginScene.h"
 #include "scenes/login/RegisterScene.h"
 #include "scenes/login/UpdateVersion.h"
+
+bool CLoginScene::init()
+{
+    CZelcoMain::instance()->LoadLoginSceneJsonPos();
+    return true;
+}
 
 void CLoginScene::LoadProgress() {}
 void CLoginScene::LoadSetting() {}

@@ -1,0 +1,64 @@
+#include "app/AvatarUpload.h"
+
+#include "app/Localized.h"
+#include "app/UserData.h"
+#include "tests/app/GameFixture.h"
+#include "tests/engine/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+TEST(AvatarUpload, BuildsTheSignedForm)
+{
+    const std::string boundary = "----------------OtsokaRweixnjeJn9TWo8dFeFGUjhn";
+    const std::string part = "--" + boundary + "\r\nContent-Disposition: form-data; ";
+    const std::string text = "\r\nContent-Type: text/plain; charset=\"utf-8\"\r\n\r\n";
+
+    const auto request = avatarUploadRequest("http://host/up", {12, "photo", "\xff\0\xd9"s}, "3456");
+    EXPECT_THAT(request.headers,
+                testing::ElementsAre("Content-Type:multipart/form-data;charset=utf-8;boundary=" + boundary));
+    EXPECT_EQ(request.body, part + "name=\"avatar\"" + text + "aaaccc.jpg\r\n" +                        //
+                                part + "name=\"uid\"" + text + "12\r\n" +                               //
+                                part + "name=\"md5\"" + text + "e10adc3949ba59abbe56e057f20f883e\r\n" + //
+                                part + "name=\"avatar\"; filename=\"photo\"\r\nContent-Type: image/jpeg\r\n\r\n" +
+                                "\xff\0\xd9\r\n--"s + boundary + "--\r\n");
+}
+
+TEST(AvatarUpload, OnlyASuccessWithAWebAddressCounts)
+{
+    for (const char* body : {"", "[0]", R"({"data":"http://host/a.jpg"})", R"({"ret":1,"data":"http://host/a.jpg"})",
+                             R"({"ret":0,"data":"file:///etc/passwd"})", R"({"ret":0,"data":{}})"})
+        EXPECT_FALSE(uploadedAvatarUrl({.status = 200, .body = body})) << body;
+    EXPECT_FALSE(uploadedAvatarUrl({.status = 500, .body = R"({"ret":0,"data":"http://host/a.jpg"})", .error = "500"}));
+}
+
+using AvatarUploadTest = GameFixture;
+
+TEST_F(AvatarUploadTest, WaitsForTheAddressAndThenTellsTheHall)
+{
+    LoopbackServer service;
+    const std::string picture = service.url("/heads/1.jpg");
+    service.serve("/upload", R"({"ret":0,"data":")" + picture + "\"}");
+    enterLobby();
+    writeFile("me.jpg", "the photo");
+    g_MyUserData->SetLocalHeader(profile() / "me.jpg");
+
+    controller().PushUserHeaderImg();
+    EXPECT_TRUE(controller().m_avatarUpload.pending);
+    controller().m_avatarUpload.url = service.url("/upload");
+    controller().PushUserHeaderImg();
+    EXPECT_FALSE(controller().m_avatarUpload.pending);
+
+    icBnetPacket change = expectRequest(Command::UploadHead);
+    EXPECT_THAT(std::string(change.data(), change.size()), testing::HasSubstr(picture));
+    EXPECT_EQ(service.requests().front().files["fileuserrealheader_1_Velmora_10000"], "the photo");
+    EXPECT_EQ(g_MyUserData->GetHeadUrl(), picture);
+    EXPECT_EQ(g_MyUserData->getHeaderID(), 0);
+    EXPECT_FALSE(controller().m_avatarUpload.inProgress);
+    EXPECT_EQ(textOf("TopTipMsg"), LocalizedIt("str_upload_success"));
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "app/UserDefault.h"
+
+#include "tests/app/ProfileFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class UserDefaultTest : public ProfileFixture {
+protected:
+    static constexpr const char* kFile = "DrUserDefault.xml";
+    static constexpr const char* kKeyFile = "DrUserDefault.key";
+
+    static DrUserDefault& store() { return *DrUserDefault::getInstance(); }
+    void writeSettings(const std::string& elements)
+    {
+        writeFile(kFile, "<druserDefaultRoot>" + elements + "</druserDefaultRoot>");
+    }
+};
+
+TEST_F(UserDefaultTest, WritesEachTypeInItsFormAndKeepsTheOrderOfFirstWrites)
+{
+    store().setIntegerForKey("Int", 7);
+    store().setBoolForKey("Bool", true);
+    store().setFloatForKey("Float", 0.5f);
+    store().setDataForKey("Data", {0, 255, 1});
+    store().setStringForKey("Gone", "x");
+    store().setIntegerForKey("Int", -12);
+    store().deleteValueForKey("Gone");
+
+    EXPECT_EQ(readFile(kFile), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<druserDefaultRoot>\n"
+                               "    <Int>-12</Int>\n"
+                               "    <Bool>true</Bool>\n"
+                               "    <Float>0.500000</Float>\n"
+                               "    <Data>AP8B</Data>\n"
+                               "</druserDefaultRoot>\n");
+    EXPECT_EQ(store().getDataForKey("Data"), (DrUserDefault::Data{0, 255, 1}));
+    EXPECT_EQ(store().getFloatForKey("Float"), 0.5f);
+}
+
+TEST_F(UserDefaultTest, TextsComeBackAsTheyWereWritten)
+{
+    for (const char* text : {"<a href=\"x\">&amp;", "  padded  ", "   ", "two\nlines", "骑士"}) {
+        store().setStringForKey("Text", text);
+        EXPECT_EQ(store().getStringForKey("Text"), text);
+    }
+    store().setStringForKey("Text", "");
+    EXPECT_EQ(store().getStringForKey("Text", "fallback"), "fallback");
+}
+
+TEST_F(UserDefaultTest, ReadsValuesOfAnotherTypeLeniently)
+{
+    writeSettings("<A>true</A><B>1</B><C> +42abc</C><C>5</C><D/>");
+    EXPECT_EQ(store().getIntegerForKey("A", 9), 0);
+    EXPECT_FALSE(store().getBoolForKey("B", true));
+    EXPECT_EQ(store().getFloatForKey("B"), 1.0f);
+    EXPECT_EQ(store().getIntegerForKey("C"), 42);
+    EXPECT_EQ(store().getIntegerForKey("D", 9), 9);
+    EXPECT_EQ(store().getIntegerForKey("c", 9), 9);
+    EXPECT_EQ(store().getIntegerForKey(nullptr, 9), 9);
+}
+
+TEST_F(UserDefaultTest, DefaultsAreWrittenOnTheFirstRunOnly)
+{
+    LoadGameConfig();
+    EXPECT_EQ(store().getIntegerForKey("KeyBgVolume"), 1);
+    EXPECT_EQ(store().getIntegerForKey("Conf_Room_People_Count"), 9);
+    EXPECT_EQ(store().getIntegerForKey("MyRankBest"), 101);
+    EXPECT_EQ(store().getIntegerForKey("Key_PersionalTailor_backGround"), 5);
+    EXPECT_EQ(store().getIntegerForKey("OnlineImageDeleteTime"), support::Clock::seconds());
+
+    writeSettings("<KeyBgVolume>0</KeyBgVolume>");
+    LoadGameConfig();
+    EXPECT_EQ(store().getIntegerForKey("KeyBgVolume", 1), 0);
+    EXPECT_EQ(store().getIntegerForKey("MyRankBest", -1), -1);
+    EXPECT_EQ(store().getIntegerForKey("GameAreaLanguage"), 1);
+}
+
+TEST_F(UserDefaultTest, ADamagedFileGivesWayToTheDefaults)
+{
+    for (const char* bytes : {"", "\x01\x02 junk", "<?xml version=\"1.0\"?>", "<druserDefaultRoot><MyRankBest>3</"}) {
+        writeFile(kFile, bytes);
+        EXPECT_EQ(store().getIntegerForKey("MyRankBest", -1), -1);
+        LoadGameConfig();
+        EXPECT_EQ(store().getIntegerForKey("MyRankBest"), 101);
+    }
+}
+
+TEST_F(UserDefaultTest, ThePasswordIsSealedUnderAPrivateKey)
+{
+    writeSettings("<Passwd>old-secret</Passwd>");
+    EXPECT_EQ(store().getStringForKey("Passwd"), "old-secret");
+
+    store().setStringForKey("Passwd", "hunter2");
+    const std::string first = readFile(kFile);
+    EXPECT_THAT(first, Not(HasSubstr("hunter2")));
+    EXPECT_EQ(store().getStringForKey("Passwd"), "hunter2");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(profile() / kKeyFile).permissions(), perms::owner_read | perms::owner_write);
+
+    store().setStringForKey("Passwd", "hunter2");
+    EXPECT_NE(readFile(kFile), first) << "the nonce must not repeat";
+}
+
+TEST_F(UserDefaultTest, AnAlteredPasswordOrALostKeyReadsAsAbsent)
+{
+    store().setStringForKey("Passwd", "hunter2");
+    const std::string sealed = readFile(kFile);
+    std::string altered = sealed;
+    char& digit = altered[altered.find("</Passwd>") - 6];
+    digit = digit == 'A' ? 'B' : 'A';
+    writeFile(kFile, altered);
+    EXPECT_EQ(store().getStringForKey("Passwd", "none"), "none");
+
+    writeFile(kFile, sealed);
+    writeFile(kKeyFile, "short");
+    EXPECT_EQ(store().getStringForKey("Passwd", "none"), "none");
+    store().setStringForKey("Passwd", "again");
+    EXPECT_EQ(store().getStringForKey("Passwd"), "again");
+}
+
+TEST_F(UserDefaultTest, TwoThreadsLoseNoneOfEachOthersWrites)
+{
+    constexpr int kKeys = 40;
+    const auto writeAll = [](const std::string& prefix) {
+        for (int i = 0; i < kKeys; ++i)
+            store().setIntegerForKey((prefix + std::to_string(i)).c_str(), i);
+    };
+    std::thread loader(writeAll, "A");
+    writeAll("B");
+    loader.join();
+
+    for (int i = 0; i < kKeys; ++i) {
+        for (const std::string prefix : {"A", "B"})
+            EXPECT_EQ(store().getIntegerForKey((prefix + std::to_string(i)).c_str(), -1), i);
+    }
+}
+
+TEST_F(UserDefaultTest, ASocialLoginLastsAnHour)
+{
+    EXPECT_TRUE(isSocialLoginExpired());
+    store().setIntegerForKey("FacebookTokenTime", static_cast<int>(support::Clock::seconds()));
+    clock().advance(3600s);
+    EXPECT_FALSE(isSocialLoginExpired());
+    clock().advance(1s);
+    EXPECT_TRUE(isSocialLoginExpired());
+}
+
+} // namespace
