@@ -1,0 +1,57 @@
+// What happens to the game from outside: its options, the window, the file dialog and the server's presence.
+
+#include "desktop/DesktopGame.h"
+#include "desktop/DesktopJavaSide.h"
+#include "engine/app/MainLoop.h"
+#include "engine/scene/Director.h"
+#include "tests/driver/Steps.h"
+
+#include <CLI/CLI.hpp>
+
+namespace driver {
+namespace {
+
+void options(Stage& stage, const Arguments& args)
+{
+    if (stage.isLaunched())
+        fail("options go before the first step that plays, or right after a restart");
+    CLI::App commandLine;
+    addGameOptions(commandLine, stage.options().game);
+    commandLine.parse(args.rest(0));
+}
+
+void chooseFile(Stage& stage, const Arguments& args)
+{
+    // A script may choose a screenshot that it has just taken.
+    const std::filesystem::path file = exists(args.file(0)) ? args.file(0) : std::filesystem::absolute(args[0]);
+    stage.game().javaSide().setFileChooser([file] { return file.string(); });
+}
+
+void minimise(Stage& stage, const Arguments& args)
+{
+    stage.game().loop().enterBackground();
+    stage.wait(args.number(0));
+    stage.game().loop().enterForeground();
+}
+
+void expectQuit(Stage& stage, const Arguments&)
+{
+    if (!stage.waitUntil([] { return engine::Director::instance().isQuitRequested(); }))
+        fail("the game is still running");
+}
+
+} // namespace
+
+Steps deviceSteps()
+{
+    return {
+        {"choose-file", chooseFile},
+        {"expect-quit", expectQuit},
+        {"minimise", minimise},
+        {"options", options},
+        {"server start", [](Stage& stage, const Arguments&) { stage.startServer(); }},
+        {"server stop", [](Stage& stage, const Arguments&) { stage.stopServer(); }},
+    };
+}
+
+} // namespace driver

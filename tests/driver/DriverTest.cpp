@@ -1,0 +1,56 @@
+#include "tests/driver/NodeQuery.h"
+#include "tests/driver/Script.h"
+#include "tests/engine/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace driver;
+using testing::ElementsAre;
+
+namespace {
+
+class Driver : public engine::EngineFixture {
+protected:
+    static engine::Node* addNamed(engine::Node* parent, std::string_view name)
+    {
+        engine::Node* node = engine::Node::create();
+        node->setName(name);
+        parent->addChild(node);
+        return node;
+    }
+};
+
+} // namespace
+
+TEST_F(Driver, WritesOutIncludesAndRepeats)
+{
+    writeFile("common/open.play", "tap \"~Quick start\" # to the table\n");
+    writeFile("main.play", "# A story\n\nrepeat 2\n  include common/open.play\n  back\nend\ntype \"\" a#b\n");
+
+    const std::vector<Line> lines = loadScript(folder() / "main.play");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_THAT(lines[2].words, ElementsAre("tap", "~Quick start"));
+    EXPECT_EQ(lines[3].number, 5);
+    EXPECT_THAT(lines[4].words, ElementsAre("type", "", "a#b"));
+
+    for (const char* broken : {"include main.play", "include absent.play", "repeat 2\nback"}) {
+        writeFile("main.play", broken);
+        EXPECT_THROW(loadScript(folder() / "main.play"), Failure) << broken;
+    }
+}
+
+TEST_F(Driver, SelectsOnlyWhatIsShownAndPrefersTheTopmost)
+{
+    engine::Node* first = addNamed(addNamed(addNamed(scene(), "List"), "Row"), "Ok");
+    engine::Node* second = addNamed(addNamed(scene(), "Popup"), "Ok");
+    engine::Node* hidden = addNamed(scene(), "Hidden");
+    addNamed(hidden, "Ok");
+    hidden->setVisible(false);
+
+    EXPECT_THAT(findNodes("Ok"), ElementsAre(first, second));
+    EXPECT_EQ(findNode("Ok"), second);
+    EXPECT_EQ(findNode("Ok[1]"), first);
+    EXPECT_EQ(findNode("List/Ok"), first);
+    for (const char* selector : {"Ok[0]", "Ok[3]", "Hidden/Ok", "Popup/Row", "~Ok"})
+        EXPECT_EQ(findNode(selector), nullptr) << selector;
+}

@@ -1,0 +1,172 @@
+// What a player does with the screen, and what a script can say about it.
+
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "tests/driver/NodeQuery.h"
+#include "tests/driver/Steps.h"
+
+namespace driver {
+namespace {
+
+using engine::Director;
+using engine::Vec2;
+
+/// More than any field takes.
+constexpr int kLongestText = 512;
+
+void wait(Stage& stage, const Arguments& args)
+{
+    stage.wait(args.number(0));
+}
+
+void waitFor(Stage& stage, const Arguments& args)
+{
+    if (!stage.waitUntil([&] { return findNode(args[0]) != nullptr; }, args.numberOr(1, Stage::kPatience)))
+        fail("{} did not appear", args[0]);
+}
+
+void waitGone(Stage& stage, const Arguments& args)
+{
+    if (!stage.waitUntil([&] { return !findNode(args[0]); }, args.numberOr(1, Stage::kPatience)))
+        fail("{} is still shown", args[0]);
+}
+
+void expectAbsent(Stage& stage, const Arguments& args)
+{
+    if (stage.waitUntil([&] { return findNode(args[0]) != nullptr; }, args.numberOr(1, 0)))
+        fail("{} is shown", args[0]);
+}
+
+void expectCount(Stage& stage, const Arguments& args)
+{
+    if (!stage.waitUntil([&] { return std::ssize(findNodes(args[0])) == args.integer(1); }))
+        fail("{} are shown", findNodes(args[0]).size());
+}
+
+/// Waits for the text of the node in the first argument to pass a test.
+void awaitText(Stage& stage, const Arguments& args, const std::function<bool(const std::string&)>& isRight)
+{
+    const engine::Node* node = nullptr;
+    if (stage.waitUntil([&] { return (node = findNode(args[0])) && isRight(shownText(*node)); }))
+        return;
+    if (!node)
+        fail("{} did not appear", args[0]);
+    fail("it shows \"{}\"", shownText(*node));
+}
+
+void expectText(Stage& stage, const Arguments& args)
+{
+    awaitText(stage, args, [&](const std::string& text) { return text == args.rest(1); });
+}
+
+void expectContains(Stage& stage, const Arguments& args)
+{
+    awaitText(stage, args, [&](const std::string& text) { return text.find(args.rest(1)) != std::string::npos; });
+}
+
+void expectEqual(Stage&, const Arguments& args)
+{
+    if (args[0] != args.rest(1))
+        fail("\"{}\" is not \"{}\"", args[0], args.rest(1));
+}
+
+void remember(Stage& stage, const Arguments& args)
+{
+    stage.variables[args[0]] = shownText(stage.reach(args[1]));
+}
+
+void tap(Stage& stage, const Arguments& args)
+{
+    stage.tap(args.isNumber(0) ? Vec2(args.number(0), args.number(1)) : stage.reach(args[0]).getWorldBounds().center());
+}
+
+void tapIfShown(Stage& stage, const Arguments& args)
+{
+    if (stage.waitUntil([&] { return findNode(args[0]) != nullptr; }, args.numberOr(1, 0)))
+        tap(stage, args);
+}
+
+void drag(Stage& stage, const Arguments& args)
+{
+    if (args.isNumber(0)) {
+        stage.drag({args.number(0), args.number(1)}, {args.number(2), args.number(3)});
+        return;
+    }
+    const Vec2 from = stage.reach(args[0]).getWorldBounds().center();
+    stage.drag(from, from + Vec2(args.number(1), args.number(2)));
+}
+
+void type(Stage& stage, const Arguments& args)
+{
+    if (!engine::input::typeText(args.rest(0)))
+        fail("no field is being edited");
+    stage.frame();
+}
+
+void enter(Stage& stage, const Arguments&)
+{
+    if (!engine::input::pressEditKey(engine::EditKey::Enter))
+        fail("no field is being edited");
+    stage.frame();
+}
+
+void fill(Stage& stage, const Arguments& args)
+{
+    tap(stage, args);
+    engine::input::pressEditKey(engine::EditKey::End);
+    for (int i = 0; i < kLongestText; ++i)
+        engine::input::pressEditKey(engine::EditKey::Backspace);
+    if (!engine::input::typeText(args.rest(1)))
+        fail("tapping {} did not start editing", args[0]);
+    stage.frame();
+}
+
+void back(Stage& stage, const Arguments&)
+{
+    stage.game();
+    engine::input::pressBack();
+    stage.frame();
+}
+
+void shot(Stage& stage, const Arguments& args)
+{
+    stage.game();
+    const std::filesystem::path file = std::filesystem::absolute(args[0]);
+    std::filesystem::create_directories(file.parent_path());
+    if (!Director::instance().captureScreen().save(file))
+        fail("cannot save {}", file.string());
+}
+
+void tree(Stage& stage, const Arguments& args)
+{
+    stage.game();
+    fmt::print("{}", describeTree(args.size() > 0 ? &stage.reach(args[0]) : Director::instance().getRunningScene()));
+}
+
+} // namespace
+
+Steps screenSteps()
+{
+    return {
+        {"back", back},
+        {"drag", drag},
+        {"enter", enter},
+        {"expect-absent", expectAbsent},
+        {"expect-contains", expectContains},
+        {"expect-count", expectCount},
+        {"expect-equal", expectEqual},
+        {"expect-text", expectText},
+        {"fill", fill},
+        {"remember", remember},
+        {"shot", shot},
+        {"tap", tap},
+        {"tap-if-shown", tapIfShown},
+        {"tree", tree},
+        {"type", type},
+        {"wait", wait},
+        {"wait-for", waitFor},
+        {"wait-gone", waitGone},
+    };
+}
+
+} // namespace driver
