@@ -39,6 +39,13 @@ int mixerVolume(float volume)
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+/// The mixer would leave a very short file open, so the file is closed here.
+Mix_Chunk* decodeEffect(const char* path)
+{
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
+
 struct Mixer {
     std::optional<bool> hasDevice; // unknown until a sound is needed
     SoundCache<Mix_Music> music;
@@ -86,7 +93,7 @@ struct Mixer {
     }
 
     Mix_Music* loadMusic(const std::string& file) { return load(music, file, Mix_LoadMUS); }
-    Mix_Chunk* loadEffect(const std::string& file) { return load(effects, file, Mix_LoadWAV); }
+    Mix_Chunk* loadEffect(const std::string& file) { return load(effects, file, decodeEffect); }
 
     std::optional<int> voiceOf(EffectId effect) const
     {

@@ -16,7 +16,6 @@ public:
 
     bool isNull() const { return m_kind == Kind::Null; }
     bool isDictionary() const { return m_kind == Kind::Dictionary; }
-    bool isArray() const { return m_kind == Kind::Array; }
 
     const std::string& asText() const { return m_text; }
     float asFloat(float fallback = 0) const;

@@ -53,7 +53,7 @@ void Director::changeScene()
     const auto ended = std::exchange(m_ended, {});
     const bool changes = next.get() != m_running.get();
     if (changes && m_running) {
-        input::setFocus(nullptr);
+        input::releaseFocus(input::getFocus());
         m_running->onExit();
         input::touchCancelled();
     }
