@@ -1,0 +1,183 @@
+#include "app/Localized.h"
+#include "app/UserData.h"
+#include "app/UserDefault.h"
+#include "protocol/Transport.h"
+#include "support/Clock.h"
+#include "tests/protocol/ProtocolFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using testing::HasSubstr;
+
+namespace {
+
+class Links : public ProtocolFixture {
+protected:
+    void loseHall()
+    {
+        server().dropConnections();
+        ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    }
+
+    static void handIn(int link, const icBnetPacket& packet) { _Vede_ProcessPacket(link, packet.data(), packet.size()); }
+    static icBnetPacket roomCards(int count) { return Body().h(0).i(count).packet(4101); }
+};
+
+} // namespace
+
+TEST_F(Links, TheEntryServerLeadsToTheHallAndTheLogin)
+{
+    ScriptedServer hall;
+    startGame();
+    expectRequest(Command::HallAddress);
+    server().send(Command::HallAddress, {1});
+    step(3);
+    EXPECT_EQ(net().GetNetType(), NetType::EntryServer);
+
+    server().send(Command::HallAddress, {0, "127.0.0.1", int{hall.port()}});
+    ASSERT_TRUE(stepUntil([&] { return hall.take(Command::FeatureSwitches).has_value(); }));
+    EXPECT_FALSE(server().isConnected());
+    EXPECT_EQ(controller().GetHallLoginStatus(), HallStatus::Connected);
+    EXPECT_EQ(hall.count(Command::GuestLogin), 0);
+
+    hall.send(Command::FeatureSwitches, {"1## 2#0#3"});
+    ASSERT_TRUE(stepUntil([] { return controller().m_kaiGuanReceived && controller().isLoaded(); }));
+    EXPECT_THAT(controller().m_kaiGuan, testing::ElementsAre(1, 2, 0, 3, 0, 0, 0, 0));
+
+    controller().LoginGameByType(LoginType::Visitor);
+    ASSERT_TRUE(stepUntil([&] { return hall.take(Command::GuestLogin).has_value(); }));
+    hall.send(Body().i(4).i(321).i(0).s("Ann").s("key").i(1).s("").l(6'000'000'000).l(7'000'000'000).packet(274));
+    ASSERT_TRUE(stepUntil([&] { return hall.count(Command::SlotHelp) == 1; }));
+    EXPECT_EQ(controller().GetHallLoginStatus(), HallStatus::LoggedIn);
+    EXPECT_EQ(net().GetGameID(), 321);
+    EXPECT_EQ(g_MyUserData->getNickName(), "Ann");
+    EXPECT_EQ(g_MyUserData->getHeaderID(), 4);
+    EXPECT_EQ(g_MyUserData->GetMoney(), 6'000'000'000);
+    EXPECT_EQ(g_MyUserData->getDiamon(), 7'000'000'000);
+    for (const unsigned command : {2050, 2054, 2055, 2057, 2056, 2066})
+        EXPECT_EQ(hall.count(static_cast<Command>(command)), 1) << command;
+}
+
+TEST_F(Links, ADroppedHallLinkLogsInAgainAndPostsEveryWaitingPurchase)
+{
+    enterLobby();
+    loseHall();
+    net().RequirePostPayInfo("first");
+    reachHall();
+    net().RequirePostPayInfo("second");
+    step(3);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 0);
+
+    acceptLogin();
+    EXPECT_EQ(bodyAt(server(), 1313), Body().s("first").bytes);
+    EXPECT_EQ(bodyAt(server(), 1313), Body().s("second").bytes);
+    step(3);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 0);
+    EXPECT_EQ(server().count(Command::Ranking), 2);
+    EXPECT_EQ(server().count(Command::SlotHelp), 1);
+}
+
+TEST_F(Links, ARefusedLoginComesBackAsAVisitor)
+{
+    enterLobby();
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::Phone));
+    loseHall();
+    reachHall();
+    expectRequest(Command::PhoneLogin);
+
+    server().send(Command::LoginResult, {1, "Wrong password"});
+    expectRequest(Command::GuestLogin);
+    EXPECT_THAT(textOf("LoginTipNet"), HasSubstr("Wrong password"));
+    reachHall();
+    acceptLogin(Command::GuestLogin);
+}
+
+TEST_F(Links, AnExpiredSocialLoginIsUsedOnlyAtATable)
+{
+    enterTable();
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::Facebook));
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kFacebookTokenTime, support::Clock::seconds() - 3601);
+    DrUserDefault::getInstance()->setStringForKey(setting::kFacebookIconUrl, "portrait");
+    loseHall();
+    reachHall();
+    acceptLogin(Command::FacebookLogin);
+    EXPECT_EQ(bodyAt(server(), 1584), Body().b(0).s("portrait").bytes);
+
+    controller().EnterSumHallScene();
+    loseHall();
+    reachHall();
+    EXPECT_TRUE(stepUntil([] { return controller().GetSceneType() == SceneType::Login; }));
+    EXPECT_EQ(server().count(Command::FacebookLogin), 0);
+}
+
+TEST_F(Links, AKickClosesTheTableAndALoginElsewhereTheHallToo)
+{
+    enterTable();
+    receive(295, Body().i(799).s(""));
+    advance(2);
+    EXPECT_FALSE(table().isConnected());
+    EXPECT_TRUE(server().isConnected());
+
+    receive(295, Body().i(800).s(""));
+    EXPECT_THAT(tip(), HasSubstr(LocalizedIt("str_account_login_other_place")));
+    advance(15);
+    EXPECT_FALSE(server().isConnected());
+}
+
+TEST_F(Links, HeartbeatsAreAnsweredAtOnceWhileOtherPacketsWaitTheirFrame)
+{
+    enterLobby();
+    connectTable();
+    for (int count = 1; count <= 9; ++count)
+        server().send(roomCards(count));
+    table().send(Command::Heartbeat);
+    step(2);
+    EXPECT_EQ(g_MyUserData->GetCoin(), 2);
+    EXPECT_EQ(table().count(Command::HeartbeatReply), 1);
+    EXPECT_EQ(server().count(Command::HeartbeatReply), 0);
+
+    net().CloseRoomConnection();
+    step(9);
+    EXPECT_EQ(g_MyUserData->GetCoin(), 2) << "the end of a link empties the queue";
+}
+
+TEST_F(Links, AnOutsideTransportReachesTheSameHandlers)
+{
+    enterLobby();
+    handIn(7, Body().packet(0));
+    handIn(4, Body().packet(0));
+    _Vede_ProcessPacket(4, roomCards(1).data(), 14);
+    EXPECT_EQ(net().PopPacket(), nullptr);
+
+    std::thread transport([] {
+        for (int count = 1; count <= 20; ++count)
+            handIn(4, roomCards(count));
+    });
+    step(5);
+    transport.join();
+    step(20);
+    EXPECT_EQ(g_MyUserData->GetCoin(), 20);
+    EXPECT_EQ(server().count(Command::HeartbeatReply), 1);
+}
+
+TEST_F(Links, TheTableLinkComesBackAfterADropAndAfterAnUnansweredProbe)
+{
+    enterTable();
+    table().dropConnections();
+    EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
+
+    receive(4368, tableSettings(1));
+    EXPECT_EQ(bodyAt(table(), 7), "");
+    table().send(Command::LatencyProbe);
+    advance(12);
+    EXPECT_EQ(table().count(Command::LatencyProbe), 1);
+    EXPECT_EQ(table().connections(), 2);
+    advance(2);
+    EXPECT_EQ(table().connections(), 3);
+
+    net().StopTestNetSpeed();
+    advance(15);
+    EXPECT_EQ(table().count(Command::LatencyProbe), 1);
+}

@@ -1,0 +1,171 @@
+#include "protocol/Json.h"
+#include "protocol/JsonCommands.h"
+#include "table/scene/RoomConfig.h"
+#include "tests/protocol/ProtocolFixture.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+namespace {
+
+std::string hex(std::string_view bytes)
+{
+    std::string digits;
+    for (const unsigned char byte : bytes)
+        digits += fmt::format("{:02x}", byte);
+    return digits;
+}
+
+struct Sample {
+    unsigned command;
+    std::function<void()> send;
+    std::string body; ///< In hexadecimal, with spaces between the fields.
+};
+
+class Requests : public ProtocolFixture {
+protected:
+    void expectBodies(ScriptedServer& server, const std::vector<Sample>& samples)
+    {
+        for (Sample sample : samples) {
+            while (server.take(static_cast<Command>(sample.command))) {
+            }
+            sample.send();
+            std::erase(sample.body, ' ');
+            EXPECT_EQ(hex(bodyAt(server, sample.command)), sample.body) << "command " << sample.command;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Requests, HallRequestsHaveTheirAgreedBytes)
+{
+    enterLobby();
+    const mobileRegist_t account{"p", "c", "n", 7, 0, "w", 1, "d"};
+    const std::string accountBytes = "000000027000 000000026300 000000026e00 00000007 00000000 000000027700 00000001 000000026400";
+    // clang-format off
+    expectBodies(server(), {
+        {1025, [] { net().RequireHallAddress(); }, ""},
+        {307, [] { net().RequireNewestKaiGuan(); }, "00000002 00000002 00000006363631383100"},
+        {259, [] { net().LoginHallServer_Vistor({1, "a", "b", {1, 1, 4, 1}}); },
+         "01 000000026100 000000026200 00000001 00000001 00000004 00000001"},
+        {278, [] { net().LoginHallServer_FB({"g", "i", "n", "u", 2}); },
+         "000000027500 000000026e00 000000026700 000000026900 00000002"},
+        {292, [] { net().LoginHallServer_Phone("a", "b"); }, "000000026100 000000026200"},
+        {290, [] { net().RequireChangeUserInfo(1, 7, "a"); }, "00000007 00000001 000000026100"},
+        {296, [] { net().RequireSendCode("a"); }, "000000026100"},
+        {291, [&] { net().RequireBindAccount(account); }, accountBytes},
+        {305, [&] { net().RequireRegistAccount(account); }, accountBytes},
+        {293, [] { net().RequireMobileForgetPassword("a", "b", "c"); }, "000000026100 000000026200 000000026300"},
+        {1584, [] { net().RequestUploadUserHeader(0, "a"); }, "00 000000026100"},
+        {2050, [] { net().RequestVersionTexas(2, 3); }, "00000002 00000003"},
+        {1572, [] { net().RequireUpLoadClientVersion(); }, "03 000019da 00000001 00000002"},
+        {2055, [] { net().RequireTexasPersionalInfo(); }, ""},
+        {2056, [] { net().RequireTexasCircleArea(5); }, "00000005"},
+        {2057, [] { net().RequireTexasSystemMsg(4); }, "00000004"},
+        {2048, [] { net().RequireTexasAddress(50, 1, 2); }, "00000032 00000001 00000002"},
+        {2049, [] { net().RequireTexasQuickStartAddress(1, 2); }, "00000001 00000002"},
+        {1305, [] { net().RequirePayRecord(); }, ""},
+        {1312, [] { net().RequireWebPayURL("\"\xff\n"); }, "0000000422ff0a00"},
+        {1313, [] { net().RequirePostPayInfo("a"); }, "000000026100"},
+        {1128, [] { net().RechangeFromServer(3, "a"); }, "00000002 00000003 000000026100"},
+        {1117, [] { net().RequireBindAliAccount("a", "王"); }, "000000026100 00000004e78e8b00"},
+        {1315, [] { net().RequireDuiHuanDiamond(20); }, "00000014"},
+        {1577, [] { net().RequestVersionReward(); }, ""},
+        {2065, [] { net().RequestLoginReward(); }, ""},
+        {1586, [] { net().RequireLuckTurn(); }, ""},
+        {4103, [] { net().RequireSlotSpin(250); }, "000000fa"},
+    });
+    // clang-format on
+}
+
+TEST_F(Requests, TableRequestsHaveTheirAgreedBytes)
+{
+    enterLobby();
+    connectTable();
+    // clang-format off
+    expectBodies(table(), {
+        {4353, [] { net().UserQuickStart(9, 3, 1, 2); }, "09 00000003 01 00000002"},
+        {4410, [] { net().UserEnterLimitRoom(50, 5, 3, 1, 2); }, "00000032 05 00000003 01 00000002"},
+        {4416, [] { net().RequireEnterRoomNo(6, 7); }, "00000006 00000007"},
+        {4415, [] { net().RequestChangeTable(5, 3, 1); }, "05 00000003 01"},
+        {4355, [] { net().HandleUserRequireTableInfo(); }, ""},
+        {4356, [] { net().UserRequireSitDown(3, 1000); }, "03 000003e8"},
+        {4360, [] { net().UserRequireStandUp(); }, ""},
+        {4354, [] { net().UserQuitRoom(); }, ""},
+        {4417, [] { net().RequireShowUserCard(0x40e, 0); }, "040e 0000"},
+        {4097, [] { net().ReuqireUserChat("a", -1); }, "000000026100 ffffffff"},
+        {4100, [] { net().UserVoiceChatStatus(1); }, "01"},
+        {4363, [] { net().RequestPropByMoney(10); }, "0000000a"},
+        {4412, [] { net().RequestHeguanInteractive(1001, 4); }, "000003e9 04"},
+        {4419, [] { net().RequireBaoXiangInfo(); }, ""},
+        {4420, [] { net().RequireBaoXiangReward(); }, ""},
+    });
+    // clang-format on
+
+    net().HandleUserRequireChipIn(5, PlayerAction::Raise, 200);
+    step();
+    EXPECT_EQ(table().take(Command::Act).value().toHexString(), "00124943010100001105000000000004000000c8");
+}
+
+TEST_F(Requests, TheEntryModeChoosesTheEntryRequest)
+{
+    enterLobby();
+    connectTable();
+    controller().m_roomPeopleCount = 5;
+    controller().m_discuitId = 3;
+    controller().m_roomSpeed = 1;
+    controller().m_chosenSmallBlind = 50;
+    g_RoomConfig.m_roomType = RoomType::Diamonds;
+    g_RoomConfig.m_followUser = {.userId = 7, .roomId = 6};
+    const auto enter = [](EnterRoomMode mode) {
+        return [mode] {
+            g_RoomConfig.m_enterRoomMode = mode;
+            receive(4365);
+        };
+    };
+    expectBodies(table(), {{4353, enter(EnterRoomMode::QuickStart), "05 00000003 01 00000002"},
+                           {4353, enter(EnterRoomMode::LobbyQuickStart), "05 00000003 01 00000001"},
+                           {4410, enter(EnterRoomMode::ChosenStake), "00000032 05 00000003 01 00000002"},
+                           {4416, enter(EnterRoomMode::FollowPlayer), "00000006 00000007"}});
+
+    enter(EnterRoomMode::Redirected)();
+    EXPECT_TRUE(stepUntil([] { return controller().GetSceneType() == SceneType::GameHall; }));
+    EXPECT_FALSE(table().isConnected());
+}
+
+TEST_F(Requests, JsonDocumentsAreEncodedOrRefused)
+{
+    enterLobby();
+    EXPECT_EQ(EncodeProtocol(R"({"CMD": 999})", false), EncodeResult::UnknownCommand);
+    EXPECT_EQ(EncodeProtocol(R"({"CMD": 4103, "Chip": 1)", false), EncodeResult::NotJson);
+    EXPECT_EQ(EncodeProtocol(R"({"CMD": 4103, "Chip": "250"})", false), EncodeResult::Sent);
+    EXPECT_EQ(hex(bodyAt(server(), 4103)), "000000fa");
+
+    server().take(Command::ShopCatalogue);
+    net().RequireShopContent(2, 6, 4);
+    EXPECT_EQ(protocol::compactJson(protocol::parseJson(expectRequest(Command::ShopCatalogue).ReadString()).value()),
+              R"({"countryid":6,"languageid":4,"platid":2,"versionid":1})");
+}
+
+TEST_F(Requests, RepeatedQuestionsAreThrottled)
+{
+    enterLobby();
+    const struct {
+        Command command;
+        void (CNetSystem::*send)();
+        int pause;
+    } throttles[] = {{Command::OnlineCounts, &CNetSystem::RequireOnlineNums, 160},
+                     {Command::Ranking, &CNetSystem::RequestTexasRichRanking, 120},
+                     {Command::PayRecords, &CNetSystem::RequirePayRecord, 60}};
+    for (const auto& [command, send, pause] : throttles) {
+        const int before = server().count(command);
+        for (const int wait : {1000, pause - 1, 1, 0}) {
+            clock().advance(std::chrono::seconds(wait));
+            (net().*send)();
+        }
+        step();
+        EXPECT_EQ(server().count(command) - before, 2) << static_cast<unsigned>(command);
+    }
+}
