@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "popups/PopupNames.h"
 #include "scenes/lobby/SumScene.h"
 #include "scenes/login/LoginScene.h"
 #include "support/platform/SysPublic.h"
@@ -22,7 +23,6 @@ CZelcoMain CZelcoMain::sInstance;
 
 namespace {
 
-constexpr const char* kTopTipName = "TopTipMsg";
 constexpr int kTopTipZOrder = 100000;
 
 constexpr int kAndroidPlatform = 2;
@@ -47,10 +47,10 @@ engine::Scene* runningScene()
 
 void CZelcoMain::AddTopTipMsg(const std::string& text, float seconds)
 {
-    RemovePopuUpViewIm(kTopTipName);
+    RemovePopuUpViewIm(popupName::kTopTip);
     CTopTip* banner = CTopTip::create();
     banner->setZOrder(kTopTipZOrder);
-    banner->setName(kTopTipName);
+    banner->setName(popupName::kTopTip);
     PopuAddToRoot(banner, false);
     banner->Play(text, seconds);
 }

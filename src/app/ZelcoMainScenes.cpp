@@ -2,6 +2,7 @@
 
 #include "app/AudioMusic.h"
 #include "engine/scene/Director.h"
+#include "popups/PopupNames.h"
 #include "popups/room/AudioVoiceChat.h"
 #include "protocol/NetSystem.h"
 #include "scenes/lobby/GameHallScene.h"
@@ -60,6 +61,8 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
 
 void CZelcoMain::adoptScene(SceneType type, engine::Scene& scene)
 {
+    // The banner often says why the scene is changing, so it comes along.
+    scene.addChild(GetChildFromRoot(popupName::kTopTip));
     SetGlobalScene(&scene);
     m_sceneLayer = scene.getChildByTag<MainLayer>(kMainLayerTag);
     m_sceneType = type;

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The node names under which the protocol client finds popups on the root scene. Whoever opens one gives it its name.
+/// The node names under which the controller and the protocol client find popups on the root scene. Whoever opens one
+/// gives it its name.
 namespace popupName {
 
 inline constexpr const char* kDiamondExchange = "DiamondDuiHuan";
@@ -10,6 +11,7 @@ inline constexpr const char* kRegister = "RegisterScene";
 inline constexpr const char* kShop = "TexasShop";
 inline constexpr const char* kShowCards = "ShowCardView";
 inline constexpr const char* kSlotMachine = "SlotMerchine";
+inline constexpr const char* kTopTip = "TopTipMsg";
 inline constexpr const char* kUserInfo = "TexasUserInfo";
 inline constexpr const char* kWebPay = "WebPayPopu";
 

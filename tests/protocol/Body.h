@@ -42,5 +42,19 @@ private:
 /// A seated player as the snapshot and the sit-down broadcast carry him.
 inline Body seatedPlayer(int seat)
 {
-    return Body().b(seat).i(700 + seat).l(5'000'000'000).s("Ann").h(12).i(3).i(40).i(50).i(60).s("url").s("x").s("y").s("z").i(800);
+    return Body()
+        .b(seat)
+        .i(700 + seat)
+        .l(5'000'000'000)
+        .s("Ann")
+        .h(12)
+        .i(3)
+        .i(40)
+        .i(50)
+        .i(60)
+        .s("url")
+        .s("x")
+        .s("y")
+        .s("z")
+        .i(800);
 }

@@ -21,7 +21,10 @@ protected:
         ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
     }
 
-    static void handIn(int link, const icBnetPacket& packet) { _Vede_ProcessPacket(link, packet.data(), packet.size()); }
+    static void handIn(int link, const icBnetPacket& packet)
+    {
+        _Vede_ProcessPacket(link, packet.data(), packet.size());
+    }
     static icBnetPacket roomCards(int count) { return Body().h(0).i(count).packet(4101); }
 };
 

@@ -44,6 +44,7 @@ TEST_F(Replies, EachRefusalHasItsTip)
     EXPECT_EQ(g_MyUserData->GetMoney(), kChips);
     EXPECT_EQ(g_MyUserData->getDiamon(), kDiamonds);
     EXPECT_EQ(controller().GetSceneType(), SceneType::GameHall);
+    EXPECT_TRUE(stepUntil([] { return tip().empty(); }));
 }
 
 TEST_F(Replies, OnlyAnAcceptedRegistrationCompletesTheLogin)

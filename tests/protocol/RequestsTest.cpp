@@ -43,7 +43,8 @@ TEST_F(Requests, HallRequestsHaveTheirAgreedBytes)
 {
     enterLobby();
     const mobileRegist_t account{"p", "c", "n", 7, 0, "w", 1, "d"};
-    const std::string accountBytes = "000000027000 000000026300 000000026e00 00000007 00000000 000000027700 00000001 000000026400";
+    const std::string accountBytes =
+        "000000027000 000000026300 000000026e00 00000007 00000000 000000027700 00000001 000000026400";
     // clang-format off
     expectBodies(server(), {
         {1025, [] { net().RequireHallAddress(); }, ""},

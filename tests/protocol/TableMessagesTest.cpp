@@ -37,9 +37,10 @@ TEST(TableMessages, ASnapshotInMidHandHasItsBoardAndItsTurn)
     EXPECT_THAT(table.pots, ElementsAre(FieldsAre(0, 500), FieldsAre(1, 120)));
     EXPECT_THAT(table.board, ElementsAre(0x102, 0x203, 0x304, 0x40e));
     EXPECT_THAT(table.turn, FieldsAre(6, 20, 40, 900, 11));
-    EXPECT_THAT(table.players,
-                ElementsAre(FieldsAre(702, 2, "Ann", 12, 3, 40, 50, 60, 800, 5'000'000'000, true, 20, PlayerAction::Raise, "url"),
-                            FieldsAre(706, 6, "Ann", 12, 3, 40, 50, 60, 800, 5'000'000'000, false, 0, PlayerAction::Fold, "url")));
+    EXPECT_THAT(table.players, ElementsAre(FieldsAre(702, 2, "Ann", 12, 3, 40, 50, 60, 800, 5'000'000'000, true, 20,
+                                                     PlayerAction::Raise, "url"),
+                                           FieldsAre(706, 6, "Ann", 12, 3, 40, 50, 60, 800, 5'000'000'000, false, 0,
+                                                     PlayerAction::Fold, "url")));
 }
 
 TEST(TableMessages, ASnapshotBetweenHandsHasNeither)
@@ -63,9 +64,10 @@ TEST(TableMessages, TheLastPotIndexNeitherWrapsNorOutrunsTheBody)
 TEST(TableMessages, AHandTypeCountsOnlyInAShowdown)
 {
     for (const auto& [shown, handType] : {std::pair(1, 0), std::pair(2, 8)}) {
-        const GamePosResult_S result =
-            readAll(readPotResult, Body().b(1).i(600).b(shown).b(1).b(4).i(1500).h(21).h(22).b(8).h(1).h(2).h(3).h(4).h(5));
-        EXPECT_THAT(result, FieldsAre(1, 600, shown, 1, ElementsAre(FieldsAre(4, 1500, 21, 22, handType, 1, 2, 3, 4, 5, 0))));
+        const GamePosResult_S result = readAll(
+            readPotResult, Body().b(1).i(600).b(shown).b(1).b(4).i(1500).h(21).h(22).b(8).h(1).h(2).h(3).h(4).h(5));
+        EXPECT_THAT(result,
+                    FieldsAre(1, 600, shown, 1, ElementsAre(FieldsAre(4, 1500, 21, 22, handType, 1, 2, 3, 4, 5, 0))));
     }
 }
 
@@ -73,7 +75,8 @@ TEST(TableMessages, ShortRecordsComeInWireOrder)
 {
     EXPECT_THAT(readAll(readHandStartRow, Body().b(3).i(990).i(10).l(7000).h(6)),
                 FieldsAre(3, 990, 10, 7000, PlayerAction::SmallBlind));
-    EXPECT_THAT(readAll(readAction, Body().b(3).b(7).i(1).i(2).i(3).l(4)), FieldsAre(3, PlayerAction::AllIn, 1, 2, 3, 4));
+    EXPECT_THAT(readAll(readAction, Body().b(3).b(7).i(1).i(2).i(3).l(4)),
+                FieldsAre(3, PlayerAction::AllIn, 1, 2, 3, 4));
     EXPECT_THAT(readAll(readStatistics, Body().i(1).i(2).i(3).i(4).i(5).i(6)), FieldsAre(1, 2, 4, 5, 6, 3));
 }
 

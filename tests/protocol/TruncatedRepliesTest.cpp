@@ -58,7 +58,25 @@ std::vector<std::pair<unsigned, Body>> everyReply()
         {4367, Body(entered).i(5)},
         {4386, Body(entered).h(1).h(2).h(3).i(5)},
         {4368, Body().i(10).i(200).i(4000).s("Table").i(15).b(5).i(1)},
-        {4369, Body().b(3).i(1).b(2).b(1).b(0).i(50).h(0x102).h(0x203).h(0x304).h(3).i(20).i(40).i(900).i(11).raw(seatedPlayer(3).bytes).i(20).b(1).h(4)},
+        {4369, Body()
+                   .b(3)
+                   .i(1)
+                   .b(2)
+                   .b(1)
+                   .b(0)
+                   .i(50)
+                   .h(0x102)
+                   .h(0x203)
+                   .h(0x304)
+                   .h(3)
+                   .i(20)
+                   .i(40)
+                   .i(900)
+                   .i(11)
+                   .raw(seatedPlayer(3).bytes)
+                   .i(20)
+                   .b(1)
+                   .h(4)},
         {4370, seatedPlayer(4)},
         {4371, Body().i(2)},
         {4372, Body().b(2).s("Ann").i(800).h(7)},
@@ -72,7 +90,8 @@ std::vector<std::pair<unsigned, Body>> everyReply()
         {4377, Body().h(0x409)},
         {4378, Body().h(0x10b)},
         {4384, Body().b(1).b(3).h(0x105).h(0x205)},
-        {4383, Body().b(0).i(40).b(2).b(1).b(2).i(820).h(0x40e).h(0x30e).b(3).h(0x40e).h(0x30e).h(0x10b).h(0x409).h(0x304)},
+        {4383,
+         Body().b(0).i(40).b(2).b(1).b(2).i(820).h(0x40e).h(0x30e).b(3).h(0x40e).h(0x30e).h(0x10b).h(0x409).h(0x304)},
         {4385, Body()},
         {4417, Body().b(3).b(2).h(0x105).h(0x205)},
         {4097, Body().i(703).s("hello").i(-1)},

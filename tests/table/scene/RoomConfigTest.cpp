@@ -8,7 +8,7 @@
 
 TEST(RoomConfig, EachTableSizeUsesItsOwnPlaces)
 {
-    const std::string expected[] = {"",      "5",      "46",      "258",      "1469",      "13579",
+    const std::string expected[] = {"",       "5",       "46",       "258",       "1469", "13579",
                                     "134679", "2345678", "12346789", "123456789", ""};
     for (int size = 0; size < std::ssize(expected); ++size) {
         std::string places;
