@@ -17,9 +17,19 @@ Rigging& Control::rigging()
     return m_context.rigging;
 }
 
+bool Control::isLoggedIn() const
+{
+    return m_hall.lastLoggedIn() != nullptr;
+}
+
+bool Control::isAtTable() const
+{
+    return isLoggedIn() && m_tables.tableOf(account());
+}
+
 Account& Control::account() const
 {
-    if (!m_hall.lastLoggedIn())
+    if (!isLoggedIn())
         throw std::runtime_error("nobody has logged in");
     return *m_hall.lastLoggedIn();
 }

@@ -21,6 +21,9 @@ public:
 
     Rigging& rigging();
 
+    bool isLoggedIn() const;
+    bool isAtTable() const;
+
     const Account& player() const;
     /// Also tells the client. The balance includes the chips at a table, and cannot be set below them.
     void setBalance(Currency currency, Chips amount);

@@ -10,8 +10,10 @@
 namespace server {
 
 constexpr int kCurrentVersion = 6618;
+constexpr int kSlotSymbolCount = 10;
+constexpr int kWheelSectorCount = 8;
 
-/// Three symbols, each from 1 to 10.
+/// Three symbols, numbered from 1.
 using Reels = std::array<int, 3>;
 
 /// What the server would leave to chance or to its defaults, laid open so that a test can fix it. It is plain data
@@ -42,7 +44,7 @@ struct Rigging {
     bool offersDailyReward = true;
 
     std::deque<Reels> slotResults;
-    /// Sectors, from 1 to 8.
+    /// Sectors, numbered from 1.
     std::deque<int> wheelResults;
 };
 

@@ -11,7 +11,7 @@ constexpr std::array<Chips, 5> kDailyRewards{2'000, 3'000, 5'000, 8'000, 12'000}
 constexpr Chips kVersionReward = 10'000;
 
 constexpr int kSpinsPerDay = 1;
-constexpr std::array<Chips, 8> kWheelPrizes{50'000, 20'000, 10'000, 8'000, 5'000, 3'000, 2'000, 1'000};
+constexpr std::array<Chips, kWheelSectorCount> kWheelPrizes{50'000, 20'000, 10'000, 8'000, 5'000, 3'000, 2'000, 1'000};
 constexpr std::array kWheelWeights{1, 3, 6, 10, 15, 20, 22, 23};
 
 constexpr Chips kMaxSlotBet = 1'000'000;

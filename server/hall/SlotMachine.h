@@ -4,8 +4,6 @@
 
 namespace server {
 
-constexpr int kSlotSymbolCount = 10;
-
 /// How many times the bet each row of the client's help page pays: ten triples, nine ways to have two of the three
 /// best symbols, and three ways to have any other two.
 inline constexpr std::array kSlotPayTable{1000, 100, 50, 20, 10, 8, 8, 5, 5, 5, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 2};

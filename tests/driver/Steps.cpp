@@ -19,6 +19,7 @@ Steps allSteps()
     Steps steps;
     steps.merge(screenSteps());
     steps.merge(deviceSteps());
+    steps.merge(serverSteps());
     return steps;
 }
 

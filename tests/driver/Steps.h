@@ -36,6 +36,7 @@ using Steps = std::map<std::string, Step>;
 // docs/scenarios.md describes them all.
 Steps screenSteps();
 Steps deviceSteps();
+Steps serverSteps();
 
 /// Carries out one line, with its `$variables` filled in.
 void runLine(Stage& stage, const Line& line);
