@@ -1,0 +1,141 @@
+#include "tests/engine/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ActionTest : public EngineFixture {
+protected:
+    ActionRef note(std::string word)
+    {
+        return act::call([this, word] { notes.push_back(word); });
+    }
+
+    Node* const node = add(Node::create());
+    std::vector<std::string> notes;
+};
+
+TEST_F(ActionTest, ActionsWaitForTheSceneRunWhileHiddenAndStopAtRemoval)
+{
+    const Ref<Node> late = Node::create();
+    late->setVisible(false);
+    late->runAction(act::moveBy(1, {300, 0}));
+    step(5);
+    EXPECT_EQ(late->getPosition(), Vec2());
+
+    node->addChild(late);
+    advance(0.25f);
+    late->detach();
+    step(5);
+    node->addChild(late);
+    advance(0.25f);
+    EXPECT_TRUE(isNear(late->getPosition(), {150, 0}));
+
+    node->removeFromParent();
+    add(late.get());
+    advance(1);
+    EXPECT_TRUE(isNear(late->getPosition(), {150, 0}));
+}
+
+TEST_F(ActionTest, ConcurrentMovesAddUp)
+{
+    node->runAction(act::moveTo(0.5f, {100, 0}));
+    node->runAction(act::eased(ease::backOut, act::moveBy(1, {10, 50})));
+    advance(1);
+    EXPECT_TRUE(isNear(node->getPosition(), {110, 50}));
+    EXPECT_EQ(node->getActionCount(), 0u);
+}
+
+TEST_F(ActionTest, TheLastUpdateIsExactlyOneAndComesOnTime)
+{
+    for (const ease::Curve curve : {ease::backIn, ease::backOut, ease::sineIn, ease::sineOut, ease::exponentialOut}) {
+        std::vector<float> fractions;
+        node->runAction(act::eased(curve, act::tween(0.1f, [&](float t) { fractions.push_back(t); })));
+        step(5);
+        EXPECT_THAT(fractions, ElementsAre(::testing::FloatNear(curve(1.0f / 3), 1e-4f), ::testing::_, 1.0f));
+    }
+    EXPECT_LT(ease::backIn(0.3f), 0);
+    EXPECT_GT(ease::backOut(0.7f), 1);
+    EXPECT_NEAR(ease::sineIn(0.5f), 0.2929f, 1e-4f);
+    EXPECT_NEAR(ease::sineOut(0.5f), 0.7071f, 1e-4f);
+}
+
+TEST_F(ActionTest, TweensStartFromTheStateThatEarlierStepsLeft)
+{
+    node->setRotation(350);
+    node->runAction(act::sequence(act::together(act::scaleTo(0.1f, 2), act::fadeTo(0.2f, 100)),
+                                  act::together(act::scaleTo(1, 4, 1), act::fadeOut(1), act::rotateTo(1, 30))));
+    advance(0.7f);
+    EXPECT_TRUE(isNear({node->getScaleX(), node->getScaleY()}, {3, 1.5f}));
+    EXPECT_EQ(node->getOpacity(), 50);
+    EXPECT_NEAR(node->getRotation(), 370, 0.01f) << "the shorter way round";
+}
+
+TEST_F(ActionTest, OneLongFrameRunsEveryStepThatItCovers)
+{
+    node->runAction(act::sequence(note("start"), act::repeat(3, act::sequence(act::moveBy(0.1f, {10, 0}), note("lap"))),
+                                  act::hide(), act::call({}), act::moveBy(1, {0, 100})));
+    Director::instance().step(0.8f);
+    EXPECT_THAT(notes, ElementsAre("start", "lap", "lap", "lap"));
+    EXPECT_TRUE(isNear(node->getPosition(), {30, 50}));
+    EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(ActionTest, EndlessActionsKeepTheirPaceAndNeverHang)
+{
+    node->runAction(act::sequence(act::delay(1), act::forever(act::rotateBy(0.21f, 21))));
+    node->runAction(act::forever(note("frame")));
+    step(330);
+    EXPECT_NEAR(node->getRotation(), 1000, 0.1f);
+    EXPECT_EQ(notes.size(), 330u);
+}
+
+TEST_F(ActionTest, AnActionMayRemoveItsNodeAndCarryOnWithItsInstantSteps)
+{
+    node->runAction(act::sequence(act::delay(0.01f), act::removeSelf(), note("after"), act::delay(0.01f), note("later")));
+    node->runAction(act::sequence(act::delay(0.01f), note("second action")));
+    add(Node::create())->runAction(act::forever(act::sequence(note("once"), act::delay(0.001f), act::removeSelf())));
+    step(3);
+    EXPECT_THAT(notes, ElementsAre("after", "once"));
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
+TEST_F(ActionTest, ACallbackMayReplaceItsNodesActions)
+{
+    Action* const slide = node->runAction(act::moveBy(1, {0, 30}));
+    step();
+    node->stopAction(slide);
+    node->runAction(act::together(act::call([this] {
+                                      node->stopAllActions();
+                                      node->runAction(act::moveBy(1, {30, 0}));
+                                  }),
+                                  act::scaleTo(1, 5)));
+    step(3);
+    EXPECT_TRUE(isNear(node->getPosition(), {2, 1})) << "the new move starts with the next frame";
+    EXPECT_EQ(node->getScale(), 1);
+}
+
+TEST_F(ActionTest, AnAnimationOutlivesItsPackAndRestoresTheFrameWhenAsked)
+{
+    Sprite* const sprite = add(Sprite::create(solidFrame({9, 9})));
+    solidFrame({1, 1}, {}, "a");
+    solidFrame({2, 2}, {}, "b");
+    Animation animation{.secondsPerFrame = 2 * kFrame, .restoresFrame = true};
+    for (const char* name : {"a", "absent", "b"})
+        animation.addFrame(name);
+    sprite->runAction(act::animate(std::move(animation)));
+    FrameCache::instance().clear();
+
+    std::vector<float> widths;
+    for (int frame = 0; frame < 4; ++frame) {
+        step();
+        widths.push_back(sprite->getContentSize().width);
+    }
+    EXPECT_THAT(widths, ElementsAre(1, 2, 2, 9));
+}
+
+} // namespace
+} // namespace engine

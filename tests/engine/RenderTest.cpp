@@ -1,0 +1,226 @@
+#include "engine/render/Screen.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kBlue{0, 0, 255};
+
+class RenderTest : public EngineFixture {
+protected:
+    Sprite* square(Rgba color, float side = 100) { return Sprite::create(solidFrame({side, side}, color)); }
+
+    static SpriteFrame painted(int side, const std::function<Rgba(int column, int row)>& paint)
+    {
+        Image image{side, side, {}};
+        for (int i = 0; i < side * side; ++i) {
+            const Rgba color = paint(i % side, i / side);
+            image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, color.a});
+        }
+        return SpriteFrame::whole(Texture::fromImage(image));
+    }
+
+    /// Red at the top left, green at the top right, blue below.
+    static SpriteFrame quadrants()
+    {
+        return painted(20, [](int column, int row) { return withAlpha(row >= 10 ? kBlue : column < 10 ? kRed : kGreen); });
+    }
+
+    static DrawNode* rectangle(const Rect& rect)
+    {
+        DrawNode* const node = DrawNode::create();
+        node->fillRect(rect, withAlpha(kWhite));
+        return node;
+    }
+};
+
+TEST_F(RenderTest, SpritesAreUprightAndCanBeFlippedTurnedStretchedAndCut)
+{
+    Sprite* const sprite = add(Sprite::create(quadrants()), {100, 100});
+    EXPECT_EQ(pixelAt({95, 105}), kRed);
+    EXPECT_EQ(pixelAt({95, 95}), kBlue);
+    sprite->setFlippedX(true);
+    EXPECT_EQ(pixelAt({95, 105}), kGreen);
+    sprite->setFlippedX(false);
+    sprite->setRotation(90);
+    EXPECT_EQ(pixelAt({105, 95}), kGreen);
+    sprite->setRotation(0);
+    sprite->setContentSize({200, 20});
+    EXPECT_EQ(pixelAt({190, 105}), kGreen);
+    sprite->setTextureRect({10, 0, 10, 10});
+    EXPECT_EQ(pixelAt({98, 98}), kGreen);
+    EXPECT_EQ(pixelAt({190, 105}), kBlack);
+}
+
+TEST_F(RenderTest, OpacityTintAndAdditiveBlendingMix)
+{
+    add(ColorLayer::create({0, 0, 200, 255}));
+    add(square({255, 0, 0, 128}), {100, 100});
+    Sprite* const faded = add(square(withAlpha(kWhite)), {300, 100});
+    faded->setColor(kGreen);
+    faded->setOpacity(64);
+    add(square({100, 0, 100, 255}), {500, 100})->setBlend(kBlendAdditive);
+
+    EXPECT_TRUE(isNear(pixelAt({100, 100}), {128, 0, 100}));
+    EXPECT_TRUE(isNear(pixelAt({300, 100}), {0, 64, 150}));
+    EXPECT_TRUE(isNear(pixelAt({500, 100}), {100, 0, 255}));
+}
+
+TEST_F(RenderTest, ColourAndOpacityCascadeOnlyOnRequest)
+{
+    Sprite* const parent = add(square(withAlpha(kRed)), {50, 50});
+    parent->addChild(square(withAlpha(kWhite)), -1);
+    EXPECT_EQ(pixelAt({20, 20}), kRed) << "a child below zero lies behind its parent";
+    parent->setOpacity(0);
+    parent->setColor(kGreen);
+    EXPECT_EQ(pixelAt({20, 20}), kWhite);
+    parent->setCascadeColor(true);
+    EXPECT_EQ(pixelAt({20, 20}), kGreen);
+    parent->setCascadeOpacity(true);
+    EXPECT_EQ(pixelAt({20, 20}), kBlack);
+}
+
+TEST_F(RenderTest, DestinationAlphaCutsRoundPicturesAndStaysOffTheScreen)
+{
+    add(ColorLayer::create(withAlpha(kBlue)));
+    add(ColorLayer::create({0, 0, 255, 100})); // Translucent drawing must not open a hole.
+    const SpriteFrame disc = painted(100, [](int x, int y) { return withAlpha(kBlack, Vec2(x - 50, y - 50).length() < 50 ? 255 : 0); });
+    for (const auto& [x, color] : {std::pair(100, kRed), std::pair(160, kGreen)}) {
+        add(Sprite::create(disc), {x, 100})->setBlend(kBlendCutHole);
+        add(square(withAlpha(color)), {x, 100})->setBlend(kBlendFillHole);
+    }
+    add(Sprite::create(disc), {400, 100})->setBlend(kBlendCutHole);
+
+    EXPECT_EQ(pixelAt({80, 100}), kRed);
+    EXPECT_EQ(pixelAt({55, 145}), kBlue);
+    EXPECT_EQ(pixelAt({160, 100}), kGreen);
+    EXPECT_EQ(pixelAt({113, 140}), kRed) << "under the corner of the second picture";
+    EXPECT_EQ(Director::instance().captureScreen().pixelAt(400, 620).a, kOpaque);
+}
+
+TEST_F(RenderTest, ClippingNestsAndEndsWithItsNode)
+{
+    ClippingNode* const outer = add(ClippingNode::create(rectangle({0, 0, 200, 200})), {100, 100});
+    ClippingNode* const inner = ClippingNode::create(rectangle({100, 100, 300, 300}));
+    outer->addChild(ColorLayer::create(withAlpha(kRed)));
+    outer->addChild(inner);
+    inner->addChild(ColorLayer::create(withAlpha(kGreen)));
+    add(ClippingNode::create(rectangle({600, 0, 50, 50})))->addChild(ColorLayer::create(withAlpha(kBlue)));
+    add(square(withAlpha(kWhite)), {800, 100});
+
+    EXPECT_EQ(pixelAt({150, 150}), kRed);
+    EXPECT_EQ(pixelAt({250, 250}), kGreen);
+    EXPECT_EQ(pixelAt({350, 350}), kBlack);
+    EXPECT_EQ(pixelAt({625, 25}), kBlue);
+    EXPECT_EQ(pixelAt({800, 100}), kWhite);
+}
+
+TEST_F(RenderTest, NineSliceKeepsItsCorners)
+{
+    const auto isRim = [](int at) { return at < 4 || at >= 26; };
+    NineSlice* const panel = add(NineSlice::create(painted(30, [&](int x, int y) { return withAlpha(isRim(x) || isRim(y) ? kRed : kBlue); })), {200, 100});
+    panel->setContentSize({400, 200});
+    EXPECT_EQ(pixelAt({3, 100}), kRed);
+    EXPECT_EQ(pixelAt({5, 100}), kBlue);
+    EXPECT_EQ(pixelAt({200, 197}), kRed);
+    EXPECT_EQ(pixelAt({200, 194}), kBlue);
+    panel->setCapInsets({0, 10, 20, 10});
+    EXPECT_EQ(pixelAt({50, 100}), kRed) << "the left rim now stretches";
+    EXPECT_EQ(pixelAt({394, 100}), kBlue);
+}
+
+TEST_F(RenderTest, RadialProgressFillsClockwiseFromTheTop)
+{
+    RadialProgress* const ring = add(RadialProgress::create(square(withAlpha(kWhite))), {100, 100});
+    ring->setColor(kGreen);
+    EXPECT_EQ(pixelAt({105, 140}), kBlack);
+    ring->setPercentage(40);
+    EXPECT_EQ(pixelAt({147, 147}), kGreen);
+    EXPECT_EQ(pixelAt({140, 60}), kGreen);
+    EXPECT_EQ(pixelAt({110, 60}), kBlack);
+    EXPECT_EQ(pixelAt({95, 140}), kBlack);
+    ring->setPercentage(120);
+    EXPECT_EQ(pixelAt({95, 140}), kGreen);
+}
+
+TEST_F(RenderTest, SegmentsHaveRoundEndsAndEvenTranslucency)
+{
+    add(DrawNode::create())->fillSegment({100, 100}, {200, 100}, 20, {255, 255, 255, 128});
+    for (const Vec2 inside : {Vec2(150, 117), Vec2(83, 100), Vec2(200, 100)})
+        EXPECT_TRUE(isNear(pixelAt(inside), {128, 128, 128})) << inside;
+    EXPECT_EQ(pixelAt({83, 117}), kBlack);
+}
+
+TEST_F(RenderTest, ACustomShaderReplacesTheStandardOneUnlessItIsBroken)
+{
+    writeFile("swap.vsh", "attribute vec4 a_position; attribute vec2 a_texCoord; uniform mat4 u_projection;"
+                          "varying vec2 uv; void main() { gl_Position = u_projection * a_position; uv = a_texCoord; }");
+    writeFile("swap.fsh", "varying mediump vec2 uv; uniform sampler2D u_texture;"
+                          "void main() { gl_FragColor = texture2D(u_texture, uv).bgra; }");
+    add(square(withAlpha(kRed)), {100, 100})->setShader(Shader::fromFiles("swap.vsh", "swap.fsh"));
+    add(square(withAlpha(kRed)), {300, 100})->setShader(Shader::fromSource("nonsense", ""));
+    EXPECT_EQ(pixelAt({100, 100}), kBlue);
+    EXPECT_EQ(pixelAt({300, 100}), kRed);
+    EXPECT_FALSE(Shader::fromFiles("swap.vsh", "absent.fsh"));
+}
+
+TEST_F(RenderTest, NodesRenderIntoAnUprightTexture)
+{
+    Sprite* const source = Sprite::create(quadrants());
+    source->setPosition(10, 10);
+    add(ColorLayer::create(withAlpha(kWhite)));
+    add(Sprite::create(SpriteFrame::whole(renderToTexture({40, 20}, {source}))), {20, 10});
+    EXPECT_EQ(pixelAt({5, 15}), kRed);
+    EXPECT_EQ(pixelAt({5, 5}), kBlue);
+    EXPECT_EQ(pixelAt({30, 10}), kWhite);
+}
+
+TEST_F(RenderTest, LabelsAndSpritesOfSeveralAtlasesShareOneDrawCall)
+{
+    std::vector<SpriteFrame> atlases;
+    for (std::uint8_t i = 0; i < 7; ++i)
+        atlases.push_back(solidFrame({10, 10}, {static_cast<std::uint8_t>(30 * i), 9, 9}));
+    for (std::size_t i = 0; i < 60; ++i) {
+        add(Sprite::create(atlases[i % 7]), {20 + 20 * i, 20});
+        add(Label::create("Player " + std::to_string(i)), {20 + 20 * i, 100});
+    }
+    EXPECT_EQ(drawCalls(), 1u);
+    for (std::uint8_t i = 0; i < 7; ++i)
+        EXPECT_EQ(pixelAt({20 + 20 * i, 20}).r, 30 * i);
+
+    add(square(withAlpha(kGreen)), {500, 500});
+    EXPECT_EQ(drawCalls(), 2u);
+    EXPECT_EQ(pixelAt({500, 500}), kGreen);
+}
+
+TEST_F(RenderTest, AFrameThatLooksLikeTheLastIsNotDrawnAgain)
+{
+    Director& director = Director::instance();
+    Label* const label = add(Label::create("11"), {100, 100});
+    EXPECT_TRUE(director.present());
+    add(square(withAlpha(kRed)), {-500, 0});
+    step();
+    EXPECT_FALSE(director.present());
+
+    label->setPositionX(110);
+    EXPECT_TRUE(director.present());
+    label->setText("88");
+    director.present();
+    label->setText("99"); // The same quad on the same part of the text texture.
+    EXPECT_TRUE(director.present());
+    director.invalidate();
+    EXPECT_TRUE(director.present());
+    EXPECT_FALSE(director.present());
+}
+
+TEST(FitInside, KeepsTheAspectAndCentres)
+{
+    EXPECT_EQ(fitInside({1280, 720}, {1920, 1200}), Rect(0, 60, 1920, 1080));
+    EXPECT_EQ(fitInside({1280, 720}, {1000, 360}), Rect(180, 0, 640, 360));
+    EXPECT_EQ(fitInside({1281, 720}, {1366, 768}), Rect(0, 0, 1366, 768));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/files/Files.h"
+#include "support/Missing.h"
+#include "tests/engine/EngineFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TextureCacheTest : public EngineFixture {
+protected:
+    TextureCache& cache = TextureCache::instance();
+};
+
+TEST_F(TextureCacheTest, AsynchronousLoadsCompleteOnceEachAndAtOnceWhenCached)
+{
+    writeImage("Pack/a.png", 4, 2);
+    std::vector<Texture*> results;
+    const auto collect = [&](Texture* texture) { results.push_back(texture); };
+    cache.loadAsync("Pack/a.png", collect);
+    cache.loadAsync("Pack/a.png", collect);
+    cache.loadAsync("absent.png", collect);
+    Texture* const loaded = cache.load("Pack/a.png");
+    EXPECT_THAT(results, ElementsAre());
+
+    step();
+    cache.loadAsync((folder() / "Pack/a.png").string(), collect);
+    EXPECT_THAT(results, ElementsAre(loaded, loaded, nullptr, loaded));
+    EXPECT_EQ(loaded->getSize(), Size(4, 2));
+    EXPECT_EQ(loaded->getPath(), folder() / "Pack/a.png");
+    EXPECT_THAT(support::takeMissing(), ElementsAre("picture absent.png"));
+}
+
+TEST_F(TextureCacheTest, EveryPicturePassesThroughTheHook)
+{
+    writeImage("plain.png", 1, 1, {10, 20, 30, 40});
+    writeFile("packed.png", "PAK" + *files::read("plain.png"));
+    EXPECT_FALSE(Image::load("packed.png"));
+    setImageHook([](std::string& bytes) { bytes.erase(0, 3); });
+    EXPECT_EQ(Image::load("packed.png").value().pixelAt(0, 0), (Rgba{10, 20, 30, 40}));
+    cache.loadAsync("packed.png", {});
+    step();
+    EXPECT_NE(cache.find("packed.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, TruncatedAndMalformedPicturesGiveNull)
+{
+    for (const char* name : {"whole.png", "whole.jpg"}) {
+        writeImage(name, 64, 64, {200, 100, 50, 255});
+        const std::string bytes = *files::read(name);
+        EXPECT_TRUE(isNear(Image::decode(bytes).value().pixelAt(63, 63).rgb(), {200, 100, 50}));
+        for (std::size_t length = 0; length + 20 < bytes.size(); length += 7)
+            EXPECT_FALSE(Image::decode(bytes.substr(0, length))) << name << " cut at " << length;
+    }
+    writeImage("huge.png", 9000, 1);
+    writeFile("page.png", "<html>Not found</html>");
+    EXPECT_EQ(Sprite::create("huge.png"), nullptr);
+    EXPECT_EQ(Sprite::create("page.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, ASpriteKeepsItsPictureAfterItsPackIsUnloaded)
+{
+    constexpr std::string_view kList = "<plist><dict><key>frames</key><dict><key>chip.png</key><dict>"
+                                       "<key>x</key><integer>2</integer><key>y</key><integer>4</integer>"
+                                       "<key>width</key><integer>20</integer><key>height</key><integer>10</integer>"
+                                       "</dict></dict></dict></plist>";
+    writeImage("pack.png", 32, 32, {0, 255, 0, 255});
+    writeImage("spare.png", 1, 1);
+    FrameCache& frames = FrameCache::instance();
+    EXPECT_FALSE(frames.addFrames(kList.substr(0, 60), cache.load("pack.png")));
+    ASSERT_TRUE(frames.addFrames(kList, cache.load("pack.png")));
+    Sprite* const sprite = add(Sprite::createWithFrame("chip.png"), {50, 50});
+    EXPECT_EQ(sprite->getFrame().rect, Rect(2, 4, 20, 10));
+
+    frames.removeFrames(kList);
+    cache.load("spare.png");
+    cache.removeUnused();
+    EXPECT_EQ(cache.find("spare.png"), nullptr);
+    EXPECT_EQ(cache.find("pack.png"), sprite->getTexture());
+    cache.remove(sprite->getTexture());
+    EXPECT_EQ(cache.find("pack.png"), nullptr);
+
+    EXPECT_FALSE(sprite->setFrame("chip.png"));
+    EXPECT_THAT(support::takeMissing(), ElementsAre("frame chip.png"));
+    EXPECT_EQ(pixelAt({50, 50}), (Rgb{0, 255, 0}));
+}
+
+} // namespace
+} // namespace engine
