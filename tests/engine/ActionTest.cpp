@@ -69,7 +69,7 @@ TEST_F(ActionTest, TweensStartFromTheStateThatEarlierStepsLeft)
     node->runAction(act::sequence(act::together(act::scaleTo(0.1f, 2), act::fadeTo(0.2f, 100)),
                                   act::together(act::scaleTo(1, 4, 1), act::fadeOut(1), act::rotateTo(1, 30))));
     advance(0.7f);
-    EXPECT_TRUE(isNear({node->getScaleX(), node->getScaleY()}, {3, 1.5f}));
+    EXPECT_TRUE(isNear(Vec2{node->getScaleX(), node->getScaleY()}, {3, 1.5f}));
     EXPECT_EQ(node->getOpacity(), 50);
     EXPECT_NEAR(node->getRotation(), 370, 0.01f) << "the shorter way round";
 }
@@ -95,7 +95,8 @@ TEST_F(ActionTest, EndlessActionsKeepTheirPaceAndNeverHang)
 
 TEST_F(ActionTest, AnActionMayRemoveItsNodeAndCarryOnWithItsInstantSteps)
 {
-    node->runAction(act::sequence(act::delay(0.01f), act::removeSelf(), note("after"), act::delay(0.01f), note("later")));
+    node->runAction(
+        act::sequence(act::delay(0.01f), act::removeSelf(), note("after"), act::delay(0.01f), note("later")));
     node->runAction(act::sequence(act::delay(0.01f), note("second action")));
     add(Node::create())->runAction(act::forever(act::sequence(note("once"), act::delay(0.001f), act::removeSelf())));
     step(3);

@@ -61,7 +61,9 @@ TEST_F(InputTest, OnlyAClaimedTouchIsSwallowed)
 TEST_F(InputTest, AHiddenTransparentLayerStillBlocksTouchesAndTheWheel)
 {
     int turns = 0;
-    listenerOf(listening("list", scene())).onWheel = [&](Vec2, Vec2 notches) { return turns += static_cast<int>(notches.y); };
+    listenerOf(listening("list", scene())).onWheel = [&](Vec2, Vec2 notches) {
+        return turns += static_cast<int>(notches.y);
+    };
     ColorLayer* const mask = add(ColorLayer::create({0, 0, 0, 0}));
     mask->setVisible(false);
     TouchListener* const blocker = mask->listenForTouches();

@@ -36,7 +36,8 @@ TEST(LineBreaks, FollowTheRulesOfEachScript)
         {"\xE4\xB8\xFFz", 2, {"\xE4\xB8", "\xFFz"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(breakIntoLines(c.text, [&](std::string_view line) { return characterCount(line) <= c.width; }), c.lines);
+        EXPECT_EQ(breakIntoLines(c.text, [&](std::string_view line) { return characterCount(line) <= c.width; }),
+                  c.lines);
 }
 
 class LabelTest : public EngineFixture {
@@ -60,7 +61,8 @@ protected:
 TEST_F(LabelTest, EveryScriptHasGlyphsOfItsOwn)
 {
     // A face that lacks two characters draws the same box for both.
-    for (const auto& [first, second] : {std::pair("ế", "ữ"), std::pair("德", "克"), std::pair("籌", "碼"), std::pair("ก", "ฮ")})
+    for (const auto& [first, second] :
+         {std::pair("ế", "ữ"), std::pair("德", "克"), std::pair("籌", "碼"), std::pair("ก", "ฮ")})
         EXPECT_NE(rasteriseLine(first, {}, 1).image.pixels, rasteriseLine(second, {}, 1).image.pixels) << first;
     EXPECT_EQ(measureText("ที่", {}), measureText("ท", {})) << "Thai marks stack on their letter";
     EXPECT_GT(measureText("Raise", {.bold = true}), measureText("Raise", {}));
@@ -70,11 +72,11 @@ TEST_F(LabelTest, TextIsAlignedInsideItsBox)
 {
     Label* const label = add(Label::create("HH", 40), {200, 200});
     label->setDimensions({200, 200});
-    EXPECT_TRUE(isNear({ink().x, ink().top()}, {103, 290}, 3));
+    EXPECT_TRUE(isNear(Vec2{ink().x, ink().top()}, {103, 290}, 3));
     label->setAlignment(HAlign::Center, VAlign::Center);
     EXPECT_TRUE(isNear(ink().center(), {200, 200}, 1.5f));
     label->setAlignment(HAlign::Right, VAlign::Bottom);
-    EXPECT_TRUE(isNear({ink().right(), ink().y}, {297, 111}, 3));
+    EXPECT_TRUE(isNear(Vec2{ink().right(), ink().y}, {297, 111}, 3));
 }
 
 TEST_F(LabelTest, TextWrapsAtTheWidthAndShrinksRatherThanClips)
@@ -134,7 +136,7 @@ TEST_F(LabelTest, BrokenFontsAndTextsDrawWhatTheyCan)
     fonts.bold = "absent.otf";
     fonts.chinese = "broken.otf";
     setFontFiles(fonts);
-    add(Label::create(std::string("a德\xFF\0b", 7) + std::string(3000, 'w')), {100, 100});
+    add(Label::create(std::string("a德\xFF\0b", 7) + std::string(3000, 'w')), {100, 100})->setAnchorPoint({});
     EXPECT_FALSE(ink().isEmpty());
     EXPECT_EQ(measureText("德", {}), 0);
     EXPECT_EQ(measureText("bold", {.bold = true}), 0);
@@ -142,9 +144,10 @@ TEST_F(LabelTest, BrokenFontsAndTextsDrawWhatTheyCan)
 
 TEST_F(LabelTest, BitmapFontsPlaceTheirGlyphsAndRejectBadFiles)
 {
-    const std::string font = "info face=\"Digits\" size=20\ncommon lineHeight=20 base=16\npage id=0 file=\"digits.png\"\n"
-                             "char id=49 x=0 y=0 width=6 height=10 xoffset=2 yoffset=3 xadvance=12\n"
-                             "char id=19975 x=6 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=9\n";
+    const std::string font =
+        "info face=\"Digits\" size=20\ncommon lineHeight=20 base=16\npage id=0 file=\"digits.png\"\n"
+        "char id=49 x=0 y=0 width=6 height=10 xoffset=2 yoffset=3 xadvance=12\n"
+        "char id=19975 x=6 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=9\n";
     writeImage("Fonts/digits.png", 16, 16);
     writeFile("Fonts/digits.fnt", font);
     BitmapLabel* const label = add(BitmapLabel::create("Fonts/digits.fnt", "1?万"), {100, 100});

@@ -99,11 +99,12 @@ TEST(MainLoopTest, WindowEventsBecomeTouchesInWorldCoordinatesAndTheBackKey)
     Vec2 touched;
     director.getRunningScene()->listenForTouches()->onEnded = [&](const Touch& touch) { touched = touch.location; };
     const auto back = events::listen(events::kBackKey, [](const std::any&) { g_journal.emplace_back("back"); });
-    for (SDL_Event event : {SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT}},
-                            SDL_Event{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 10}},
-                            SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
-                            SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
-                            SDL_Event{.type = SDL_QUIT}})
+    for (SDL_Event event :
+         {SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT}},
+          SDL_Event{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 10}},
+          SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+          SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
+          SDL_Event{.type = SDL_QUIT}})
         SDL_PushEvent(&event);
     loop->run();
 
@@ -116,9 +117,7 @@ TEST(MainLoopTest, WithoutADisplayTheWindowFailsWithOneLine)
 {
     ::unsetenv("SDL_VIDEODRIVER");
     ::setenv("DISPLAY", ":9876", 1);
-    ::setenv("WAYLAND_DISPLAY", "absent", 1);
-    if (std::filesystem::exists("/dev/dri"))
-        GTEST_SKIP() << "with a graphics card, the console itself may serve as a display";
+    ::unsetenv("WAYLAND_DISPLAY");
     std::string error;
     EXPECT_EQ(MainLoop::open({}, error), nullptr);
     EXPECT_THAT(error, ::testing::MatchesRegex("there is no display[^\n]*"));

@@ -25,7 +25,9 @@ protected:
     /// Red at the top left, green at the top right, blue below.
     static SpriteFrame quadrants()
     {
-        return painted(20, [](int column, int row) { return withAlpha(row >= 10 ? kBlue : column < 10 ? kRed : kGreen); });
+        return painted(20, [](int column, int row) {
+            return withAlpha(row >= 10 ? kBlue : column < 10 ? kRed : kGreen);
+        });
     }
 
     static DrawNode* rectangle(const Rect& rect)
@@ -86,7 +88,8 @@ TEST_F(RenderTest, DestinationAlphaCutsRoundPicturesAndStaysOffTheScreen)
 {
     add(ColorLayer::create(withAlpha(kBlue)));
     add(ColorLayer::create({0, 0, 255, 100})); // Translucent drawing must not open a hole.
-    const SpriteFrame disc = painted(100, [](int x, int y) { return withAlpha(kBlack, Vec2(x - 50, y - 50).length() < 50 ? 255 : 0); });
+    const SpriteFrame disc =
+        painted(100, [](int x, int y) { return withAlpha(kBlack, Vec2(x - 50, y - 50).length() < 50 ? 255 : 0); });
     for (const auto& [x, color] : {std::pair(100, kRed), std::pair(160, kGreen)}) {
         add(Sprite::create(disc), {x, 100})->setBlend(kBlendCutHole);
         add(square(withAlpha(color)), {x, 100})->setBlend(kBlendFillHole);
@@ -120,7 +123,9 @@ TEST_F(RenderTest, ClippingNestsAndEndsWithItsNode)
 TEST_F(RenderTest, NineSliceKeepsItsCorners)
 {
     const auto isRim = [](int at) { return at < 4 || at >= 26; };
-    NineSlice* const panel = add(NineSlice::create(painted(30, [&](int x, int y) { return withAlpha(isRim(x) || isRim(y) ? kRed : kBlue); })), {200, 100});
+    NineSlice* const panel = add(
+        NineSlice::create(painted(30, [&](int x, int y) { return withAlpha(isRim(x) || isRim(y) ? kRed : kBlue); })),
+        {200, 100});
     panel->setContentSize({400, 200});
     EXPECT_EQ(pixelAt({3, 100}), kRed);
     EXPECT_EQ(pixelAt({5, 100}), kBlue);

@@ -18,7 +18,8 @@ protected:
 
 TEST_F(SchedulerTest, AFirstDelayReplacesTheFirstIntervalAndIntervalsDoNotDrift)
 {
-    scheduler.schedule(this, "chips", 0.08f, [&] { ++calls; }, 0.5f);
+    scheduler.schedule(
+        this, "chips", 0.08f, [&] { ++calls; }, 0.5f);
     advance(0.49f);
     EXPECT_EQ(calls, 0);
     advance(0.01f);

@@ -51,7 +51,7 @@ TEST_F(TextureCacheTest, TruncatedAndMalformedPicturesGiveNull)
         writeImage(name, 64, 64, {200, 100, 50, 255});
         const std::string bytes = *files::read(name);
         EXPECT_TRUE(isNear(Image::decode(bytes).value().pixelAt(63, 63).rgb(), {200, 100, 50}));
-        for (std::size_t length = 0; length + 20 < bytes.size(); length += 7)
+        for (std::size_t length = 0; length + 4 < bytes.size(); length += 7)
             EXPECT_FALSE(Image::decode(bytes.substr(0, length))) << name << " cut at " << length;
     }
     writeImage("huge.png", 9000, 1);

@@ -52,10 +52,11 @@ std::size_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t le
     return value;
 }
 
+/// The decoder does not notice when its input runs out, so the closing chunk is looked for here.
 bool isSoundPng(std::string_view bytes)
 {
-    return bytes.starts_with("\x89PNG") && bigEndian(bytes, 16, 4) <= kLongestSide &&
-           bigEndian(bytes, 20, 4) <= kLongestSide;
+    return bytes.starts_with("\x89PNG") && bytes.rfind("IEND") != bytes.npos &&
+           bigEndian(bytes, 16, 4) <= kLongestSide && bigEndian(bytes, 20, 4) <= kLongestSide;
 }
 
 /// The decoder would fill the rest of a truncated file with grey, so the end marker is looked for here.

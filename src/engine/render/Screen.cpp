@@ -13,12 +13,13 @@ namespace {
 
 Screen* g_screen = nullptr;
 
-/// With no display SDL quietly falls back to a driver that shows nothing, which is only right if it was asked for.
-bool isUnwantedBlindDriver()
+/// The video drivers worth trying. Left to itself SDL would end up with one that shows nothing.
+std::string driversForWindow()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* const wanted = SDL_getenv("SDL_VIDEODRIVER");
-    return (driver == "offscreen" || driver == "dummy") && (!wanted || driver != wanted);
+    const auto variable = [](const char* name) { return std::string(SDL_getenv(name) ? SDL_getenv(name) : ""); };
+    if (const std::string wanted = variable("SDL_VIDEODRIVER"); !wanted.empty())
+        return wanted;
+    return variable("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland";
 }
 
 void requestContextAttributes()
@@ -53,13 +54,14 @@ bool Screen::open(const std::string& title, Size size, bool visible, std::string
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     } else {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     std::unique_ptr<Screen> screen(new Screen);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visible ? driversForWindow().c_str() : "offscreen",
+                            SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started || (visible && isUnwantedBlindDriver())) {
+    if (!started) {
         error = "there is no display to open a window on (check DISPLAY or WAYLAND_DISPLAY)";
         return false;
     }

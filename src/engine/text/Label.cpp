@@ -113,8 +113,8 @@ Size Label::breakLines()
 
 bool Label::fits(Size extent) const
 {
-    // The blank space above the first line and below the last may stick out of the box.
-    const float inkHeight = extent.height - (lineHeight(m_shownStyle) - m_shownStyle.size);
+    // A single line is often given a box just as high as its font size; the blank space round it may stick out.
+    const float inkHeight = m_lines.size() == 1 ? m_shownStyle.size : extent.height;
     return (m_fitWidth <= 0 || extent.width <= m_fitWidth) && (m_box.height <= 0 || inkHeight <= m_box.height);
 }
 
