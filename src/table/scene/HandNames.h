@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Hand types are the numbers of rules::HandType.
+
+/// The localised name of a hand type; empty for a number that names none.
+std::string GetCardTypeName(int type);
+
+/// What a winner's seat says: the name of his hand from a pair upwards, and "Winner" for any other.
+std::string GetTexasWinType(int type);
