@@ -1,5 +1,7 @@
 #include "engine/core/Background.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -84,7 +86,11 @@ void run(std::function<void()> work, std::function<void()> done, Lane lane)
     Crew& crew = p.crews[static_cast<std::size_t>(lane)];
     crew.queue.push_back(&job);
     if (crew.threads.size() < std::min(++crew.unfinished, kThreadsPerLane))
-        crew.threads.emplace_back([&p, &crew] { p.serve(crew); });
+        crew.threads.emplace_back([&p, &crew] {
+            p.serve(crew);
+            // SDL keeps an error text for each thread, and frees it unasked only on threads of its own making.
+            SDL_TLSCleanup();
+        });
     p.changed.notify_all();
 }
 
