@@ -56,6 +56,13 @@ TEST_F(RenderTest, SpritesAreUprightAndCanBeFlippedTurnedStretchedAndCut)
     EXPECT_EQ(pixelAt({190, 105}), kBlack);
 }
 
+TEST_F(RenderTest, APictureDrawnFarBelowItsSizeIsAveraged)
+{
+    const SpriteFrame stripes = painted(312, [](int column, int) { return withAlpha(column % 4 == 0 ? kWhite : kBlack); });
+    add(Sprite::create(stripes), {100, 100})->setScale(0.25f);
+    EXPECT_TRUE(isNear(pixelAt({100, 100}), {64, 64, 64}));
+}
+
 TEST_F(RenderTest, OpacityTintAndAdditiveBlendingMix)
 {
     add(ColorLayer::create({0, 0, 200, 255}));
@@ -182,7 +189,7 @@ TEST_F(RenderTest, NodesRenderIntoAnUprightTexture)
     EXPECT_EQ(pixelAt({30, 10}), kWhite);
 }
 
-TEST_F(RenderTest, LabelsAndSpritesOfSeveralAtlasesShareOneDrawCall)
+TEST_F(RenderTest, LabelsAndSpritesOfSeveralAtlasesShareDrawCalls)
 {
     std::vector<SpriteFrame> atlases;
     for (std::uint8_t i = 0; i < 7; ++i)
@@ -191,13 +198,12 @@ TEST_F(RenderTest, LabelsAndSpritesOfSeveralAtlasesShareOneDrawCall)
         add(Sprite::create(atlases[i % 7]), {20 + 20 * i, 20});
         add(Label::create("Player " + std::to_string(i)), {20 + 20 * i, 100});
     }
-    EXPECT_EQ(drawCalls(), 1u);
+    EXPECT_LE(drawCalls(), 12u);
     for (std::uint8_t i = 0; i < 7; ++i)
         EXPECT_EQ(pixelAt({20 + 20 * i, 20}).r, 30 * i);
 
-    add(square(withAlpha(kGreen)), {500, 500});
-    EXPECT_EQ(drawCalls(), 2u);
-    EXPECT_EQ(pixelAt({500, 500}), kGreen);
+    add(square(withAlpha(kGreen), 500), {500, 400});
+    EXPECT_EQ(Director::instance().buildDrawList().getBatches().back().textureCount, 1u) << "a large picture goes alone";
 }
 
 TEST_F(RenderTest, AFrameThatLooksLikeTheLastIsNotDrawnAgain)

@@ -1,14 +1,19 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
 namespace {
 
-/// Choosing among several textures costs time for every pixel, so a quad that covers this share of the picture is worth
-/// a batch with one texture only.
-constexpr float kLargeShare = 0.1f;
+/// A software renderer reads all of a batch's textures for every pixel. A batch may waste this many screenfuls of such
+/// reads; beyond that another draw call is cheaper.
+constexpr float kWasteLimit = 0.15f;
+
+/// A picture drawn on less than this share of its own pixels looks ragged without smaller copies to read from.
+constexpr float kMipmapShare = 0.2f;
 
 Rect boundsOf(const std::array<Corner, 4>& corners)
 {
@@ -46,6 +51,12 @@ void DrawList::addFrame(const SpriteFrame& frame, const Rect& box, const Transfo
                         Shader* shader)
 {
     const Size size = frame ? frame.texture->getSize() : Size{1, 1};
+    // Only whole pictures qualify: in the smaller copies of an atlas, neighbouring frames would bleed into each other.
+    if (frame && frame.rect.size() == size) {
+        const float scale = (transform.a * transform.d - transform.b * transform.c) * m_pixelScale * m_pixelScale;
+        if (std::abs(box.width * box.height * scale) < kMipmapShare * size.width * size.height)
+            frame.texture->requestMipmaps();
+    }
     const float left = frame.rect.x / size.width;
     const float right = (frame.rect.x + frame.rect.width) / size.width;
     const float top = frame.rect.y / size.height;
@@ -70,13 +81,12 @@ void DrawList::addQuad(const Paint& paint, const std::array<Corner, 4>& corners)
     if (shown.isEmpty())
         return;
 
-    const bool isLarge = shown.width * shown.height > kLargeShare * m_area.width * m_area.height;
-    const auto slot = static_cast<float>(reserveQuad(paint, isLarge));
+    const auto slot = static_cast<float>(reserveQuad(paint, shown.width * shown.height));
     for (const Corner& corner : corners)
         m_vertices.push_back({corner.position, corner.uv, premultiplied(corner.color), slot});
 }
 
-std::size_t DrawList::reserveQuad(const Paint& paint, bool isLarge)
+std::size_t DrawList::reserveQuad(const Paint& paint, float coverage)
 {
     if (!m_batches.empty()) {
         Batch& batch = m_batches.back();
@@ -84,17 +94,18 @@ std::size_t DrawList::reserveQuad(const Paint& paint, bool isLarge)
         while (slot < batch.textureCount && batch.textures[slot].get() != paint.texture)
             ++slot;
         const std::size_t textureCount = std::max(batch.textureCount, slot + 1);
-        const std::size_t textureLimit = isLarge || batch.hasLargeQuad || paint.shader ? 1 : kTexturesPerBatch;
-        if (textureCount <= textureLimit && batch.quadCount < kQuadsPerBatch && batch.blend == paint.blend &&
+        const float waste = (batch.coverage + coverage) * static_cast<float>(std::bit_ceil(textureCount) - 1);
+        const bool hasRoom = textureCount <= (paint.shader ? 1 : kTexturesPerBatch) && waste <= kWasteLimit * m_area.width * m_area.height;
+        if (hasRoom && batch.quadCount < kQuadsPerBatch && batch.blend == paint.blend &&
             batch.shader.get() == paint.shader && batch.clip == m_clip) {
             if (slot == batch.textureCount)
                 batch.textures[batch.textureCount++] = paint.texture;
-            batch.hasLargeQuad |= isLarge;
+            batch.coverage += coverage;
             ++batch.quadCount;
             return slot;
         }
     }
-    m_batches.push_back({{paint.texture}, 1, paint.blend, paint.shader, m_clip, isLarge, m_vertices.size() / 4, 1});
+    m_batches.push_back({{paint.texture}, 1, paint.blend, paint.shader, m_clip, coverage, m_vertices.size() / 4, 1});
     return 0;
 }
 

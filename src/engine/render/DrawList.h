@@ -56,7 +56,8 @@ public:
         Blend blend;
         Ref<Shader> shader;
         Clip clip;
-        bool hasLargeQuad = false;
+        /// The sum of the quads' areas on the screen.
+        float coverage = 0;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
 
@@ -92,7 +93,7 @@ public:
 
 private:
     /// Finds or opens the batch for one more quad, and gives the texture's slot in it.
-    std::size_t reserveQuad(const Paint& paint, bool isLarge);
+    std::size_t reserveQuad(const Paint& paint, float coverage);
 
     Size m_area;
     float m_pixelScale = 1;

@@ -136,6 +136,8 @@ Renderer::Renderer() : m_white(Texture::fromPremultiplied(Image::filled(1, 1, wi
 {
     static unsigned contextsMade = 0;
     g_currentContext = ++contextsMade;
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    m_canMakeMipmaps = extensions.find("GL_OES_texture_npot") != extensions.npos;
     createBuffers();
     for (const GLuint attribute : {Programs::kPosition, Programs::kColor, Programs::kTexCoord, Programs::kTextureSlot})
         glEnableVertexAttribArray(attribute);
@@ -154,7 +156,7 @@ void Renderer::forget(const Texture& texture)
         glDeleteTextures(1, &texture.m_handle);
 }
 
-void Renderer::bind(Texture& texture)
+void Renderer::bind(Texture& texture) const
 {
     Image& image = texture.m_image;
     const int staleBegin = std::exchange(texture.m_staleRowsBegin, 0);
@@ -165,12 +167,16 @@ void Renderer::bind(Texture& texture)
             createTexture(image.width, image.height, image.pixels.empty() ? nullptr : image.pixels.data());
         if (!texture.m_isCanvas)
             image.pixels = std::vector<std::uint8_t>();
-        return;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture.m_handle);
+        if (staleBegin < staleEnd) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, image.width, staleEnd - staleBegin, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data() + 4 * staleBegin * image.width);
+        }
     }
-    glBindTexture(GL_TEXTURE_2D, texture.m_handle);
-    if (staleBegin < staleEnd) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, image.width, staleEnd - staleBegin, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data() + 4 * staleBegin * image.width);
+    if (texture.m_wantsMipmaps && m_canMakeMipmaps && !std::exchange(texture.m_hasMipmaps, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     }
 }
 

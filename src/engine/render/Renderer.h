@@ -26,10 +26,11 @@ public:
 private:
     void draw(const DrawList& list, const Rect& viewport, float backgroundAlpha);
     void useProgram(const DrawList::Batch& batch, Size area);
-    static void bind(Texture& texture);
+    void bind(Texture& texture) const;
 
     Programs m_programs;
     Ref<Texture> m_white;
+    bool m_canMakeMipmaps = false;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "support/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,21 @@ std::string driversForWindow()
     if (const std::string wanted = variable("SDL_VIDEODRIVER"); !wanted.empty())
         return wanted;
     return variable("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland";
+}
+
+/// The graphics driver keeps some memory in its globals for good. Once it is unloaded, a leak checker sees that as lost.
+void keepDriverLoaded()
+{
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 void requestContextAttributes()
@@ -76,6 +93,7 @@ bool Screen::open(const std::string& title, Size size, bool visible, std::string
         error = std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
         return false;
     }
+    keepDriverLoaded();
     SDL_GL_SetSwapInterval(visible ? 1 : 0);
     SDL_StopTextInput();
     screen->m_renderer = std::make_unique<Renderer>();

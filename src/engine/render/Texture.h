@@ -25,6 +25,8 @@ public:
 
     /// Copies premultiplied pixels into a canvas, which must have room for them.
     void write(int column, int row, const Image& patch);
+    /// Asks for smaller copies, which keep the picture smooth when it is drawn far below its size.
+    void requestMipmaps() { m_wantsMipmaps = !m_isCanvas; }
     /// Counts the writes, so that a frame can tell whether it looks like the one before.
     unsigned getRevision() const { return m_revision; }
 
@@ -36,6 +38,8 @@ private:
     Image m_image;
     std::string m_path;
     bool m_isCanvas = false;
+    bool m_wantsMipmaps = false;
+    bool m_hasMipmaps = false;
     unsigned m_revision = 0;
     int m_staleRowsBegin = 0;
     int m_staleRowsEnd = 0;
