@@ -58,7 +58,8 @@ TEST_F(RenderTest, SpritesAreUprightAndCanBeFlippedTurnedStretchedAndCut)
 
 TEST_F(RenderTest, APictureDrawnFarBelowItsSizeIsAveraged)
 {
-    const SpriteFrame stripes = painted(312, [](int column, int) { return withAlpha(column % 4 == 0 ? kWhite : kBlack); });
+    const SpriteFrame stripes =
+        painted(312, [](int column, int) { return withAlpha(column % 4 == 0 ? kWhite : kBlack); });
     add(Sprite::create(stripes), {100, 100})->setScale(0.25f);
     EXPECT_TRUE(isNear(pixelAt({100, 100}), {64, 64, 64}));
 }
@@ -203,7 +204,8 @@ TEST_F(RenderTest, LabelsAndSpritesOfSeveralAtlasesShareDrawCalls)
         EXPECT_EQ(pixelAt({20 + 20 * i, 20}).r, 30 * i);
 
     add(square(withAlpha(kGreen), 500), {500, 400});
-    EXPECT_EQ(Director::instance().buildDrawList().getBatches().back().textureCount, 1u) << "a large picture goes alone";
+    EXPECT_EQ(Director::instance().buildDrawList().getBatches().back().textureCount, 1u)
+        << "a large picture goes alone";
 }
 
 TEST_F(RenderTest, AFrameThatLooksLikeTheLastIsNotDrawnAgain)

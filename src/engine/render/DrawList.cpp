@@ -95,7 +95,8 @@ std::size_t DrawList::reserveQuad(const Paint& paint, float coverage)
             ++slot;
         const std::size_t textureCount = std::max(batch.textureCount, slot + 1);
         const float waste = (batch.coverage + coverage) * static_cast<float>(std::bit_ceil(textureCount) - 1);
-        const bool hasRoom = textureCount <= (paint.shader ? 1 : kTexturesPerBatch) && waste <= kWasteLimit * m_area.width * m_area.height;
+        const bool hasRoom = textureCount <= (paint.shader ? 1 : kTexturesPerBatch) &&
+                             waste <= kWasteLimit * m_area.width * m_area.height;
         if (hasRoom && batch.quadCount < kQuadsPerBatch && batch.blend == paint.blend &&
             batch.shader.get() == paint.shader && batch.clip == m_clip) {
             if (slot == batch.textureCount)

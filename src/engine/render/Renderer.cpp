@@ -170,8 +170,8 @@ void Renderer::bind(Texture& texture) const
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.m_handle);
         if (staleBegin < staleEnd) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, image.width, staleEnd - staleBegin, GL_RGBA, GL_UNSIGNED_BYTE,
-                            image.pixels.data() + 4 * staleBegin * image.width);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, image.width, staleEnd - staleBegin, GL_RGBA,
+                            GL_UNSIGNED_BYTE, image.pixels.data() + 4 * staleBegin * image.width);
         }
     }
     if (texture.m_wantsMipmaps && m_canMakeMipmaps && !std::exchange(texture.m_hasMipmaps, true)) {

@@ -24,7 +24,8 @@ std::string driversForWindow()
     return variable("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland";
 }
 
-/// The graphics driver keeps some memory in its globals for good. Once it is unloaded, a leak checker sees that as lost.
+/// The graphics driver keeps some memory in its globals for good. Once it is unloaded, a leak checker sees that as
+/// lost.
 void keepDriverLoaded()
 {
 #ifdef __SANITIZE_ADDRESS__
