@@ -328,3 +328,42 @@ TEST_F(TableTest, TheSameSeedPlaysTheSameGame)
     EXPECT_EQ(stacksAfterPlay(5), first);
     EXPECT_NE(stacksAfterPlay(6), first);
 }
+
+TEST_F(TableTest, PeopleWhoDoAnythingAtAnyTimeNeitherMakeNorLoseMoney)
+{
+    // Diamonds, because no level reward is paid in them.
+    rigging() = {.turnSeconds = 2, .bots = std::map<int, Chips>()};
+    std::vector<Player> people;
+    for (const char* device : {"a", "b", "c", "d"}) {
+        people.push_back(logIn(device));
+        enter(people.back(), 1, Currency::Diamonds);
+    }
+
+    server::Generator generator(9);
+    const auto roll = [&](int low, int high) { return server::roll(generator, low, high); };
+    std::ptrdiff_t potsPaid = 0;
+    for (int step = 0; step < 20'000; ++step) {
+        Player& person = people[roll(0, 3)];
+        const int whim = roll(1, 200);
+        if (whim == 1) {
+            connectTable(person);
+            lookAtTable(person, Command::TableReloginSuccess);
+        } else if (whim == 2) {
+            person.table->send(Message(Command::StandUp));
+        } else if (whim <= 12) {
+            person.table->send(Message(Command::SitDown).byte(roll(0, 5)).int32(roll(35, 60)));
+        } else {
+            act(person, static_cast<Action>(roll(2, 4)), roll(0, 1) ? roll(0, 4) : roll(0, 60));
+        }
+        potsPaid += std::ranges::count(person.table->takeSeen(), Command::PotResult);
+    }
+    EXPECT_GT(potsPaid, 100);
+
+    Chips total = 0;
+    for (Player& person : people) {
+        person.table->send(Message(Command::QuitRoom));
+        person.readAccountData();
+        total += person.diamonds;
+    }
+    EXPECT_EQ(total, 4 * 500);
+}
