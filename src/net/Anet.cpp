@@ -29,7 +29,10 @@ int anetSetErrorMessage(char* err, std::string_view text)
     return -1;
 }
 
-int failWithErrno(char* err, std::string_view step) { return anetSetErrorMessage(err, fmt::format("{}: {}", step, std::strerror(errno))); }
+int failWithErrno(char* err, std::string_view step)
+{
+    return anetSetErrorMessage(err, fmt::format("{}: {}", step, std::strerror(errno)));
+}
 
 template <typename Value>
 int setOption(char* err, int fd, int level, int option, const Value& value, std::string_view step)
@@ -94,7 +97,10 @@ bool bindToSource(char* err, int fd, const char* source)
     return false;
 }
 
-bool startConnect(int fd, const sockaddr* address, socklen_t length) { return connect(fd, address, length) == 0 || errno == EINPROGRESS; }
+bool startConnect(int fd, const sockaddr* address, socklen_t length)
+{
+    return connect(fd, address, length) == 0 || errno == EINPROGRESS;
+}
 
 int anetConnectTcpGeneric(char* err, const char* host, int port, bool nonBlock, const char* source = nullptr)
 {
@@ -171,22 +177,41 @@ int anetSetBlock(char* err, int fd, bool nonBlock)
     return 0;
 }
 
-int anetNonBlock(char* err, int fd) { return anetSetBlock(err, fd, true); }
-int anetBlock(char* err, int fd) { return anetSetBlock(err, fd, false); }
+int anetNonBlock(char* err, int fd)
+{
+    return anetSetBlock(err, fd, true);
+}
+int anetBlock(char* err, int fd)
+{
+    return anetSetBlock(err, fd, false);
+}
 
 int anetKeepAlive(char* err, int fd, int interval)
 {
     const int probeInterval = std::max(interval / kKeepAliveProbes, 1);
-    if (anetTcpKeepAlive(err, fd) != 0 || setOption(err, fd, IPPROTO_TCP, TCP_KEEPIDLE, interval, "setsockopt TCP_KEEPIDLE") != 0 ||
+    if (anetTcpKeepAlive(err, fd) != 0 ||
+        setOption(err, fd, IPPROTO_TCP, TCP_KEEPIDLE, interval, "setsockopt TCP_KEEPIDLE") != 0 ||
         setOption(err, fd, IPPROTO_TCP, TCP_KEEPINTVL, probeInterval, "setsockopt TCP_KEEPINTVL") != 0)
         return -1;
     return setOption(err, fd, IPPROTO_TCP, TCP_KEEPCNT, kKeepAliveProbes, "setsockopt TCP_KEEPCNT");
 }
 
-int anetTcpKeepAlive(char* err, int fd) { return setOption(err, fd, SOL_SOCKET, SO_KEEPALIVE, 1, "setsockopt SO_KEEPALIVE"); }
-int anetEnableTcpNoDelay(char* err, int fd) { return setOption(err, fd, IPPROTO_TCP, TCP_NODELAY, 1, "setsockopt TCP_NODELAY"); }
-int anetDisableTcpNoDelay(char* err, int fd) { return setOption(err, fd, IPPROTO_TCP, TCP_NODELAY, 0, "setsockopt TCP_NODELAY"); }
-int anetSetSendBuffer(char* err, int fd, int bytes) { return setOption(err, fd, SOL_SOCKET, SO_SNDBUF, bytes, "setsockopt SO_SNDBUF"); }
+int anetTcpKeepAlive(char* err, int fd)
+{
+    return setOption(err, fd, SOL_SOCKET, SO_KEEPALIVE, 1, "setsockopt SO_KEEPALIVE");
+}
+int anetEnableTcpNoDelay(char* err, int fd)
+{
+    return setOption(err, fd, IPPROTO_TCP, TCP_NODELAY, 1, "setsockopt TCP_NODELAY");
+}
+int anetDisableTcpNoDelay(char* err, int fd)
+{
+    return setOption(err, fd, IPPROTO_TCP, TCP_NODELAY, 0, "setsockopt TCP_NODELAY");
+}
+int anetSetSendBuffer(char* err, int fd, int bytes)
+{
+    return setOption(err, fd, SOL_SOCKET, SO_SNDBUF, bytes, "setsockopt SO_SNDBUF");
+}
 
 int anetSendTimeout(char* err, int fd, long long milliseconds)
 {
@@ -194,12 +219,27 @@ int anetSendTimeout(char* err, int fd, long long milliseconds)
     return setOption(err, fd, SOL_SOCKET, SO_SNDTIMEO, timeout, "setsockopt SO_SNDTIMEO");
 }
 
-int anetResolve(char* err, const char* host, char* ip, std::size_t size) { return anetGenericResolve(err, host, ip, size, 0); }
-int anetResolveIP(char* err, const char* host, char* ip, std::size_t size) { return anetGenericResolve(err, host, ip, size, AI_NUMERICHOST); }
+int anetResolve(char* err, const char* host, char* ip, std::size_t size)
+{
+    return anetGenericResolve(err, host, ip, size, 0);
+}
+int anetResolveIP(char* err, const char* host, char* ip, std::size_t size)
+{
+    return anetGenericResolve(err, host, ip, size, AI_NUMERICHOST);
+}
 
-int anetTcpConnect(char* err, const char* host, int port) { return anetConnectTcpGeneric(err, host, port, false); }
-int anetTcpNonBlockConnect(char* err, const char* host, int port) { return anetConnectTcpGeneric(err, host, port, true); }
-int anetTcpNonBlockBindConnect(char* err, const char* host, int port, const char* source) { return anetConnectTcpGeneric(err, host, port, true, source); }
+int anetTcpConnect(char* err, const char* host, int port)
+{
+    return anetConnectTcpGeneric(err, host, port, false);
+}
+int anetTcpNonBlockConnect(char* err, const char* host, int port)
+{
+    return anetConnectTcpGeneric(err, host, port, true);
+}
+int anetTcpNonBlockBindConnect(char* err, const char* host, int port, const char* source)
+{
+    return anetConnectTcpGeneric(err, host, port, true, source);
+}
 
 int anetTcpNonBlockBestEffortBindConnect(char* err, const char* host, int port, const char* source)
 {
@@ -207,11 +247,23 @@ int anetTcpNonBlockBestEffortBindConnect(char* err, const char* host, int port, 
     return fd >= 0 ? fd : anetTcpNonBlockConnect(err, host, port);
 }
 
-int anetUnixConnect(char* err, const char* path) { return anetUnixGenericConnect(err, path, false); }
-int anetUnixNonBlockConnect(char* err, const char* path) { return anetUnixGenericConnect(err, path, true); }
+int anetUnixConnect(char* err, const char* path)
+{
+    return anetUnixGenericConnect(err, path, false);
+}
+int anetUnixNonBlockConnect(char* err, const char* path)
+{
+    return anetUnixGenericConnect(err, path, true);
+}
 
-int anetTcpServer(char* err, int port, const char* bindAddress, int backlog) { return anetBindAndListenTcp(err, port, bindAddress, AF_INET, backlog); }
-int anetTcp6Server(char* err, int port, const char* bindAddress, int backlog) { return anetBindAndListenTcp(err, port, bindAddress, AF_INET6, backlog); }
+int anetTcpServer(char* err, int port, const char* bindAddress, int backlog)
+{
+    return anetBindAndListenTcp(err, port, bindAddress, AF_INET, backlog);
+}
+int anetTcp6Server(char* err, int port, const char* bindAddress, int backlog)
+{
+    return anetBindAndListenTcp(err, port, bindAddress, AF_INET6, backlog);
+}
 
 int anetUnixServer(char* err, const char* path, unsigned permissions, int backlog)
 {
@@ -240,10 +292,28 @@ int anetTcpAccept(char* err, int listener, char* ip, std::size_t size, int* port
     return fd;
 }
 
-int anetPeerToString(int fd, char* ip, std::size_t size, int* port) { return describeEnd(getpeername, fd, ip, size, port); }
-int anetSockName(int fd, char* ip, std::size_t size, int* port) { return describeEnd(getsockname, fd, ip, size, port); }
+int anetPeerToString(int fd, char* ip, std::size_t size, int* port)
+{
+    return describeEnd(getpeername, fd, ip, size, port);
+}
+int anetSockName(int fd, char* ip, std::size_t size, int* port)
+{
+    return describeEnd(getsockname, fd, ip, size, port);
+}
 
-int anetRead(int fd, char* buffer, int count) { return repeat(anetRead_S, fd, buffer, count); }
-int anetWrite(int fd, const char* data, int count) { return repeat(anetWrite_S, fd, data, count); }
-int anetRead_S(int fd, char* buffer, int count) { return static_cast<int>(read(fd, buffer, count)); }
-int anetWrite_S(int fd, const char* data, int count) { return static_cast<int>(write(fd, data, count)); }
+int anetRead(int fd, char* buffer, int count)
+{
+    return repeat(anetRead_S, fd, buffer, count);
+}
+int anetWrite(int fd, const char* data, int count)
+{
+    return repeat(anetWrite_S, fd, data, count);
+}
+int anetRead_S(int fd, char* buffer, int count)
+{
+    return static_cast<int>(read(fd, buffer, count));
+}
+int anetWrite_S(int fd, const char* data, int count)
+{
+    return static_cast<int>(write(fd, data, count));
+}

@@ -19,7 +19,10 @@ void unlink(LinkedList* list, const listNode* node)
 
 } // namespace
 
-LinkedList* listCreate() { return new LinkedList; }
+LinkedList* listCreate()
+{
+    return new LinkedList;
+}
 
 void listRelease(LinkedList* list)
 {
@@ -42,12 +45,19 @@ LinkedList* listDup(const LinkedList* list)
     return twin;
 }
 
-LinkedList* listAddNodeHead(LinkedList* list, void* value) { return link(list, new listNode{nullptr, list->head, value}); }
-LinkedList* listAddNodeTail(LinkedList* list, void* value) { return link(list, new listNode{list->tail, nullptr, value}); }
+LinkedList* listAddNodeHead(LinkedList* list, void* value)
+{
+    return link(list, new listNode{nullptr, list->head, value});
+}
+LinkedList* listAddNodeTail(LinkedList* list, void* value)
+{
+    return link(list, new listNode{list->tail, nullptr, value});
+}
 
 LinkedList* listInsertNode(LinkedList* list, listNode* neighbour, void* value, bool after)
 {
-    return link(list, after ? new listNode{neighbour, neighbour->next, value} : new listNode{neighbour->prev, neighbour, value});
+    return link(list, after ? new listNode{neighbour, neighbour->next, value}
+                            : new listNode{neighbour->prev, neighbour, value});
 }
 
 void listDelNode(LinkedList* list, listNode* node)
@@ -73,8 +83,14 @@ listIter listGetIterator(const LinkedList* list, ListDirection direction)
     return {direction == ListDirection::FromHead ? list->head : list->tail, direction};
 }
 
-void listRewind(const LinkedList* list, listIter* iterator) { *iterator = listGetIterator(list, ListDirection::FromHead); }
-void listRewindTail(const LinkedList* list, listIter* iterator) { *iterator = listGetIterator(list, ListDirection::FromTail); }
+void listRewind(const LinkedList* list, listIter* iterator)
+{
+    *iterator = listGetIterator(list, ListDirection::FromHead);
+}
+void listRewindTail(const LinkedList* list, listIter* iterator)
+{
+    *iterator = listGetIterator(list, ListDirection::FromTail);
+}
 
 listNode* listNext(listIter* iterator)
 {

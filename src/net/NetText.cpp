@@ -106,13 +106,15 @@ bool stringmatchlen(const char* pattern, std::size_t patternSize, const char* te
 long long memtoll(std::string_view text, bool* error)
 {
     static constexpr std::pair<std::string_view, long long> kUnits[] = {
-        {"", 1}, {"b", 1}, {"k", 1000}, {"kb", 1 << 10}, {"m", 1'000'000}, {"mb", 1 << 20}, {"g", 1'000'000'000}, {"gb", 1 << 30}};
+        {"", 1},          {"b", 1},        {"k", 1000},          {"kb", 1 << 10},
+        {"m", 1'000'000}, {"mb", 1 << 20}, {"g", 1'000'000'000}, {"gb", 1 << 30}};
     long long amount = 0;
     const char* end = text.data() + text.size();
     const auto [rest, status] = std::from_chars(text.data(), end, amount);
     const std::string unitName = StringUtil::lower({rest, end});
     const auto* unit = std::ranges::find_if(kUnits, [&](const auto& known) { return known.first == unitName; });
-    const bool failed = status != std::errc() || unit == std::end(kUnits) || __builtin_mul_overflow(amount, unit->second, &amount);
+    const bool failed =
+        status != std::errc() || unit == std::end(kUnits) || __builtin_mul_overflow(amount, unit->second, &amount);
     if (error)
         *error = failed;
     return failed ? 0 : amount;
@@ -129,9 +131,15 @@ std::string bytesToHuman(std::uint64_t bytes)
     return fmt::format("{}B", bytes);
 }
 
-int digits10(std::uint64_t value) { return static_cast<int>(fmt::format_int(value).size()); }
+int digits10(std::uint64_t value)
+{
+    return static_cast<int>(fmt::format_int(value).size());
+}
 
-int ll2string(char* buffer, std::size_t size, long long value) { return copyIfItFits(std::to_string(value), buffer, size); }
+int ll2string(char* buffer, std::size_t size, long long value)
+{
+    return copyIfItFits(std::to_string(value), buffer, size);
+}
 
 int d2string(char* buffer, std::size_t size, double value)
 {
@@ -139,8 +147,14 @@ int d2string(char* buffer, std::size_t size, double value)
     return copyIfItFits(std::isnan(value) ? "nan" : fmt::format("{:.17g}", value), buffer, size);
 }
 
-bool string2ll(const char* text, std::size_t size, long long* value) { return parseStrictly({text, size}, value); }
-bool string2l(const char* text, std::size_t size, long* value) { return parseStrictly({text, size}, value); }
+bool string2ll(const char* text, std::size_t size, long long* value)
+{
+    return parseStrictly({text, size}, value);
+}
+bool string2l(const char* text, std::size_t size, long* value)
+{
+    return parseStrictly({text, size}, value);
+}
 
 void getRandomHexChars(char* buffer, std::size_t size)
 {
@@ -163,4 +177,7 @@ std::optional<std::string> getAbsolutePath(std::string_view name)
     return (base / "").string() + path;
 }
 
-bool pathIsBaseName(std::string_view path) { return path.find_first_of("/\\") == path.npos; }
+bool pathIsBaseName(std::string_view path)
+{
+    return path.find_first_of("/\\") == path.npos;
+}

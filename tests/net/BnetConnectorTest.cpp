@@ -37,7 +37,10 @@ class Connector : public NetFixture<> {
 protected:
     Connector() { EXPECT_TRUE(engine.InitServer()); }
 
-    void awaitEvents(std::size_t count) { EXPECT_TRUE(pumpUntil([&] { return link.events.size() >= count; })); }
+    void awaitEvents(std::size_t count)
+    {
+        EXPECT_TRUE(pumpUntil([&] { return link.events.size() >= count; }));
+    }
 
     FileDescriptor accept()
     {
@@ -72,7 +75,10 @@ protected:
     Link link;
 };
 
-auto openFileCount() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
+auto openFileCount()
+{
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
 
 } // namespace
 

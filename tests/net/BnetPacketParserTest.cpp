@@ -39,5 +39,6 @@ TEST(PacketParser, GivesTheSamePacketsHoweverTheStreamIsCut)
 TEST(PacketParser, RefusesAnOversizedLengthAndStartsAfresh)
 {
     for (const std::string& length : {"\x3F\xFE"s, "\x80\0"s})
-        EXPECT_THAT(parse(length + std::string(13, 'x') + packetBytes(1), 4), testing::ElementsAre("error", packetBytes(1)));
+        EXPECT_THAT(parse(length + std::string(13, 'x') + packetBytes(1), 4),
+                    testing::ElementsAre("error", packetBytes(1)));
 }

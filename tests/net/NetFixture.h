@@ -13,7 +13,10 @@
 #include <string>
 #include <thread>
 
-inline std::string bytesOf(const icPacketBase& packet) { return {packet.data(), static_cast<std::size_t>(packet.size())}; }
+inline std::string bytesOf(const icPacketBase& packet)
+{
+    return {packet.data(), static_cast<std::size_t>(packet.size())};
+}
 
 inline std::string packetBytes(unsigned command, const std::string& body = "")
 {
@@ -31,7 +34,10 @@ inline int portOf(const FileDescriptor& socket)
     return port;
 }
 
-inline FileDescriptor listenOnLoopback(int port = 0) { return FileDescriptor(anetTcpServer(nullptr, port, "127.0.0.1", 16)); }
+inline FileDescriptor listenOnLoopback(int port = 0)
+{
+    return FileDescriptor(anetTcpServer(nullptr, port, "127.0.0.1", 16));
+}
 
 inline void sendTo(const FileDescriptor& socket, const std::string& bytes)
 {
@@ -73,7 +79,8 @@ protected:
             char buffer[65536];
             if (aeWait(socket.get(), kAeReadable, 0) <= 0)
                 return false;
-            const int got = anetRead_S(socket.get(), buffer, static_cast<int>(std::min(sizeof buffer, count - bytes.size())));
+            const int got =
+                anetRead_S(socket.get(), buffer, static_cast<int>(std::min(sizeof buffer, count - bytes.size())));
             bytes.append(buffer, std::max(got, 0));
             return got <= 0 || bytes.size() == count;
         }));

@@ -11,8 +11,15 @@ using namespace std::string_literals;
 TEST(NetText, GlobPatterns)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"a*b?[c-a]", "axxbzb", true}, {"a*b?[^a-c]", "axxbzb", false}, {"**", "", true}, {"?", "", false},
-        {"*ab", "aab", true}, {"a\\*", "a*", true}, {"a\\*", "ab", false}, {"[\\]]x", "]x", true}, {"A", "a", false},
+        {"a*b?[c-a]", "axxbzb", true},
+        {"a*b?[^a-c]", "axxbzb", false},
+        {"**", "", true},
+        {"?", "", false},
+        {"*ab", "aab", true},
+        {"a\\*", "a*", true},
+        {"a\\*", "ab", false},
+        {"[\\]]x", "]x", true},
+        {"A", "a", false},
         {"*a*a*a*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false}};
     for (const auto& [pattern, text, matches] : cases)
         EXPECT_EQ(stringmatch(pattern, text, false), matches) << pattern << " on " << text;
@@ -90,7 +97,8 @@ TEST(Anet, ConnectsAndSaysWhyItCannot)
     EXPECT_EQ(anetPeerToString(listener.get(), ip, sizeof ip, nullptr), -1);
     EXPECT_STREQ(ip, "?");
 
-    const FileDescriptor client(anetTcpNonBlockBestEffortBindConnect(error, "127.0.0.1", portOf(listener), "192.0.2.1"));
+    const FileDescriptor client(
+        anetTcpNonBlockBestEffortBindConnect(error, "127.0.0.1", portOf(listener), "192.0.2.1"));
     ASSERT_TRUE(client);
     EXPECT_EQ(anetKeepAlive(error, client.get(), 30), 0);
     int port = 0;

@@ -10,7 +10,8 @@ TEST(Math, DerivedConstantsAndSeedsHaveTheirExactBits)
     EXPECT_EQ(std::bit_cast<unsigned>(icMath::M_RAD2DEG), 0x42652EE0u);
     EXPECT_EQ(std::bit_cast<unsigned>(icMath::M_DEG2RAD), 0x3C8EFA35u);
     icMath::Init();
-    for (const auto& [index, seed] : {std::pair{0, 0x350000u}, {128, 0x138000}, {255, 0}, {256, 0x7F8000}, {384, 0x510000}})
+    for (const auto& [index, seed] :
+         {std::pair{0, 0x350000u}, {128, 0x138000}, {255, 0}, {256, 0x7F8000}, {384, 0x510000}})
         EXPECT_EQ(icMath::iSqrt[index], seed) << index;
 }
 

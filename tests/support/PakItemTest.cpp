@@ -63,7 +63,9 @@ TEST(PakItem, TellsTheCallerWhoOwnsTheContent)
     } cases[] = {
         {"k3\0\0\0"s, kPakPlain, "k3\0\0\0"s},
         {"k3\2\3\4\0body"s, kPakStored, "body"},
-        {"k3\1\0\xFF\xFF" "body"s, kPakStored, "body"},
+        {"k3\1\0\xFF\xFF"
+         "body"s,
+         kPakStored, "body"},
         {kHuffmanHeader + "\2\0\0\0\x82\1"s, kPakDecoded, "AA"},
         // What cannot be decoded has no content.
         {kHuffmanHeader, kPakDecoded, ""},
@@ -76,7 +78,8 @@ TEST(PakItem, TellsTheCallerWhoOwnsTheContent)
     for (auto [file, result, expected] : cases) {
         unsigned char* content = nullptr;
         std::int64_t length = -1;
-        EXPECT_EQ(GetPakData(reinterpret_cast<unsigned char*>(file.data()), std::ssize(file), &content, &length), result);
+        EXPECT_EQ(GetPakData(reinterpret_cast<unsigned char*>(file.data()), std::ssize(file), &content, &length),
+                  result);
         EXPECT_EQ(std::string(content, content + length), expected) << StringUtil::hex(file);
         if (result == kPakDecoded)
             std::free(content);
