@@ -7,5 +7,9 @@ class icSVar;
 /// The lucky wheel.
 class CLuckTurn : public CPopuLayer {
 public:
+    static CLuckTurn* create();
+    static void open();
+
+    void updateUI(const icSVar& config);
     void updateLuckturnStatus(bool won, const icSVar& result);
 };
