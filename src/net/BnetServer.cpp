@@ -4,6 +4,10 @@
 #include "net/ServerCore.h"
 #include "net/ServerState.h"
 #include "net/TimerWheel.h"
+#include "net/server/BnetHttpServer.h"
+#include "net/server/HostGlue.h"
+#include "net/server/Listeners.h"
+#include "net/server/ServerClient.h"
 #include "support/Log.h"
 #include "support/StringUtil.h"
 
@@ -45,14 +49,18 @@ icBnetServer::icBnetServer()
 icBnetServer::~icBnetServer()
 {
     cancelTick();
-    if (_rbrigth.data == this)
-        _rbrigth = {};
+    if (_rbrigth.data != this)
+        return;
+    closeListeningSockets(true);
+    freeAllClients();
+    _rbrigth = {};
 }
 
 void icBnetServer::Init()
 {
     InitServerConfig();
-    _rbrigth = {.data = this, .onShutDown = shutDown};
+    m_httpServer = std::make_unique<icBnetHttpServer>(this);
+    _rbrigth = {this, handle_net_onconnect, handle_net_packet, handle_net_disconnect, shutDown};
 }
 
 bool icBnetServer::InitServer()
@@ -117,6 +125,21 @@ void icBnetServer::ServerCorn()
 std::int64_t icBnetServer::GetUnixTime() const
 {
     return serverState().unixTime;
+}
+
+bool icBnetServer::CloseSocket(const icBnetHandler* handler) { return handler->CloseSocket() != 0; }
+
+std::string icBnetServer::GetPeerAddress(const icBnetHandler* handler) const { return handler->GetAddr(); }
+
+bool icBnetServer::UpgradeWebsocket(icBnetHttpConnection* from, std::shared_ptr<icBnetWsConnection> to)
+{
+    serverClient* client = from->GetContext();
+    if (!client)
+        return false;
+    client->kind = serverClient::Kind::WebSocket;
+    attachHandler(client, std::move(to));
+    netLog(kNetWarning, "Web Socket fd:%d On Upgrade", client->socket.get());
+    return true;
 }
 
 void icBnetServer::SetListenPort(int port)

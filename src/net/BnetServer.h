@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class icBnetHandler;
 class icBnetHttpConnection;
 class icBnetHttpRequest;
+class icBnetHttpServer;
 class icBnetPacket;
 class icBnetWsConnection;
 class icBnetWsPacket;
@@ -12,6 +15,7 @@ class icBnetWsPacket;
 /// The face of the network engine. Constructing it loads the defaults, InitServer creates the event loop and the timer
 /// wheel, and RunServerWhileBlocked, called once a frame, moves every connector and timer along without waiting.
 /// There is one engine in a process; its loop outlives this object, so connectors may be deleted after it.
+/// A host that sets a port or a Unix socket also accepts binary, HTTP and WebSocket connections; the game sets none.
 class icBnetServer {
 public:
     icBnetServer();
@@ -22,7 +26,8 @@ public:
     /// Ends the timers and the loop. Also runs after SIGINT or SIGTERM, just before the process ends.
     virtual void OnShutDown();
 
-    // A host that listens overrides these.
+    // A host that listens overrides these. A result other than 0 closes a binary connection, and answers a request
+    // with 404.
     virtual void OnConnect(icBnetHandler*) {}
     virtual void OnDisconnect(icBnetHandler*) {}
     virtual int OnProcessPacket(icBnetHandler*, icBnetPacket*) { return -1; }
@@ -42,6 +47,13 @@ public:
     void ServerCorn();
     bool IsRunning() const { return false; }
     std::int64_t GetUnixTime() const;
+
+    icBnetHttpServer* GetHttpServer() const { return m_httpServer.get(); }
+    /// Closes the connection once its output is written. False when it is gone already.
+    bool CloseSocket(const icBnetHandler* handler);
+    std::string GetPeerAddress(const icBnetHandler* handler) const;
+    /// Hands the HTTP connection's client over to the WebSocket connection.
+    bool UpgradeWebsocket(icBnetHttpConnection* from, std::shared_ptr<icBnetWsConnection> to);
 
     // The configuration; set it before InitServer.
     void SetListenPort(int port);
@@ -67,5 +79,6 @@ private:
     void InitServerCorn();
     void cancelTick();
 
+    std::unique_ptr<icBnetHttpServer> m_httpServer;
     long long m_tickId = -1;
 };

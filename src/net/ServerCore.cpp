@@ -4,6 +4,8 @@
 #include "net/NetTime.h"
 #include "net/Process.h"
 #include "net/ServerState.h"
+#include "net/server/Listeners.h"
+#include "net/server/ServerClient.h"
 
 ServerBridge _rbrigth;
 
@@ -21,11 +23,12 @@ int InitServer()
     if (!loop)
         return -1;
     serverState().loop.reset(loop, aeDeleteEventLoop);
-    return 0;
+    return openListeningSockets();
 }
 
 void prepareForShutdown()
 {
+    closeListeningSockets(true);
     netLog(kNetWarning, "Server is now ready to exit, bye bye...");
 }
 
@@ -40,7 +43,7 @@ void InitServerConfig()
 int InitTCPServer()
 {
     if (serverState().loop)
-        return 0;
+        return openListeningSockets();
     if (IsDeamonize())
         daemonize();
     return InitServer();
@@ -60,6 +63,8 @@ void serverCron()
             _rbrigth.onShutDown(_rbrigth.data);
     });
     updateCachedTime();
+    clientsCron();
+    freeClientsInAsyncFreeQueueBnet();
 }
 
 void updateCachedTime()

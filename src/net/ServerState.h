@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/FileDescriptor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,6 +9,7 @@
 #include <vector>
 
 struct aeEventLoop;
+struct serverClient;
 
 /// What a host may set before the engine starts.
 struct ServerConfig {
@@ -34,6 +37,9 @@ struct ServerState {
     ServerConfig config;
     /// Null until the engine starts and after it shuts down. A pass holds a share, so a handler may shut down.
     std::shared_ptr<aeEventLoop> loop;
+    std::vector<FileDescriptor> listeners;
+    std::uint64_t lastClientId = 0;
+    std::vector<serverClient*> clientsToClose;
     /// The wall clock at the last tick.
     std::int64_t unixTime = 0;
     std::int64_t unixTimeMs = 0;

@@ -75,16 +75,19 @@ protected:
     std::string receive(const FileDescriptor& socket, std::size_t count = std::string::npos)
     {
         std::string bytes;
-        EXPECT_TRUE(pumpUntil([&] {
-            char buffer[65536];
-            if (aeWait(socket.get(), kAeReadable, 0) <= 0)
-                return false;
-            const int got =
-                anetRead_S(socket.get(), buffer, static_cast<int>(std::min(sizeof buffer, count - bytes.size())));
-            bytes.append(buffer, std::max(got, 0));
-            return got <= 0 || bytes.size() == count;
-        }));
+        EXPECT_TRUE(pumpUntil([&] { return receiveSome(socket, bytes, count); }));
         return bytes;
+    }
+
+    /// Appends what has arrived, and tells whether the count is reached or the socket has closed.
+    static bool receiveSome(const FileDescriptor& socket, std::string& bytes, std::size_t count)
+    {
+        char buffer[65536];
+        if (aeWait(socket.get(), kAeReadable, 0) <= 0)
+            return false;
+        const int got = anetRead_S(socket.get(), buffer, static_cast<int>(std::min(sizeof buffer, count - bytes.size())));
+        bytes.append(buffer, std::max(got, 0));
+        return got <= 0 || bytes.size() == count;
     }
 
     support::VirtualClock clock;

@@ -1,0 +1,8 @@
+#pragma once
+
+struct aeEventLoop;
+
+/// The read handler of every accepted connection, whose data is the serverClient. The first bytes decide the kind of
+/// the connection: a request for the cross-domain policy, HTTP if they hold a whole request head, and otherwise binary
+/// frames, each led by the 16-bit length of its rest.
+void readQueryFromClientBnet(aeEventLoop* loop, int fd, void* data, int firedMask);
