@@ -127,9 +127,15 @@ std::int64_t icBnetServer::GetUnixTime() const
     return serverState().unixTime;
 }
 
-bool icBnetServer::CloseSocket(const icBnetHandler* handler) { return handler->CloseSocket() != 0; }
+bool icBnetServer::CloseSocket(const icBnetHandler* handler)
+{
+    return handler->CloseSocket() != 0;
+}
 
-std::string icBnetServer::GetPeerAddress(const icBnetHandler* handler) const { return handler->GetAddr(); }
+std::string icBnetServer::GetPeerAddress(const icBnetHandler* handler) const
+{
+    return handler->GetAddr();
+}
 
 bool icBnetServer::UpgradeWebsocket(icBnetHttpConnection* from, std::shared_ptr<icBnetWsConnection> to)
 {

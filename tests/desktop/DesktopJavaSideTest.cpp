@@ -46,7 +46,8 @@ TEST_F(DesktopSide, AProfileKeepsItsOwnPrivateDeviceId)
 
 TEST_F(DesktopSide, ReadsTheLocaleAndTheComputersOwnBattery)
 {
-    for (const auto& [name, expected] : {std::pair{"zh_TW.UTF-8", "zh TW"}, {"it_IT@euro", "it IT"}, {"C.UTF-8", "en US"}, {"vi", "vi US"}})
+    for (const auto& [name, expected] :
+         {std::pair{"zh_TW.UTF-8", "zh TW"}, {"it_IT@euro", "it IT"}, {"C.UTF-8", "en US"}, {"vi", "vi US"}})
         EXPECT_EQ(parseLocale(name).language + ' ' + parseLocale(name).country, expected);
 
     writeFile("power/mouse/type", "Battery\n");
@@ -94,7 +95,8 @@ TEST_F(DesktopSide, AChosenPictureArrivesAsASquareHeadAndAnythingElseNotAtAll)
     writeImage("wide.png", 900, 600, {200, 40, 40, 255});
     writeFile("notes.png", "no picture");
     std::vector<std::string> picked;
-    for (const std::string& path : {std::string(), (folder() / "notes.png").string(), (folder() / "wide.png").string()}) {
+    for (const std::string& path :
+         {std::string(), (folder() / "notes.png").string(), (folder() / "wide.png").string()}) {
         side->setFileChooser([path] { return path; });
         bridge.openPhoto([&](const std::string& saved) { picked.push_back(saved); });
         frames(3);

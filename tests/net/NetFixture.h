@@ -85,7 +85,8 @@ protected:
         char buffer[65536];
         if (aeWait(socket.get(), kAeReadable, 0) <= 0)
             return false;
-        const int got = anetRead_S(socket.get(), buffer, static_cast<int>(std::min(sizeof buffer, count - bytes.size())));
+        const int got =
+            anetRead_S(socket.get(), buffer, static_cast<int>(std::min(sizeof buffer, count - bytes.size())));
         bytes.append(buffer, std::max(got, 0));
         return got <= 0 || bytes.size() == count;
     }

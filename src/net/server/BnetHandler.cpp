@@ -20,7 +20,10 @@ icBnetHandler::icBnetHandler()
     m_closeTimer.SetCallback(this, kCloseTimerId);
 }
 
-int icBnetHandler::Send(const icBnetPacket* packet) const { return Send(packet->data(), packet->size()); }
+int icBnetHandler::Send(const icBnetPacket* packet) const
+{
+    return Send(packet->data(), packet->size());
+}
 
 int icBnetHandler::Send(const char* bytes, std::size_t count) const
 {
@@ -38,9 +41,18 @@ int icBnetHandler::CloseSocket() const
     return 1;
 }
 
-int icBnetHandler::GetID() const { return m_client ? static_cast<int>(m_client->id) : 0; }
-int icBnetHandler::GetSocketFD() const { return m_client ? m_client->socket.get() : 0; }
-std::string icBnetHandler::GetAddr() const { return m_client ? getClientPeerId(m_client) : ""; }
+int icBnetHandler::GetID() const
+{
+    return m_client ? static_cast<int>(m_client->id) : 0;
+}
+int icBnetHandler::GetSocketFD() const
+{
+    return m_client ? m_client->socket.get() : 0;
+}
+std::string icBnetHandler::GetAddr() const
+{
+    return m_client ? getClientPeerId(m_client) : "";
+}
 
 void icBnetHandler::StartIdleTimer()
 {

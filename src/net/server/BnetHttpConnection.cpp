@@ -55,4 +55,7 @@ void icBnetHttpConnection::onUpgrade(std::string_view rest)
     m_routes->onWebsocket(this, m_request, rest);
 }
 
-void icBnetHttpConnection::onError(const icBnetHttpError& error) { m_routes->onErrorReponse(this, error); }
+void icBnetHttpConnection::onError(const icBnetHttpError& error)
+{
+    m_routes->onErrorReponse(this, error);
+}

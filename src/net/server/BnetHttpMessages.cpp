@@ -28,14 +28,18 @@ std::string render(std::string firstLine, const HttpHeaders& headers, const std:
 
 } // namespace
 
-bool CaseKeyCmp::operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+bool CaseKeyCmp::operator()(const std::string& a, const std::string& b) const
+{
+    return strcasecmp(a.c_str(), b.c_str()) < 0;
+}
 
 void icBnetHttpRequest::parseUrl()
 {
     http_parser_url parts{};
     if (!schema.empty() || http_parser_parse_url(url.data(), url.size(), 0, &parts) != 0)
         return;
-    for (const auto& [field, text] : {std::pair{UF_SCHEMA, &schema}, {UF_HOST, &host}, {UF_PATH, &path}, {UF_QUERY, &query}}) {
+    for (const auto& [field, text] :
+         {std::pair{UF_SCHEMA, &schema}, {UF_HOST, &host}, {UF_PATH, &path}, {UF_QUERY, &query}}) {
         if (parts.field_set & 1 << field)
             *text = url.substr(parts.field_data[field].off, parts.field_data[field].len);
     }
@@ -52,7 +56,8 @@ void icBnetHttpRequest::parseQuery()
     for (const std::string& parameter : StringUtil::split(query, "&")) {
         const auto pieces = StringUtil::split(parameter, "=");
         if (pieces.size() == 1 || pieces.size() == 2)
-            params.emplace(icBnetHttpUtil::unescape(pieces[0]), pieces.size() == 2 ? icBnetHttpUtil::unescape(pieces[1]) : "");
+            params.emplace(icBnetHttpUtil::unescape(pieces[0]),
+                           pieces.size() == 2 ? icBnetHttpUtil::unescape(pieces[1]) : "");
     }
 }
 
@@ -76,7 +81,9 @@ std::string icBnetHttpRequest::dump()
     if (method == kPost || method == kPut)
         replaceHeader(headers, "Content-Length", std::to_string(body.size()));
     const std::string target = query.empty() ? path : path + '?' + query;
-    return render(fmt::format("{} {} HTTP/{}.{}", icBnetHttpUtil::methodStr(method), target, majorVersion, minorVersion), headers, body);
+    return render(
+        fmt::format("{} {} HTTP/{}.{}", icBnetHttpUtil::methodStr(method), target, majorVersion, minorVersion), headers,
+        body);
 }
 
 icBnetHttpResponse::icBnetHttpResponse(int code, HttpHeaders responseHeaders, std::string responseBody)

@@ -15,7 +15,8 @@ void icBnetHttpServer::setHttpCallback(const std::string& path, HttpCallback cal
     editRoute(path, check).http = callback;
 }
 
-void icBnetHttpServer::setWsCallback(const std::string& path, icBnetWsConnection::Callback callback, CheckCallback check)
+void icBnetHttpServer::setWsCallback(const std::string& path, icBnetWsConnection::Callback callback,
+                                     CheckCallback check)
 {
     editRoute(path, check).webSocket = callback;
 }
@@ -34,10 +35,22 @@ icBnetHttpServer::Route icBnetHttpServer::routeOf(const icBnetHttpRequest& reque
     return found != m_routes.end() ? found->second : Route();
 }
 
-void icBnetHttpServer::OnConnect(icBnetHttpConnection* connection) { m_host->OnConnect(connection); }
-void icBnetHttpServer::OnDisconnect(icBnetHttpConnection* connection) { m_host->OnDisconnect(connection); }
-void icBnetHttpServer::OnDisconnect(icBnetWsConnection* connection) { m_host->OnDisconnect(connection); }
-int icBnetHttpServer::OnProcessPacket(icBnetWsConnection* connection, const icBnetWsPacket* packet) { return m_host->OnProcessPacket(connection, packet); }
+void icBnetHttpServer::OnConnect(icBnetHttpConnection* connection)
+{
+    m_host->OnConnect(connection);
+}
+void icBnetHttpServer::OnDisconnect(icBnetHttpConnection* connection)
+{
+    m_host->OnDisconnect(connection);
+}
+void icBnetHttpServer::OnDisconnect(icBnetWsConnection* connection)
+{
+    m_host->OnDisconnect(connection);
+}
+int icBnetHttpServer::OnProcessPacket(icBnetWsConnection* connection, const icBnetWsPacket* packet)
+{
+    return m_host->OnProcessPacket(connection, packet);
+}
 
 void icBnetHttpServer::PraserData(icBnetHttpConnection* connection, std::string_view bytes)
 {
@@ -64,7 +77,8 @@ void icBnetHttpServer::onRequest(icBnetHttpConnection* connection, const icBnetH
     }
 }
 
-void icBnetHttpServer::onWebsocket(icBnetHttpConnection* connection, const icBnetHttpRequest& request, std::string_view rest)
+void icBnetHttpServer::onWebsocket(icBnetHttpConnection* connection, const icBnetHttpRequest& request,
+                                   std::string_view rest)
 {
     const icBnetWsConnection::Callback callback = routeOf(request).webSocket;
     if (callback && !authRequest(connection, request))

@@ -11,7 +11,10 @@ constexpr unsigned kLength16 = 126, kLength64 = 127;
 constexpr std::size_t kStartSize = 2, kKeySize = 4;
 constexpr int kCloseDelayMs = 500;
 
-bool isControl(icBnetWsParser::Opcode opcode) { return opcode >= icBnetWsParser::Opcode::Close; }
+bool isControl(icBnetWsParser::Opcode opcode)
+{
+    return opcode >= icBnetWsParser::Opcode::Close;
+}
 
 } // namespace
 
@@ -123,7 +126,9 @@ bool icBnetWsParser::takeDataFrame()
 void icBnetWsParser::sendFrame(bool isFinal, Opcode opcode, std::string_view payload) const
 {
     const std::uint64_t length = payload.size();
-    const int extendedSize = length < kLength16 ? 0 : length <= UINT16_MAX ? sizeof(std::uint16_t) : sizeof(std::uint64_t);
+    const int extendedSize = length < kLength16     ? 0
+                             : length <= UINT16_MAX ? sizeof(std::uint16_t)
+                                                    : sizeof(std::uint64_t);
     std::string frame;
     frame += static_cast<char>(static_cast<unsigned>(opcode) | (isFinal ? kFinalBit : 0));
     frame += static_cast<char>(extendedSize == 0 ? length : length <= UINT16_MAX ? kLength16 : kLength64);

@@ -24,7 +24,10 @@ public:
     /// Returns 0, or -1 from the first bad frame on.
     int onRead(std::string_view bytes);
 
-    void send(std::string_view payload, bool binary) const { sendFrame(true, binary ? Opcode::Binary : Opcode::Text, payload); }
+    void send(std::string_view payload, bool binary) const
+    {
+        sendFrame(true, binary ? Opcode::Binary : Opcode::Text, payload);
+    }
     /// Answers text with text, and anything else with binary.
     void send(std::string_view payload) const { send(payload, m_messageType != Opcode::Text); }
     void ping(std::string_view payload) const { sendFrame(true, Opcode::Ping, payload); }

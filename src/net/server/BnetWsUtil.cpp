@@ -60,6 +60,10 @@ void icBnetWsUtil::buildRequest(icBnetHttpRequest& request)
     std::ranges::generate(key, [] { return static_cast<char>(support::Random::bits()); });
     request.parseUrl();
     const std::string schema = request.schema == "ws" ? "http" : request.schema == "wss" ? "https" : request.schema;
-    request.headers.insert({{kUpgrade, kWebSocket}, {kConnection, kUpgrade}, {kProtocol, "chat"}, {kVersion, "13"},
-                            {kKey, StringUtil::base64Encode(key)}, {"Origin", schema + "://" + request.authority()}});
+    request.headers.insert({{kUpgrade, kWebSocket},
+                            {kConnection, kUpgrade},
+                            {kProtocol, "chat"},
+                            {kVersion, "13"},
+                            {kKey, StringUtil::base64Encode(key)},
+                            {"Origin", schema + "://" + request.authority()}});
 }

@@ -108,7 +108,8 @@ void readQueryFromClientBnet(aeEventLoop*, int fd, void* data, int)
     client->lastInteraction = serverState().unixTime;
     if (client->query.size() > serverState().config.queryBufferLimit) {
         netLog(kNetWarning, "Closing client that reached max query buffer length: %s (qbuf initial bytes: %s)",
-               catClientInfoString("", client).c_str(), fmt::format("{:?}", client->query.substr(0, kLoggedBytes)).c_str());
+               catClientInfoString("", client).c_str(),
+               fmt::format("{:?}", client->query.substr(0, kLoggedBytes)).c_str());
         return freeClient(client);
     }
     processInputBufferBnet(client);

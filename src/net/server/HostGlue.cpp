@@ -12,12 +12,27 @@ namespace {
 
 using Kind = serverClient::Kind;
 
-icBnetServer& hostOf(void* host) { return *static_cast<icBnetServer*>(host); }
-icBnetHttpServer& routesOf(void* host) { return *hostOf(host).GetHttpServer(); }
-auto* asHttp(icBnetHandler* handler) { return static_cast<icBnetHttpConnection*>(handler); }
-auto* asWebSocket(icBnetHandler* handler) { return static_cast<icBnetWsConnection*>(handler); }
+icBnetServer& hostOf(void* host)
+{
+    return *static_cast<icBnetServer*>(host);
+}
+icBnetHttpServer& routesOf(void* host)
+{
+    return *hostOf(host).GetHttpServer();
+}
+auto* asHttp(icBnetHandler* handler)
+{
+    return static_cast<icBnetHttpConnection*>(handler);
+}
+auto* asWebSocket(icBnetHandler* handler)
+{
+    return static_cast<icBnetWsConnection*>(handler);
+}
 
-const char* labelOf(Kind kind) { return kind == Kind::Http ? "Http " : kind == Kind::WebSocket ? "WebSocket " : ""; }
+const char* labelOf(Kind kind)
+{
+    return kind == Kind::Http ? "Http " : kind == Kind::WebSocket ? "WebSocket " : "";
+}
 
 int ProcessData(icBnetServer& host, icBnetHandler* handler, std::string_view frame)
 {

@@ -15,7 +15,8 @@ constexpr std::size_t kMaxLineSize = 65536;
 void addLine(serverClient* client, std::string_view prefix, std::string_view text)
 {
     std::string line = fmt::format("{}{}", prefix, text);
-    std::ranges::replace_if(line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
     addReplyStringBnet(client, line + "\r\n");
 }
 
@@ -63,18 +64,43 @@ std::optional<std::vector<std::string>> processInlineBuffer(serverClient* client
     return arguments ? arguments : setProtocolErrorFromClient(client, "Protocol error: unbalanced quotes in request");
 }
 
-void addReplyError(serverClient* client, std::string_view text) { addLine(client, "-ERR ", text); }
-void addReplyStatus(serverClient* client, std::string_view text) { addLine(client, "+", text); }
-void addReplyLongLong(serverClient* client, long long number) { addLine(client, ":", std::to_string(number)); }
-void addReplyMultiBulkLen(serverClient* client, long long count) { addLine(client, "*", std::to_string(count)); }
-void addReplyBulk(serverClient* client, std::string_view bytes) { addReplyStringBnet(client, fmt::format("${}\r\n{}\r\n", bytes.size(), bytes)); }
-void addReplyBulkCString(serverClient* client, const char* text) { text ? addReplyBulk(client, text) : addLine(client, "$", "-1"); }
-void addReplyBulkLongLong(serverClient* client, long long number) { addReplyBulk(client, std::to_string(number)); }
-void addReplyDouble(serverClient* client, double number) { addReplyBulk(client, fmt::format("{:.17g}", number)); }
+void addReplyError(serverClient* client, std::string_view text)
+{
+    addLine(client, "-ERR ", text);
+}
+void addReplyStatus(serverClient* client, std::string_view text)
+{
+    addLine(client, "+", text);
+}
+void addReplyLongLong(serverClient* client, long long number)
+{
+    addLine(client, ":", std::to_string(number));
+}
+void addReplyMultiBulkLen(serverClient* client, long long count)
+{
+    addLine(client, "*", std::to_string(count));
+}
+void addReplyBulk(serverClient* client, std::string_view bytes)
+{
+    addReplyStringBnet(client, fmt::format("${}\r\n{}\r\n", bytes.size(), bytes));
+}
+void addReplyBulkCString(serverClient* client, const char* text)
+{
+    text ? addReplyBulk(client, text) : addLine(client, "$", "-1");
+}
+void addReplyBulkLongLong(serverClient* client, long long number)
+{
+    addReplyBulk(client, std::to_string(number));
+}
+void addReplyDouble(serverClient* client, double number)
+{
+    addReplyBulk(client, fmt::format("{:.17g}", number));
+}
 
 std::string* addDeferredMultiBulkLength(serverClient* client)
 {
-    return client->closeAfterReply || prepareClientToWriteBnet(client) != 0 ? nullptr : &client->replyList.emplace_back();
+    return client->closeAfterReply || prepareClientToWriteBnet(client) != 0 ? nullptr
+                                                                            : &client->replyList.emplace_back();
 }
 
 void setDeferredMultiBulkLength(std::string* placeholder, long long count)

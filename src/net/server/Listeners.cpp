@@ -42,8 +42,14 @@ void acceptClients(int listener, bool isUnix)
     }
 }
 
-void acceptTcpHandlerBnet(aeEventLoop*, int listener, void*, int) { acceptClients(listener, false); }
-void acceptUnixHandlerBnet(aeEventLoop*, int listener, void*, int) { acceptClients(listener, true); }
+void acceptTcpHandlerBnet(aeEventLoop*, int listener, void*, int)
+{
+    acceptClients(listener, false);
+}
+void acceptUnixHandlerBnet(aeEventLoop*, int listener, void*, int)
+{
+    acceptClients(listener, true);
+}
 
 bool keepListener(char* error, int fd, aeFileProc acceptHandler)
 {
@@ -58,7 +64,8 @@ bool listenToPort(int port, const std::vector<std::string>& addresses, int backl
 {
     char error[kAnetErrorSize] = "";
     const auto listenOn = [&](const char* address, bool isIpv6) {
-        return keepListener(error, (isIpv6 ? anetTcp6Server : anetTcpServer)(error, port, address, backlog), acceptTcpHandlerBnet);
+        return keepListener(error, (isIpv6 ? anetTcp6Server : anetTcpServer)(error, port, address, backlog),
+                            acceptTcpHandlerBnet);
     };
     const auto fail = [&](const char* address) {
         netLog(kNetWarning, "Creating Server TCP listening socket %s:%d: %s", address, port, error);
@@ -77,14 +84,18 @@ bool listenToPort(int port, const std::vector<std::string>& addresses, int backl
     return true;
 }
 
-bool listenToPortHttp(const ServerConfig& config) { return listenToPort(config.httpPort, {}, config.httpBacklog); }
+bool listenToPortHttp(const ServerConfig& config)
+{
+    return listenToPort(config.httpPort, {}, config.httpBacklog);
+}
 
 bool listenToUnixSocket(const ServerConfig& config)
 {
     char error[kAnetErrorSize] = "";
     const char* path = config.unixSocketPath.c_str();
     unlink(path);
-    if (keepListener(error, anetUnixServer(error, path, config.unixSocketPermissions, config.tcpBacklog), acceptUnixHandlerBnet))
+    if (keepListener(error, anetUnixServer(error, path, config.unixSocketPermissions, config.tcpBacklog),
+                     acceptUnixHandlerBnet))
         return true;
     netLog(kNetWarning, "Cannot listen on %s: %s", path, error);
     return false;
@@ -98,7 +109,8 @@ int openListeningSockets()
         return 0;
     const ServerConfig& config = serverState().config;
     if ((config.port == 0 || listenToPort(config.port, config.bindAddresses, config.tcpBacklog)) &&
-        (config.httpPort == 0 || listenToPortHttp(config)) && (config.unixSocketPath.empty() || listenToUnixSocket(config)))
+        (config.httpPort == 0 || listenToPortHttp(config)) &&
+        (config.unixSocketPath.empty() || listenToUnixSocket(config)))
         return 0;
     closeListeningSockets(false);
     return -1;

@@ -16,7 +16,10 @@ constexpr std::int64_t kClosingPatienceSeconds = 30;
 constexpr std::size_t kChunkOverhead = 32;
 constexpr std::size_t kMinClientsPerTick = 5;
 
-std::int64_t idleSeconds(const serverClient& client) { return serverState().unixTime - client.lastInteraction; }
+std::int64_t idleSeconds(const serverClient& client)
+{
+    return serverState().unixTime - client.lastInteraction;
+}
 
 void clientsCronResizeQueryBuffer(serverClient& client)
 {
@@ -33,8 +36,8 @@ void clientsCronResizeQueryBuffer(serverClient& client)
 
 std::string flagsOf(const serverClient& client)
 {
-    const std::string flags = fmt::format("{}{}{}", client.closeAfterReply ? "c" : "", client.queuedForClosing ? "A" : "",
-                                          client.isUnix ? "U" : "");
+    const std::string flags = fmt::format("{}{}{}", client.closeAfterReply ? "c" : "",
+                                          client.queuedForClosing ? "A" : "", client.isUnix ? "U" : "");
     return flags.empty() ? "N" : flags;
 }
 
@@ -148,13 +151,14 @@ std::string catClientInfoString(std::string text, serverClient* client)
 {
     const ServerState& state = serverState();
     const int events = state.loop ? aeGetFileEvents(state.loop.get(), client->socket.get()) : kAeNone;
-    return text +
-           fmt::format("id={} addr={} fd={} name= age={} idle={} flags={} qbuf={} qbuf-free={} obl={} oll={} omem={} events={}{}",
-                       client->id, getClientPeerId(client), client->socket.get(), state.unixTime - client->createdAt,
-                       idleSeconds(*client), flagsOf(*client), client->query.size(),
-                       client->query.capacity() - client->query.size(), client->replyBufferSize, client->replyList.size(),
-                       getClientOutputBufferMemoryUsage(client), events & kAeReadable ? "r" : "",
-                       events & kAeWritable ? "w" : "");
+    return text + fmt::format("id={} addr={} fd={} name= age={} idle={} flags={} qbuf={} qbuf-free={} obl={} oll={} "
+                              "omem={} events={}{}",
+                              client->id, getClientPeerId(client), client->socket.get(),
+                              state.unixTime - client->createdAt, idleSeconds(*client), flagsOf(*client),
+                              client->query.size(), client->query.capacity() - client->query.size(),
+                              client->replyBufferSize, client->replyList.size(),
+                              getClientOutputBufferMemoryUsage(client), events & kAeReadable ? "r" : "",
+                              events & kAeWritable ? "w" : "");
 }
 
 std::string getAllClientsInfoString()

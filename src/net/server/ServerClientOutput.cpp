@@ -22,7 +22,8 @@ ssize_t writeOnce(serverClient& client)
     const ssize_t written = send(fd, stage.data() + client.sentLength, stage.size() - client.sentLength, MSG_NOSIGNAL);
     if (written < 0)
         return written;
-    netLog(kNetWarning, "Pos%d, Send Msg To Client, FD: [%d], Len: [%d]", fromBuffer ? 1 : 2, fd, static_cast<int>(written));
+    netLog(kNetWarning, "Pos%d, Send Msg To Client, FD: [%d], Len: [%d]", fromBuffer ? 1 : 2, fd,
+           static_cast<int>(written));
     client.lastInteraction = serverState().unixTime;
     client.sentLength += written;
     if (client.sentLength == stage.size()) {

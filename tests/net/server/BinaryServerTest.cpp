@@ -18,20 +18,23 @@ TEST_F(BinaryServer, DeliversFramesInOrderHoweverTheyAreCutAndClosesOnTheHostsWo
     sendTo(client, stream.substr(1));
 
     EXPECT_TRUE(receiveUntilClosed(client) == packetBytes(1) + large + large + packetBytes(TestHost::kQuit));
-    EXPECT_THAT(engine.events, ElementsAre("connect 127.", "packet 1", "packet 2", "packet 2", "packet 99", "disconnect"));
+    EXPECT_THAT(engine.events,
+                ElementsAre("connect 127.", "packet 1", "packet 2", "packet 2", "packet 99", "disconnect"));
 }
 
 TEST_F(BinaryServer, ABadFrameCostsOnlyItsOwnConnection)
 {
     const FileDescriptor bystander = connectAndSend(packetBytes(1));
     const FileDescriptor halfOpen = connectAndSend(packetBytes(2).substr(0, 9));
-    for (const std::string& bad : {"\0\0"s, "\xFF\xFFgarbage"s, "\x80\0"s, "\0\3abc"s, "\x4E\x20"s + std::string(20000, 'x')})
+    for (const std::string& bad :
+         {"\0\0"s, "\xFF\xFFgarbage"s, "\x80\0"s, "\0\3abc"s, "\x4E\x20"s + std::string(20000, 'x')})
         EXPECT_EQ(receiveUntilClosed(connectAndSend(bad)), "");
     EXPECT_EQ(receiveUntilClosed(connectAndSend(packetBytes(3) + "\x80\0x"s)), packetBytes(3));
 
     sendTo(bystander, packetBytes(4));
     EXPECT_EQ(receive(bystander, 30), packetBytes(1) + packetBytes(4));
-    EXPECT_EQ(std::ranges::count_if(engine.events, [](const std::string& event) { return event.starts_with("packet"); }), 3);
+    EXPECT_EQ(
+        std::ranges::count_if(engine.events, [](const std::string& event) { return event.starts_with("packet"); }), 3);
     EXPECT_EQ(serverClients().size(), 2u);
 }
 

@@ -11,7 +11,14 @@ class TestHost final : public icBnetServer {
 public:
     static constexpr unsigned kQuit = 99;
 
-    void OnConnect(icBnetHandler* handler) override { events.push_back("connect " + GetPeerAddress(handler).substr(0, 4)); }
+    using icBnetServer::OnConnect;
+    using icBnetServer::OnDisconnect;
+    using icBnetServer::OnProcessPacket;
+
+    void OnConnect(icBnetHandler* handler) override
+    {
+        events.push_back("connect " + GetPeerAddress(handler).substr(0, 4));
+    }
     void OnDisconnect(icBnetHandler*) override { events.emplace_back("disconnect"); }
     int OnProcessPacket(icBnetHandler* handler, icBnetPacket* packet) override
     {

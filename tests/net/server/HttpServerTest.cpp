@@ -6,7 +6,8 @@ namespace {
 
 void describe(const icBnetHttpConnection* connection, const icBnetHttpRequest* request)
 {
-    std::string text = fmt::format("{} {} {}", icBnetHttpUtil::methodStr(request->method), request->getHeaderValue("x-note"), request->body);
+    std::string text = fmt::format("{} {} {}", icBnetHttpUtil::methodStr(request->method),
+                                   request->getHeaderValue("x-note"), request->body);
     for (const auto& [name, value] : request->params)
         text += fmt::format("[{}={}]", name, value);
     connection->send(kHttpOk, text);
@@ -28,7 +29,8 @@ protected:
 
     std::string curl(const std::string& target, const std::string& options = "")
     {
-        return run(fmt::format("curl -sS --noproxy '*' -w ' %{{http_code}}' {} 'http://127.0.0.1:{}{}'", options, port, target));
+        return run(fmt::format("curl -sS --noproxy '*' -w ' %{{http_code}}' {} 'http://127.0.0.1:{}{}'", options, port,
+                               target));
     }
 };
 
@@ -66,7 +68,8 @@ TEST_F(HttpServer, RefusesGarbageAndAnOversizedBody)
 {
     EXPECT_THAT(receiveUntilClosed(connectAndSend("garbage\r\n\r\n")), StartsWith("HTTP/1.1 400 Bad Request\r\n"));
     EXPECT_THAT(run(fmt::format("head -c 10485761 /dev/zero | curl -s --noproxy '*' -H Expect: -w ' %{{http_code}}' "
-                                "--data-binary @- http://127.0.0.1:{}/echo", port)),
+                                "--data-binary @- http://127.0.0.1:{}/echo",
+                                port)),
                 testing::EndsWith(" 413"));
 }
 

@@ -12,8 +12,10 @@ using WebSocket = HostFixture;
 
 std::string upgradeRequest(const std::string& path = "/", int version = 13)
 {
-    return fmt::format("GET {} HTTP/1.1\r\nUpgrade: WebSocket\r\nConnection: keep-alive, Upgrade\r\nSec-WebSocket-Protocol:\r\n"
-                       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: {}\r\n\r\n", path, version);
+    return fmt::format(
+        "GET {} HTTP/1.1\r\nUpgrade: WebSocket\r\nConnection: keep-alive, Upgrade\r\nSec-WebSocket-Protocol:\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: {}\r\n\r\n",
+        path, version);
 }
 
 const std::string kAccepted = "HTTP/1.1 101 Switching Protocols\r\nConnection: Upgrade\r\nContent-Length: 0\r\n"
@@ -25,7 +27,8 @@ TEST_F(WebSocket, TalksToAnIndependentClient)
 {
     EXPECT_EQ(run(fmt::format("node '{}/talk.mjs' {}", WEBSOCKET_CLIENT_DIR, port)), "done\n");
     runUntil([] { return serverClients().empty(); });
-    EXPECT_THAT(engine.events, ElementsAre("open", "message", "message", "message", "message", "pong", "close", "gone"));
+    EXPECT_THAT(engine.events,
+                ElementsAre("open", "message", "message", "message", "message", "pong", "close", "gone"));
 }
 
 TEST_F(WebSocket, ReadsFramesByteByByteAndBehindTheHandshake)
@@ -44,8 +47,9 @@ TEST_F(WebSocket, ABadFrameIsReportedAndClosesTheConnection)
 {
     icBnetWsParser::setMaxPayloadLen(1000);
     const std::string fragment = "\x7E\x03\xE8" + std::string(1000, 'x');
-    for (const std::string& bad : {"\xC1\0"s, "\x83\0"s, "\x8B\0"s, "\x09\0"s, "\x89\x7E"s, "\x80\0"s, "\x01\1a\x81\1b"s,
-                                   "\x82\x7E\x03\xE9"s, "\x82\x7F" + std::string(8, '\xFF'), '\2' + fragment + '\0' + fragment}) {
+    for (const std::string& bad :
+         {"\xC1\0"s, "\x83\0"s, "\x8B\0"s, "\x09\0"s, "\x89\x7E"s, "\x80\0"s, "\x01\1a\x81\1b"s, "\x82\x7E\x03\xE9"s,
+          "\x82\x7F" + std::string(8, '\xFF'), '\2' + fragment + '\0' + fragment}) {
         EXPECT_EQ(receiveUntilClosed(connectAndSend(upgradeRequest() + bad)), kAccepted);
         EXPECT_THAT(std::exchange(engine.events, {}), ElementsAre("open", "error", "gone"));
     }

@@ -32,7 +32,10 @@ jbyteArray toBytes(JNIEnv* env, const std::string& text)
 extern "C" {
 
 /// Stands in front of the game's, which the virtual machine would otherwise find through this library and run twice.
-JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*) { return JNI_VERSION_1_6; }
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM*, void*)
+{
+    return JNI_VERSION_1_6;
+}
 
 JNIEXPORT jbyteArray JNICALL Java_BridgeTest_callJava(JNIEnv* env, jclass)
 {
@@ -61,8 +64,9 @@ JNIEXPORT jbyteArray JNICALL Java_BridgeTest_callJava(JNIEnv* env, jclass)
     // Enough to make the checker complain if a call leaked a local reference.
     for (int i = 0; i < 200; ++i)
         bridge.GetDeviceName();
-    return toBytes(env, fmt::format("{} {} {} {} {} {}", bridge.GetUUID(), bridge.GetDeviceName(), bridge.getBatteryInfo(),
-                                    bridge.IsApplicationAvilible("four"), bridge.getCountryCode(), bridge.getLanguageCode()));
+    return toBytes(env, fmt::format("{} {} {} {} {} {}", bridge.GetUUID(), bridge.GetDeviceName(),
+                                    bridge.getBatteryInfo(), bridge.IsApplicationAvilible("four"),
+                                    bridge.getCountryCode(), bridge.getLanguageCode()));
 }
 
 JNIEXPORT jbyteArray JNICALL Java_BridgeTest_runFrame(JNIEnv* env, jclass)

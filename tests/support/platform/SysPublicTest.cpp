@@ -60,7 +60,9 @@ TEST_F(Bridge, AnUnusableDeviceIdGivesTheFallbackSetting)
 {
     bridge.settings() = {.deviceIdSuffix = "-v", .fallbackDeviceId = "fallback"};
     const std::string longest(498, 'x');
-    for (const auto& [id, expected] : {std::pair<std::string, std::string>{longest, longest + "-v"}, {longest + 'x', "fallback"}, {"", "fallback"}}) {
+    for (const auto& [id, expected] : {std::pair<std::string, std::string>{longest, longest + "-v"},
+                                       {longest + 'x', "fallback"},
+                                       {"", "fallback"}}) {
         answers["getUDID"] = id;
         EXPECT_EQ(bridge.GetUUID(), expected);
     }
@@ -97,18 +99,21 @@ TEST_F(Bridge, ItemInformationStartsPurchasesAndEveryOutcomeClosesOne)
 {
     bridge.settings().purchasePayload = "payload";
     bridge.ReqItemInfo({"a", "b"});
-    natives::onReceiveItemInfo(R"json([{"productId": "a", "title": "Many Chips (App)", "price": "1"}, {"productId": "b"}])json");
+    natives::onReceiveItemInfo(
+        R"json([{"productId": "a", "title": "Many Chips (App)", "price": "1"}, {"productId": "b"}])json");
     natives::onPurchased(R"({"productId": "a"})", "signature");
     natives::onRestore("{}", "");
     natives::onFailed("b", "cancelled");
-    EXPECT_THAT(calls, ElementsAre("ReqItemInfo|a b ", "PayStart|a|payload", "PayStart|b|payload", "PayEnd|a", "PayEnd|", "PayEnd|b"));
+    EXPECT_THAT(calls, ElementsAre("ReqItemInfo|a b ", "PayStart|a|payload", "PayStart|b|payload", "PayEnd|a",
+                                   "PayEnd|", "PayEnd|b"));
     EXPECT_EQ(PaymentMgr::GetInstance()->GetItemInfo("a")->title, "Many Chips");
     EXPECT_EQ(PaymentMgr::GetInstance()->GetItemInfo(nullptr), nullptr);
 }
 
 TEST_F(Bridge, IgnoresStoreTextsOfTheWrongShape)
 {
-    for (const std::string& text : {std::string(), std::string("{broken"), std::string("[1, []]"), std::string(5000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string("{broken"), std::string("[1, []]"), std::string(5000, '[')}) {
         natives::onReceiveItemInfo(text);
         natives::onPurchased(text, "");
     }
