@@ -136,7 +136,7 @@ TEST_F(LabelTest, BrokenFontsAndTextsDrawWhatTheyCan)
     fonts.bold = "absent.otf";
     fonts.chinese = "broken.otf";
     setFontFiles(fonts);
-    add(Label::create(std::string("a德\xFF\0b", 7) + std::string(3000, 'w')), {100, 100})->setAnchorPoint({});
+    add(Label::create(std::string("a德\xFF\0b", 7).append(3000, 'w')), {100, 100})->setAnchorPoint({});
     EXPECT_FALSE(ink().isEmpty());
     EXPECT_EQ(measureText("德", {}), 0);
     EXPECT_EQ(measureText("bold", {.bold = true}), 0);
