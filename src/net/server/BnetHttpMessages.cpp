@@ -76,7 +76,7 @@ std::string icBnetHttpRequest::dump()
 {
     parseUrl();
     if (path.empty())
-        path = "/";
+        path.push_back('/');
     replaceHeader(headers, "Host", authority());
     if (method == kPost || method == kPut)
         replaceHeader(headers, "Content-Length", std::to_string(body.size()));

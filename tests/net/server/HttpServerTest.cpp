@@ -44,7 +44,7 @@ TEST_F(HttpServer, ServesCurl)
     EXPECT_EQ(curl("/private"), "no key 403");
     EXPECT_EQ(curl("/private?key"), "GET  [key=] 200");
     EXPECT_EQ(curl("/Echo"), " 404");
-    EXPECT_TRUE(curl("/large") == std::string(1 << 20, 'x') + " 200");
+    EXPECT_TRUE(curl("/large") == std::string(1 << 20, 'x').append(" 200"));
 }
 
 TEST_F(HttpServer, ASlowReaderGetsAllOfALargeResponse)
