@@ -46,5 +46,7 @@ export default [
     'common_diamond_icon.png': skin.emoji('gem-stone', 40),
     'chack_off.png': skin.radio(false),
     'check_on.png': skin.radio(true),
+    'check.png': skin.checkBox(true),
+    'check_bg.png': skin.checkBox(false),
   }),
 ];

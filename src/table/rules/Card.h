@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,16 +41,25 @@ constexpr bool isRealCard(POKERCARD card)
            suitOf(card) <= Suit::Spades;
 }
 
+constexpr std::string_view kRankLetters = "23456789TJQKA";
+constexpr std::string_view kSuitLetters = "dchs";
+
 /// Reads the usual short form, such as "As" or "Td".
 constexpr std::optional<POKERCARD> parseCard(std::string_view text)
 {
     if (text.size() != 2)
         return std::nullopt;
-    const auto rank = std::string_view("23456789TJQKA").find(text[0]);
-    const auto suit = std::string_view("dchs").find(text[1]);
+    const auto rank = kRankLetters.find(text[0]);
+    const auto suit = kSuitLetters.find(text[1]);
     if (rank == std::string_view::npos || suit == std::string_view::npos)
         return std::nullopt;
     return makeCard(static_cast<int>(rank) + kDeuce, static_cast<Suit>(suit + 1));
+}
+
+/// Writes that form of a real card.
+inline std::string cardText(POKERCARD card)
+{
+    return {kRankLetters.at(rankOf(card) - kDeuce), kSuitLetters.at(static_cast<std::size_t>(suitOf(card)) - 1)};
 }
 
 inline std::vector<POKERCARD> fullDeck()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/widgets/PopuLayer.h"
+
+namespace engine {
+class Label;
+}
+
+class CPlayer;
+class CRoomHelpRule;
+class LayoutFile;
+
+/// The menu that drops down at the table's top left: leave, stand up, change table and the hand ranking. The table
+/// makes it once and keeps it; closing only hides it.
+class CRoomMenu : public CPopuLayer {
+public:
+    static CRoomMenu* create() { return createPopup<CRoomMenu>(); }
+
+    bool init() override;
+    bool onTouchBegan(const engine::Touch&) override { return isVisible(); }
+    void close() override { HideMenu(); }
+
+    void ShowMenu();
+    void HideMenu();
+    /// The local player's seat, or null while he watches.
+    void SetPlayer(CPlayer* player);
+    /// Passes the local player's hand type on to the ranking, if that has been opened.
+    void ShowHightCardBG(int handType);
+
+private:
+    struct Item;
+
+    engine::Label* addItem(const LayoutFile& layout, const Item& item);
+    void updateLabelColors();
+    void leave();
+    void ConfirmQuitRoom();
+    void standUp();
+    void changeTable();
+    void showRanking();
+
+    engine::Node* m_background = nullptr;
+    engine::Label* m_standUpLabel = nullptr;
+    engine::Label* m_changeTableLabel = nullptr;
+    CRoomHelpRule* m_ranking = nullptr;
+    CPlayer* m_player = nullptr;
+};

@@ -1,0 +1,135 @@
+#include "table/cards/AssignChipPoolsAnim.h"
+
+#include "app/AudioMusic.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "table/seats/Counter.h"
+#include "table/seats/Player.h"
+
+namespace act = engine::act;
+
+namespace {
+
+// The waits before the winners are revealed, and from then until the chips leave.
+constexpr float kRevealDelay = 0.38f;
+constexpr float kRiverRevealDelay = 0.98f;
+constexpr float kPauseWithCards = 1.68f;
+constexpr float kPauseWithoutCards = 0.68f;
+
+constexpr float kChipInterval = 0.09f;
+constexpr float kFlight = 0.5f;
+constexpr float kFadeDelay = 0.7f;
+constexpr float kFade = 0.25f;
+/// From the first chip's start to the end of the payout.
+constexpr float kFinishDelay = 1.0f;
+
+constexpr int kChipsZOrder = 202;
+
+constexpr std::string_view kTimer = "AssignChipInTimer";
+constexpr std::string_view kFinishTimer = "FinishAssignTimer";
+
+} // namespace
+
+CAssignChipPoolsAnim::CAssignChipPoolsAnim(Payout payout) : m_payout(std::move(payout)) {}
+
+CAssignChipPoolsAnim::~CAssignChipPoolsAnim()
+{
+    hidePot();
+    unLoad();
+}
+
+void CAssignChipPoolsAnim::play()
+{
+    if (!m_payout.stack)
+        return finish();
+
+    m_playing = true;
+    if (m_payout.amount <= 0 || m_payout.winners.empty())
+        return FinishAssign();
+
+    load();
+    after(kTimer, m_payout.afterRiver ? kRiverRevealDelay : kRevealDelay, [this] { revealWinners(); });
+}
+
+void CAssignChipPoolsAnim::load()
+{
+    const engine::Vec2 pot = m_payout.stack->getPosition();
+    for (CPlayer* const winner : m_payout.winners) {
+        CCounter* const stack = CCounter::create(m_payout.amount, CCounter::kDefaultLimit, false);
+        stack->setPosition(pot);
+        m_payout.stack->getParent()->addChild(stack, kChipsZOrder);
+        m_flights.push_back({winner, stack, stack->getChipsMap(), winner->GetHeaderPos() - pot});
+    }
+}
+
+void CAssignChipPoolsAnim::unLoad()
+{
+    for (const Flight& flight : std::exchange(m_flights, {})) {
+        flight.stack->removeFromParent();
+        if (engine::Sprite* const halo = flight.winner->getAssignHaloRes2())
+            halo->stopAllActions();
+        flight.winner->hiddenAssignHalo();
+    }
+}
+
+void CAssignChipPoolsAnim::revealWinners()
+{
+    m_payout.stack->setVisible(false);
+    const bool hasCards = !m_payout.showWinningCards || m_payout.showWinningCards(m_payout.records);
+    if (m_payout.afterRiver)
+        after(kTimer, hasCards ? kPauseWithCards : kPauseWithoutCards, [this] { startAssign(); });
+    else
+        startAssign();
+}
+
+void CAssignChipPoolsAnim::startAssign()
+{
+    startTimer(kTimer, kChipInterval, [this] { launchChips(); });
+    after(kFinishTimer, kFinishDelay, [this] { FinishAssign(); });
+    launchChips();
+    if (m_payout.onStart)
+        m_payout.onStart(m_payout.potNumber, m_payout.amount, m_payout.records);
+}
+
+void CAssignChipPoolsAnim::launchChips()
+{
+    playSound(Sound::MoveChips);
+    // Every winner's stack shows the whole pot, so all run out together.
+    if (m_flights.front().chips.empty()) {
+        stopTimer(kTimer);
+        hidePot();
+        return;
+    }
+    for (Flight& flight : m_flights) {
+        engine::Node* const chip = flight.chips.back();
+        flight.chips.pop_back();
+        chip->setOpacity(engine::kOpaque);
+        chip->runAction(act::together(act::moveBy(kFlight, flight.offset - engine::Vec2{0, chip->getPosition().y}),
+                                      act::sequence(act::delay(kFadeDelay), act::fadeOut(kFade))));
+    }
+}
+
+void CAssignChipPoolsAnim::hidePot()
+{
+    for (engine::Node* const part : {m_payout.label.get(), m_payout.plate.get()}) {
+        if (part)
+            part->setVisible(false);
+    }
+}
+
+void CAssignChipPoolsAnim::FinishAssign()
+{
+    release();
+    finish();
+}
+
+void CAssignChipPoolsAnim::release()
+{
+    if (!std::exchange(m_playing, false))
+        return;
+
+    stopTimers();
+    if (m_payout.onEnd)
+        m_payout.onEnd(m_payout.potNumber, m_payout.amount, m_payout.records);
+    unLoad();
+}
