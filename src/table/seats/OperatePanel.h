@@ -39,7 +39,8 @@ private:
     void buildPreActions();
     void initChipinButtonText(const std::string& left, const std::string& middle, const std::string& right);
     void setPreActionTexts(int toCall);
-    void slideIn(engine::Node* holder);
+    /// Slides a row in, unless it shows already.
+    void reveal(engine::Node* holder);
     void onChipIn(ActionRow::Slot slot);
     void onBtnAddClick();
     void PreOperateCallBack(const CUIManRadioButton* choice, int index);

@@ -7,7 +7,6 @@ namespace engine {
 class Button;
 class Label;
 class Sprite;
-class Widget;
 enum class TouchEvent;
 } // namespace engine
 
@@ -54,6 +53,7 @@ public:
     void HideStateImage();
     void RemoveAllInAnim();
     void HideAllInFlag();
+    /// Puts the flag at the seat's present place, and shows it if the player is marked as all-in.
     void UpdateAllInFlag();
 
     void AddTimerCounter(int seconds, float elapsed);
@@ -75,16 +75,18 @@ private:
     void initView(int place);
     int place() const;
     float placeScale() const;
+    float restingScale() const;
+    void scaleToRest(float seconds);
     void showOccupied(std::string_view picture);
     void showEmpty(std::string_view picture);
     void setPicture(std::string_view picture);
     void UpdateUserInfoX();
     void AddCircleHeader();
     void RemoveCirHeader();
+    void showStateWord(const std::string& word, engine::Rgba color);
     void showAllIn();
-    void OnSeatTouchCallBack(engine::Widget* sender, engine::TouchEvent event);
+    void OnSeatTouchCallBack(engine::TouchEvent event);
     void showPressed(bool pressed);
-    void offerSeat();
     void snapToPlace();
     void MoveCallBack();
 
@@ -92,6 +94,7 @@ private:
     CGameData* m_gameData = nullptr;
     bool m_isEmptySeat = true;
     bool m_isShrunk = false;
+    bool m_isMoving = false;
 
     engine::Node* m_rootNode = nullptr;
     engine::Button* m_seatBtn = nullptr;
