@@ -10,7 +10,7 @@ enum class NextScene {
     MatchHall = 2,
     GameHall = 3,
     SumHall = 4,
-    /// Loads the pictures of the visitor's first-login board and switches nothing.
+    /// The visitor's first-login board, which opens inside the login scene.
     VisitorBoard = 5,
     Login = 6,
 };

@@ -1,6 +1,8 @@
 #include "app/SceneResources.h"
 
 #include "app/TableLook.h"
+#include "engine/render/TextureCache.h"
+#include "ui/layout/PackTextureMgr.h"
 
 namespace {
 
@@ -38,4 +40,15 @@ std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look)
     case NextScene::None: break;
     }
     return {};
+}
+
+void loadResources(const std::vector<loadResInfo_t>& resources, const std::function<void()>& onEachLoaded)
+{
+    CPackTextureMgr::instance()->SetAsynCallBack(onEachLoaded);
+    for (const auto& [kind, name] : resources) {
+        if (kind == loadResInfo_t::Kind::Pack)
+            CPackTextureMgr::instance()->LoadPackTextureAsyn(name);
+        else
+            engine::TextureCache::instance().loadAsync(name, [onEachLoaded](engine::Texture*) { onEachLoaded(); });
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameCodes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,6 @@ struct loadResInfo_t {
 
 /// What a scene needs, in the order of loading. The table's pictures depend on the look that the player has chosen.
 std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look);
+
+/// Loads them in the background and calls back once for each, inside this call for one that is loaded already.
+void loadResources(const std::vector<loadResInfo_t>& resources, const std::function<void()>& onEachLoaded);

@@ -62,7 +62,7 @@ void CZelcoMain::AddTipMsg(const std::string& text, float seconds)
 
 void CZelcoMain::AddTipMsgInprocess(const std::string& text, float seconds)
 {
-    ShowTipInProcess(text, seconds, runningScene(), "tipNameInprocess");
+    ShowTipInProcess(text, seconds, runningScene(), popupName::kInProcessTip);
 }
 
 void CZelcoMain::AddNetConnectError(const std::string& text, float seconds)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     void SetHallLoginStatus(HallStatus status);
     /// The type to be saved when the login completes.
     void SetLastLoginType(LoginType type) { m_lastLoginType = type; }
+    /// Makes sure that the next login is sent, since it is for another account than the last.
+    void forgetLastLogin() { m_lastLoginType = LoginType::None; }
     /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
     /// still on its way to the hall, the login waits for it.
     void LoginGameByType(LoginType type);
@@ -59,9 +62,12 @@ public:
     /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
     void EnterFriendRoomFromMagicWindows(const std::string& link);
     void EnterFriendRoomFromMagicWindowsInt(int room);
-    /// The new password of a reset that the server has yet to confirm. It is held in memory only.
+    /// The phone number and password of a registration or reset that the server has yet to confirm. They are held in
+    /// memory until storeChangedAccount() makes them the stored ones.
+    void SetChangeAccount(std::string phone) { m_changeAccount = std::move(phone); }
     void SetChangePasswd(std::string password) { m_changePassword = std::move(password); }
     std::string GetChangePasswd() const { return m_changePassword; }
+    void storeChangedAccount();
 
     // Scenes: ZelcoMainScenes.cpp
 
@@ -158,6 +164,14 @@ public:
     std::int64_t m_lastConnectTime = 0;
     facebookLogin_t m_facebookLogin;
 
+    /// What a new visitor chose before he had an account. It is sent as soon as he has one.
+    struct Profile {
+        std::string nickName;
+        int sex = 0;
+        int headerId = 0;
+    };
+    std::optional<Profile> m_firstProfile;
+
     NextScene m_nextScene = NextScene::None;
     /// The stake that the player chose in the game hall, and the table that a redirect or the ranking named.
     int m_chosenSmallBlind = 0;
@@ -218,6 +232,7 @@ private:
     HallStatus m_hallStatus = HallStatus::Reconnect;
     LoginType m_lastLoginType = LoginType::None;
     LoginType m_deferredLogin = LoginType::None;
+    std::string m_changeAccount;
     std::string m_changePassword;
 
     SceneType m_sceneType = SceneType::None;

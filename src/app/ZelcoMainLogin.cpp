@@ -130,6 +130,13 @@ void CZelcoMain::LoginGamePhone()
                                                   store.getStringForKey(setting::kPassword));
 }
 
+void CZelcoMain::storeChangedAccount()
+{
+    DrUserDefault& store = *DrUserDefault::getInstance();
+    store.setStringForKey(setting::kAccountName, m_changeAccount);
+    store.setStringForKey(setting::kPassword, GetChangePasswd());
+}
+
 void CZelcoMain::loginWithFacebook()
 {
     DrUserDefault& store = *DrUserDefault::getInstance();

@@ -3,13 +3,12 @@
 #include "app/MainLayer.h"
 #include "app/SceneResources.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "protocol/NetSystem.h"
+#include "scenes/login/LoginScene.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/layout/Display.h"
 #include "ui/layout/NamedLookups.h"
-#include "ui/layout/PackTextureMgr.h"
 
 namespace {
 
@@ -47,14 +46,7 @@ void CZelcoMain::PreLoadSceneResource(bool exitAnimationDone)
     m_preload.exitAnimationDone = exitAnimationDone;
     // All are counted first, since one that is loaded already completes inside its request.
     m_preload.waiting += resources.size();
-
-    CPackTextureMgr::instance()->SetAsynCallBack([this] { PreLoadedCallBack(); });
-    for (const auto& [kind, name] : resources) {
-        if (kind == loadResInfo_t::Kind::Pack)
-            CPackTextureMgr::instance()->LoadPackTextureAsyn(name);
-        else
-            engine::TextureCache::instance().loadAsync(name, [this](engine::Texture*) { PreLoadedCallBack(); });
-    }
+    loadResources(resources, [this] { PreLoadedCallBack(); });
 }
 
 void CZelcoMain::PreLoadedCallBack()
@@ -87,6 +79,9 @@ void CZelcoMain::enterNextScene()
     case NextScene::SumHall: EnterSumHallScene(); break;
     case NextScene::Login: EnterLoginScene(); break;
     case NextScene::VisitorBoard:
+        if (CLoginScene* scene = GetLoginScene())
+            scene->showVisitorBoard();
+        break;
     case NextScene::None: break;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/updater/AssetUpdater.h"
+#include "support/platform/SocialLogin.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,13 @@ const engine::FontFiles kFonts{.regular = "res_texas/Fonts/Regular.otf",
                                .bold = "res_texas/Fonts/Bold.otf",
                                .chinese = "res_texas/Fonts/Chinese.ttc",
                                .thai = "res_texas/Fonts/Thai.otf"};
+
+/// The sandbox asks nobody: it authorises the account that the settings name.
+void authoriseInSandbox(int platform, const social::Callback& answer)
+{
+    const auto& [uid, name, gender, iconUrl] = deployment().socialIdentity;
+    answer(platform, social::kAuthorised, {{"uid", uid}, {"name", name}, {"gender", gender}, {"iconurl", iconUrl}});
+}
 
 // Each step gives the line that explains its failure, or an empty text.
 
@@ -91,6 +99,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
         }});
     DesktopJavaSide* side = game->m_javaSide.get();
     side->setPaymentProvider(sandboxPayments(webServerOf(deployment())));
+    social::setProvider(authoriseInSandbox);
     engine::Scheduler::instance().schedule(side, "update", 0, [side] { side->update(); });
 
     game->m_application = std::make_unique<GameApplication>();

@@ -166,6 +166,7 @@ private:
         std::int64_t lastPayRecordTime = 0;
         std::chrono::microseconds probeSentAt{};
         bool showsUploadTip = true;
+        bool showsProfileTip = true;
         bool hasAskedSlotHelp = false;
     };
 
@@ -176,6 +177,7 @@ private:
     void onHeartBeatTimeout();
     void requestLobbyData();
     void postWaitingReports();
+    void sendFirstProfile();
 
     // NetSystemLogin.cpp
     void ProcessHallIPAddress(Reader& in);

@@ -1,7 +1,6 @@
 #include "protocol/NetSystem.h"
 
 #include "app/UserData.h"
-#include "app/UserDefault.h"
 #include "popups/PopupNames.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
@@ -20,7 +19,6 @@ void sendPhoneAccount(Command command, const mobileRegist_t& account)
     request.string(account.phone).string(account.code).string(account.nickName).int32(account.headerId);
     request.int32(account.sex).string(account.password).int32(account.accountKind).string(account.deviceId);
     request.sendToHall();
-    controller().SetLastLoginType(LoginType::Phone);
 }
 
 } // namespace
@@ -33,7 +31,26 @@ void CNetSystem::RequireChangeUserInfo(int sex, int avatar, const std::string& n
 // Int result, String unused
 void CNetSystem::ProcessUserInfoChange(Reader& in)
 {
-    showTip(in.int32() == 0 ? "str_net_user_info_change_success" : "str_net_user_info_change_failed");
+    const bool showsSuccess = std::exchange(m_session.showsProfileTip, true);
+    if (in.int32() != 0)
+        showTip("str_net_user_info_change_failed");
+    else if (showsSuccess)
+        showTip("str_net_user_info_change_success");
+}
+
+void CNetSystem::sendFirstProfile()
+{
+    const auto profile = std::exchange(controller().m_firstProfile, {});
+    if (!profile)
+        return;
+    CUserData& me = *g_MyUserData;
+    me.setNickName(profile->nickName);
+    me.SetSex(profile->sex);
+    // Without a choice the server's picture stays, and a photo has an upload of its own.
+    if (profile->headerId > 0)
+        me.setHeaderID(profile->headerId);
+    m_session.showsProfileTip = false;
+    RequireChangeUserInfo(me.GetSex(), me.getHeaderID(), me.getNickName());
 }
 
 void CNetSystem::RequireSendCode(const std::string& phone)
@@ -72,6 +89,8 @@ void CNetSystem::ProcessMobileRegist(Reader& in)
 {
     const bool inLobby = controller().GetSceneType() == SceneType::SumHall;
     if (in.int32() == 0) {
+        controller().storeChangedAccount();
+        controller().SetLastLoginType(LoginType::Phone);
         controller().SetHallLoginStatus(HallStatus::LoggedIn);
         showTip("str_account_regist_success", kShortTipSeconds);
         if (!inLobby)
@@ -97,11 +116,14 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
         showTip("str_account_regist_failed", kShortTipSeconds);
         return;
     }
-    DrUserDefault::getInstance()->setStringForKey(setting::kPassword, controller().GetChangePasswd());
-    if (controller().GetSceneType() == SceneType::Login)
+    controller().storeChangedAccount();
+    if (controller().GetSceneType() == SceneType::Login) {
+        controller().forgetLastLogin();
+        controller().LoginGameByType(LoginType::Phone);
         controller().LoadSumHallScene();
-    else if (CSumScene* lobby = controller().GetSumHallScene())
+    } else if (CSumScene* lobby = controller().GetSumHallScene()) {
         lobby->removeChildByName("CUserInfoScene");
+    }
     showTip("str_account_regist_success", kShortTipSeconds);
 }
 

@@ -212,6 +212,9 @@ void CNetSystem::ProcessAccountData(Reader& in)
         RequestUploadUserHeader(0, me.GetHeadUrl());
     }
 
+    if (type == LoginType::Visitor)
+        sendFirstProfile();
+
     showAccount(type, gain);
     requestLobbyData();
     postWaitingReports();

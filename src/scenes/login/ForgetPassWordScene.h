@@ -1,12 +1,18 @@
 #pragma once
 
-#include "ui/widgets/PopuLayer.h"
+#include "scenes/login/SmsCodePopup.h"
 
 /// Resets the password of a phone account.
-class CForgetPassWordScene : public CPopuLayer {
+class CForgetPassWordScene : public SmsCodePopup {
 public:
-    /// The server has sent a code; another may be asked for after that many seconds.
-    void AfterSendCode(int seconds);
+    static CForgetPassWordScene* create() { return createPopup<CForgetPassWordScene>(); }
+
+    ~CForgetPassWordScene() override;
+
+    bool init() override;
+
+private:
+    void submit(const login::SmsForm& form) override;
 };
 
 /// The open popup, or null.

@@ -1,12 +1,26 @@
 #pragma once
 
-#include "ui/widgets/PopuLayer.h"
+#include "scenes/login/SmsCodePopup.h"
 
 /// Registers a phone account, or binds a phone number to the account that is logged in.
-class CRegisterScene : public CPopuLayer {
+class CRegisterScene : public SmsCodePopup {
 public:
-    /// The server has sent a code; another may be asked for after that many seconds.
-    void AfterSendCode(int seconds);
+    enum class Mode { Register = 0, Bind = 1 };
+
+    static CRegisterScene* create(Mode mode) { return createPopup<CRegisterScene>(mode); }
+    /// Shows the popup in place of its opener, which must have removed itself first: the two share a pack.
+    static void open(Mode mode) { showInPlace(create(mode)); }
+
+    ~CRegisterScene() override;
+
+    virtual bool init(Mode mode);
+
+private:
+    using SmsCodePopup::init;
+
+    void submit(const login::SmsForm& form) override;
+
+    Mode m_mode = Mode::Register;
 };
 
 /// The open popup, or null.

@@ -1,0 +1,170 @@
+#include "scenes/login/LoginScene.h"
+
+#include "app/GameEngine.h"
+#include "app/SceneResources.h"
+#include "app/UserDefault.h"
+#include "app/ZelcoMain.h"
+#include "engine/skeleton/Skeleton.h"
+#include "scenes/login/AssetsUpdate.h"
+#include "scenes/login/LoginRules.h"
+#include "support/platform/SysPublic.h"
+#include "ui/Screen.h"
+#include "ui/widgets/SubDialog.h"
+
+using namespace engine;
+
+namespace {
+
+/// A quick start shows no spinner at all, but always lets the logo be seen.
+constexpr float kSpinnerAfterSeconds = 0.68f;
+constexpr float kLeastLoadingSeconds = 1.28f;
+constexpr float kSpinnerTurnSeconds = 2;
+
+constexpr Vec2 kLogoOffset{-88, -38};
+
+constexpr int kBackgroundZOrder = 1;
+constexpr int kLoadingZOrder = 2;
+constexpr int kCentreZOrder = 4;
+constexpr int kQuitDialogZOrder = 20000;
+
+constexpr const char* kQuitDialog = "SubDialog";
+
+bool canLogInSilently()
+{
+    const LoginType type = savedLoginType();
+    return type != LoginType::None && !(type == LoginType::Facebook && isSocialLoginExpired());
+}
+
+void ConfirmExitGame()
+{
+    icSysPublic::instance()->Exit();
+}
+
+} // namespace
+
+LayoutFile CLoginScene::layout()
+{
+    return LayoutFile(CZelcoMain::instance()->GetLoginSceneJsonValue());
+}
+
+bool CLoginScene::init()
+{
+    CZelcoMain::instance()->LoadLoginSceneJsonPos();
+    m_background = layout().sprite("BgScene", this);
+    if (m_background)
+        m_background->setZOrder(kBackgroundZOrder);
+    m_centre = layout().node("CenterNode", this);
+    if (m_centre)
+        m_centre->setZOrder(kCentreZOrder);
+    return true;
+}
+
+void CLoginScene::cleanup()
+{
+    if (g_pAssetsUpdate && g_pAssetsUpdate->getParent() == this)
+        g_pAssetsUpdate->detach();
+    CPackTextureMgr::instance()->UnLoadPackTexture("SubPack/login");
+    CPackTextureMgr::instance()->UnLoadPackTexture("SubPack/setting");
+    MainLayer::cleanup();
+}
+
+void CLoginScene::OnReturnCallBack(int show)
+{
+    if (show == 0) {
+        RemovePopuUpViewIm(kQuitDialog);
+        return;
+    }
+    CSubDialog* const dialog = GetChildFromRoot(kQuitDialog) ? nullptr : CSubDialog::create();
+    if (!dialog)
+        return;
+    dialog->setName(kQuitDialog);
+    dialog->setZOrder(kQuitDialogZOrder);
+    dialog->SetCancleCallBack(ConfirmExitGame);
+    PopuAddToRoot(dialog);
+}
+
+void CLoginScene::LoadProgress()
+{
+    if (g_pAssetsUpdate) {
+        g_pAssetsUpdate->StartUpdate();
+        addChild(g_pAssetsUpdate);
+    }
+    m_loading = true;
+    LoadLogoAnimSkeleton();
+    addLoadingNode();
+    LoadingPreTexture();
+    scheduleUpdate();
+}
+
+void CLoginScene::LoadLogoAnimSkeleton()
+{
+    if (Skeleton* const logo = Skeleton::create("Anim/skeleton/denglu.json", "Anim/skeleton/denglu.atlas")) {
+        logo->setName("LogoFire");
+        logo->setPosition(g_display.center() + kLogoOffset);
+        logo->play("2", true);
+        addChild(logo, kLoadingZOrder);
+    }
+    playSound(Sound::Logo);
+}
+
+void CLoginScene::addLoadingNode()
+{
+    removeChild(m_loadingNode);
+    m_loadingNode = layout().node("LoadingNode", this);
+    if (!m_loadingNode)
+        return;
+    m_loadingNode->setZOrder(kLoadingZOrder);
+    m_loadingNode->setVisible(false);
+    layout().sprite("LoadCenter", m_loadingNode);
+    if (Sprite* const ring = layout().sprite("LoadOutSide", m_loadingNode))
+        ring->runAction(act::forever(act::rotateBy(kSpinnerTurnSeconds, 360)));
+    layout().caption("LoadText", "str_loading_login_tip", m_loadingNode);
+}
+
+void CLoginScene::LoadingPreTexture()
+{
+    std::vector<loadResInfo_t> resources;
+    for (std::string& pack : login::commonPacks(g_pGameEngine->GetLaguageCode()))
+        resources.push_back({loadResInfo_t::Kind::Pack, std::move(pack)});
+    const NextScene next = canLogInSilently() ? NextScene::SumHall : NextScene::Login;
+    std::ranges::move(resourcesOf(next, *CZelcoMain::instance()), std::back_inserter(resources));
+
+    m_loadsWaiting = resources.size();
+    // A load may outlast this scene.
+    loadResources(resources, [] {
+        if (CLoginScene* const scene = CZelcoMain::instance()->GetLoginScene())
+            scene->loadedCallBack();
+    });
+}
+
+void CLoginScene::loadedCallBack()
+{
+    if (m_loadsWaiting > 0)
+        --m_loadsWaiting;
+}
+
+void CLoginScene::update(float seconds)
+{
+    m_elapsed += seconds;
+    if (m_loadingNode && m_elapsed >= kSpinnerAfterSeconds)
+        m_loadingNode->setVisible(true);
+
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    if (m_loadsWaiting == 0 && m_elapsed >= kLeastLoadingSeconds && controller.isLoaded() &&
+        controller.m_kaiGuanReceived)
+        FinishLoading();
+}
+
+void CLoginScene::FinishLoading()
+{
+    m_loading = false;
+    removeChild(std::exchange(m_loadingNode, nullptr));
+    unscheduleUpdate();
+
+    if (!canLogInSilently()) {
+        LoadSetting();
+        return;
+    }
+    CZelcoMain::instance()->LoginGameByType(savedLoginType());
+    CZelcoMain::instance()->LoadSumHallScene();
+}

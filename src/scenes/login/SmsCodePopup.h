@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scenes/login/LoginRules.h"
+#include "scenes/login/PhonePopup.h"
+
+namespace engine {
+class Button;
+class Label;
+} // namespace engine
+
+/// A form that gives a phone number a password, once the player has proved with a code by SMS that the phone is his.
+/// Number and password are stored only when the server has accepted them.
+class SmsCodePopup : public PhonePopup {
+public:
+    /// The server has sent a code; another may be asked for after that many seconds.
+    void AfterSendCode(int seconds);
+
+protected:
+    /// Builds the fields and buttons, and gives the label of the button that confirms.
+    engine::Label* addForm(const LayoutFile& layout, engine::Node* centre);
+    /// Sends a form that has passed all checks.
+    virtual void submit(const login::SmsForm& form) = 0;
+
+private:
+    void OnGetCode();
+    void NextSendTimer();
+    void showCountdown();
+    void OnConfirm();
+
+    login::SmsForm m_form;
+    engine::Button* m_getCode = nullptr;
+    int m_countdown = 0;
+};
