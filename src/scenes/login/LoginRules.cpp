@@ -36,8 +36,14 @@ const char* languagePack(Language language)
 
 std::vector<std::string> commonPacks(Language language)
 {
-    std::vector<std::string> packs{"Com",           "SubPack/ComUI",    "Lobby",               "Poker/PublicCard",
-                                   "Poker/pokerbg", "SubPack/AwardNum", "Language/LanguageZH", "Language/LanguageEN"};
+    std::vector<std::string> packs{"Com",
+                                   "SubPack/ComUI",
+                                   "Lobby",
+                                   "Poker/PublicCard",
+                                   "Poker/pokerbg",
+                                   "SubPack/AwardNum",
+                                   "Language/LanguageZH",
+                                   "Language/LanguageEN"};
     if (language != Language::SimplifiedChinese)
         packs.emplace_back(languagePack(language));
     return packs;
@@ -69,7 +75,8 @@ AreaGrid areaGrid(int areas, bool offersAll)
     AreaGrid grid{.innerSize = {kAreaListSize.width, height}, .places = {}};
     for (int i = 0; i < offered; ++i) {
         const int row = i / 2;
-        grid.places.emplace_back(kAreaColumns[i % 2], height - kAreaTopMargin - kAreaRowHeight * static_cast<float>(row));
+        grid.places.emplace_back(kAreaColumns[i % 2],
+                                 height - kAreaTopMargin - kAreaRowHeight * static_cast<float>(row));
     }
     return grid;
 }

@@ -26,7 +26,8 @@ bool CPhoneLogin::init()
     addField(layout, "AccountField", InputMode::PhoneNumber, m_account);
     addPasswordField(layout, "PasswordField", m_password, remembers);
 
-    layout.label("RegistFont", layout.button("Register", onTap([this] { OnRegister(); }, press::kGrowAndDarken), centre));
+    layout.label("RegistFont",
+                 layout.button("Register", onTap([this] { OnRegister(); }, press::kGrowAndDarken), centre));
     layout.label("LoginFont", layout.button("Login", onTap([this] { OnLogin(); }, press::kGrowAndDarken), centre));
     addLinks(layout, centre);
     UpdateCheckBoxRememberPasswd(remembers);

@@ -45,7 +45,8 @@ void SmsCodePopup::AfterSendCode(int seconds)
     m_countdown = std::max(seconds, 0);
     m_getCode->setEnabled(false);
     showCountdown();
-    schedule(kCountdownTimer, 1, [this] { NextSendTimer(); }, 1);
+    schedule(
+        kCountdownTimer, 1, [this] { NextSendTimer(); }, 1);
 }
 
 void SmsCodePopup::NextSendTimer()

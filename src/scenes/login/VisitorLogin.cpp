@@ -168,7 +168,7 @@ void CVisitorLogin::OnChangeHeaderCallBack()
 void CVisitorLogin::UpdateUserHeaderImg()
 {
     m_board->removeChild(m_head);
-    m_head = CreateUserHeader(g_MyUserData, m_headPlace->getPosition(), m_headPlace->getBoundingBox().size, m_board);
+    m_head = CreateUserHeader(g_MyUserData, m_headPlace->getPosition(), m_headPlace->getBoundingBox().size(), m_board);
     if (m_head) {
         m_head->setName("VisitorCirHeader");
         m_head->setZOrder(kHeadZOrder);
@@ -202,7 +202,8 @@ void CVisitorLogin::AnimDiceOne(int face)
     Animation roll{.secondsPerFrame = kDiceFrameSeconds, .restoresFrame = true};
     for (int shown = 1; shown <= kDiceFaces; ++shown)
         roll.addFrame(diceFrame(shown));
-    m_dice->runAction(act::sequence(act::animate(std::move(roll)), act::call([this, face] { OnDiceRollFinished(face); })));
+    m_dice->runAction(
+        act::sequence(act::animate(std::move(roll)), act::call([this, face] { OnDiceRollFinished(face); })));
 }
 
 void CVisitorLogin::OnDiceRollFinished(int face)
