@@ -51,7 +51,11 @@ CGameRoom* CZelcoMain::GetRoomScene() const
 
 bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
 {
-    engine::Scene* scene = m_sceneType == type ? nullptr : createScene();
+    if (m_sceneType == type)
+        return false;
+    // The table is destroyed only after the next scene has been built, which shows the balances.
+    g_RoomConfig.endDiamondMoney();
+    engine::Scene* scene = createScene();
     if (!scene)
         return false;
     engine::Director::instance().replaceScene(scene);

@@ -1,7 +1,10 @@
 // The local server's control surface as steps: rigging what is to happen, and asking what has.
 
+#include "app/ZelcoMain.h"
 #include "server/Control.h"
 #include "server/LocalServer.h"
+#include "table/scene/GameRoom.h"
+#include "table/seats/Player.h"
 #include "tests/driver/NodeQuery.h"
 #include "tests/driver/Steps.h"
 #include "ui/widgets/AmountFormat.h"
@@ -18,6 +21,8 @@ using server::Currency;
 
 /// Time enough for a full table to get through a hand.
 constexpr double kHandPatience = 300;
+/// Time enough for the game to read what has been sent, but not for an animation that lags behind the server.
+constexpr double kDeliverySeconds = 0.5;
 
 Control& control(Stage& stage)
 {
@@ -237,6 +242,33 @@ void expectShown(Stage& stage, const Arguments& args)
         fail("the screen shows \"{}\" and the server has \"{}\"", shown, fact(stage, args[0]));
 }
 
+/// How the table on the screen differs from the server's in who sits there and with what stack; empty if it does not.
+std::string stackMismatch(const std::map<int, Chips>& stacks)
+{
+    const CGameRoom* const room = CZelcoMain::instance()->GetRoomScene();
+    if (!room)
+        return "no table is shown";
+    for (int seat = 1; seat <= server::kMaxSeats; ++seat) {
+        const CPlayer* const player = room->GetPlayerLogic(seat);
+        const engine::Node* label = player ? player->findDescendant("SeatLabelText62") : nullptr;
+        // While he holds cards, the player's own stack stands under them.
+        if (room->IsMySelf(seat) && !label->isVisibleInTree())
+            label = room->findDescendant("MyselfChipInfoText2");
+        const std::string shown = label && label->isVisibleInTree() ? label->getShownText() : "";
+        const std::string held = stacks.contains(seat) ? wtoformatNumber_label(stacks.at(seat)) : "";
+        if (shown != held)
+            return fmt::format("seat {} shows \"{}\" and the server has \"{}\"", seat, shown, held);
+    }
+    return {};
+}
+
+void expectStacks(Stage& stage, const Arguments&)
+{
+    const Control& server = atTable(stage);
+    if (!stage.waitUntil([&] { return stackMismatch(server.stacks()).empty(); }, kDeliverySeconds))
+        fail("{}", stackMismatch(server.stacks()));
+}
+
 void waitTurn(Stage& stage, const Arguments& args)
 {
     const Control& server = atTable(stage);
@@ -274,6 +306,7 @@ Steps serverSteps()
         {"server drop", drop},
         {"server expect", expect},
         {"server expect-shown", expectShown},
+        {"server expect-stacks", expectStacks},
         {"server hands", hands},
         {"server policy", policy},
         {"server publish", publish},

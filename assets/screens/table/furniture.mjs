@@ -74,12 +74,13 @@ const stars = range(1, 110).map((i) =>
 );
 const rays = draw.around(24, path('M0 0L-46 -760H46Z', '#fff'));
 
+/** A new player gets the fifth. */
 const ROOMS = {
-  1: { light: ['#22375E', '#070C18'], floor: fade(0.03, suitCarpet) },
+  1: { light: ['#5E3D22', '#150C06'], floor: fade(0.22, planks) },
   2: { light: ['#5E1C2A', '#14060A'], floor: fade(0.09, lattice) },
   3: { light: ['#3A2A72', '#0B0820'], floor: fade(0.55, stars) },
   4: { light: ['#14505A', '#041215'], floor: fade(0.05, fans) },
-  5: { light: ['#5E3D22', '#150C06'], floor: fade(0.22, planks) },
+  5: { light: ['#22375E', '#070C18'], floor: fade(0.03, suitCarpet) },
   6: { light: ['#394150', '#090B10'], floor: fade(0.03, rays) },
 };
 

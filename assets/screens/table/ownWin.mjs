@@ -1,43 +1,38 @@
-// The burst of stars round a trophy that greets the local player's win.
-import { colors, draw, named, picture, range, skeleton, skin } from '#kit';
+// The confetti that greets the local player's win. It hides neither the cards nor the pots.
+import { draw, named, picture, range, skeleton } from '#kit';
 
-const DURATION = 1.7;
-const STARS = range(0, 11);
+const DURATION = 2;
+const PIECES = range(0, 43);
+const REGIONS = {
+  star: picture(30, 30, draw.sparkle(14, 'gold')),
+  ...named(['gold', 'red', 'blue', 'violet'], (color) => [color, picture(18, 12, draw.box(15, 8, 2, color))]),
+};
 
-const appear = [[0, 0], [0.15, 1], [DURATION - 0.4, 1], [DURATION, 0]];
+/** Evenly spread numbers from 0 to 1 that look unordered. */
+const scatter = (piece, step) => (piece * step) % 1;
 
-function flight(star) {
-  const angle = (star * 2 * Math.PI) / STARS.length;
-  const reach = star % 2 ? 130 : 190;
+/** Up from the bottom of the table, and fluttering down again. */
+function flight(piece) {
+  const reach = 860 * (scatter(piece, 0.618) - 0.5);
+  const height = 170 + 260 * scatter(piece, 0.755);
+  const top = 0.5 + 0.25 * scatter(piece, 0.57);
   return {
-    x: [[0, 0], [1, 1.4 * reach * Math.cos(angle), 'out']],
-    y: [[0, 0], [1, 0.7 * reach * Math.sin(angle), 'out']],
-    rotation: [[0, 0], [1.2, 200]],
-    alpha: [[0, 0], [0.15, 1], [0.7, 1], [1.2, 0]],
+    x: [[0, 0], [DURATION, reach, 'out']],
+    y: [[0, 0], [top, height, 'out'], [DURATION, height - 240, 'in']],
+    rotation: [[0, 37 * piece], [DURATION, 37 * piece + (piece % 2 ? 640 : -520)]],
+    alpha: [[0, 0], [0.1, 1], [DURATION - 0.6, 1], [DURATION, 0]],
   };
 }
 
-const win = {
-  duration: DURATION,
-  bones: {
-    glow: { alpha: appear },
-    trophy: { alpha: appear, scale: [[0, 0.2], [0.25, 1.12, 'out'], [0.4, 1, 'inOut']] },
-    ...named(STARS, (star) => [`star${star}`, flight(star)]),
-  },
-};
+const win = { duration: DURATION, bones: named(PIECES, (piece) => [`piece${piece}`, flight(piece)]) };
+const kinds = Object.keys(REGIONS);
 
 export default skeleton('Anim/skeleton/YP3', {
-  regions: {
-    glow: picture(220, 220, draw.halo(110, colors.glow, 0.6)),
-    trophy: skin.emoji('trophy', 104),
-    star: picture(36, 36, draw.sparkle(17, 'gold')),
-  },
+  regions: REGIONS,
   bones: [
-    { name: 'centre', y: 170 },
-    { name: 'glow', parent: 'centre', region: 'glow', additive: true },
-    ...STARS.map((star) => ({ name: `star${star}`, parent: 'centre', region: 'star' })),
-    { name: 'trophy', parent: 'centre', region: 'trophy' },
+    { name: 'fountain', y: -170 },
+    ...PIECES.map((piece) => ({ name: `piece${piece}`, parent: 'fountain', region: kinds[piece % kinds.length] })),
   ],
-  // The game picks one by the player's country; a picture without words serves them all.
+  // The game picks one by the player's country; without words, one animation serves them all.
   animations: { Y0: win, Z0: win, T0: win },
 });

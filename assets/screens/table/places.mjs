@@ -21,7 +21,7 @@ export const spot = (place, what) => (place <= 5 ? RIGHT_HALF[place][what] : mir
 export const BET_BESIDE_POTS = [214, 156];
 
 /** The middle of the board cards, as they are drawn. */
-export const BOARD_Y = 20;
+export const BOARD_Y = 22;
 
 /** The table's far edge, behind which the dealer stands. */
 export const FAR_EDGE = 228;

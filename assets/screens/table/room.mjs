@@ -11,13 +11,22 @@ const halfTable = (look, flat) => leftHalf(572, 520, table(look, flat));
 /** The second room is laid out as two mirrored halves. */
 const roomPicture = (look) => (look === 2 ? leftHalf(640, 720, room(look)) : picture(1280, 720, room(look)));
 
+/** What covers a table until its players have arrived. */
+const blurredRoom = picture(
+  1280,
+  720,
+  '<filter id="haze"><feGaussianBlur stdDeviation="14"/></filter>' +
+    draw.room() +
+    draw.fade(0.6, draw.filtered('haze', table(1, false))),
+);
+
 const furniture = [
   sprite('RoomBG', roomFile(1), { cover: true }),
   sprite('RoomBGLeft', roomFile(2), { cover: true, anchor: [1, 0.5] }),
   sprite('RoomBGRight', roomFile(2), { cover: true, anchor: [0, 0.5], flipX: true }),
   sprite('halftableleft', tableFile(1), { anchor: [1, 0.5] }),
   sprite('halftableright', tableFile(1), { anchor: [0, 0.5], flipX: true }),
-  label('LableBlind', { at: [0, -68], fontSize: 19, maxWidth: 460 }),
+  label('LableBlind', { at: [0, -59], fontSize: 18, maxWidth: 460 }),
 ];
 
 const DEALER_HEIGHT = 128;
@@ -132,6 +141,8 @@ const corners = [
 export default [
   pictures({
     ...named(LOOKS, (look) => [tableFile(look), halfTable(look, false)]),
+    'ZZRoomUI/YuYin/icon_gantanhao.png': skin.icon('alert-circle', 96, colors.amount),
+    'UI/UISmall/RoomSceneImg/bg_fusszy.jpg': blurredRoom,
     [tableFile('1_2d')]: halfTable(1, true),
     ...named(LOOKS, (look) => [roomFile(look), roomPicture(look)]),
   }),
@@ -154,6 +165,8 @@ export default [
       node('BankerNode'),
       node('BackCardNode', {}, [node('PCBG1', { at: [-22, -180] }), node('PCBG2', { at: [22, -180] })]),
       PLACES.map(place),
+      label('TalkTooShortText', { at: [141, 33], text: '说话时间太短', fontSize: 23 }),
+      sprite('TalkTooShortIcon', 'ZZRoomUI/YuYin/icon_gantanhao.png', { at: [141, 170] }),
       label('UserLevelFontPiao', { fontSize: 30, color: 'amount' }),
     ],
     { pack: 'SubPack/commonroom_texture' },

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace engine {
 class Button;
@@ -201,6 +202,8 @@ private:
         engine::Label* label = nullptr;
         CCounter* chips = nullptr;
         engine::Vec2 chipPos;
+
+        void setVisible(bool visible) const;
     };
 
     /// What the display of the running hand waits for, and what it has done.
@@ -229,7 +232,7 @@ private:
     void _initAllPlayers();
     void setMyPlayer(CPlayer* player);
     void ShowHideChangeRoomBtn();
-    void updateSelfInfo(int stack);
+    void showStack(CPlayer& player, int stack);
 
     // GameRoomSeating.cpp
     void restoreSeat(CPlayer& player, const gameUserInfo& user);
@@ -239,10 +242,13 @@ private:
 
     // GameRoomHand.cpp
     void clearGameElements();
+    void clearShownHand(CPlayer& player);
+    void askForTreasureBox() const;
     void UpdatePlayers(const std::vector<playerInfo_t>& rows);
     void updatePlayerInfo();
     void BlindChipIn(const std::vector<playerInfo_t>& rows);
     void MoveBankerIcon();
+    void setOwnCards(short card1, short card2);
     void offerToShowCards();
     void topUpStack();
 
@@ -257,23 +263,23 @@ private:
     void TurnOverHandCardAnim();
     void ShowUserBackCard();
     void HideUserSendCard();
-    void ResetUserStaticPos(int place);
-    void ShowUserStaticHandCard(int place);
 
     // GameRoomTurns.cpp
     void NextUserChipIn();
     void ShowNextUserTimer();
     void UpdateMyTurnInfo();
     void onCMDStartChipin(int seat);
-    void offerPreActions(bool keep, int toCall);
     void dropPreAction();
     void updateChipinLight(int place);
     void ClearLight();
+    void hideActionControls();
+    void endTurnOf(CPlayer& player);
     void stopCountdowns();
 
     // GameRoomActions.cpp
     void onCMDUserChipinAction(CPlayer& player, const actionInfo_t& action);
     void showFold(CPlayer& player);
+    void updatePreActions(const CPlayer& actor, const actionInfo_t& action);
     bool mayStillAct() const;
     void onCMDRoundOver(int code);
     void ClearUserRoundState();
@@ -282,12 +288,13 @@ private:
     void listenToBoard();
     void ResetPublicCardCallBack();
     void dealStreet(TablePhase street);
-    void openPublicCard(TablePhase street);
+    void openPublicCard(int index, short card);
     void CallBackAfterOpenPublicCard();
     void CallBackAfterOpenPublicCard5();
     void putOwnCardsAway();
 
     // GameRoomHint.cpp
+    void showCardTip(std::span<const POKERCARD> made);
     void AddMySelfCardTypeEffect();
 
     // GameRoomPots.cpp
@@ -295,9 +302,7 @@ private:
     const PotWidgets* potWidgetsOf(int potId) const;
     void showTotalPool(std::int64_t total);
     void showTotalPoolAnim(std::int64_t total);
-    void updateTotalPoolLabel();
     void clearPoolUI();
-    void showPools();
     void divideChipsPool();
     void onChipsMoveAnimStop();
 
@@ -313,6 +318,7 @@ private:
 
     // GameRoomChrome.cpp
     void OnSysTimeUpdate();
+    void showCaption(const std::string& phase);
     void UpdateTable();
     void ShowCardButton();
     void OnShowCardCallBack();
@@ -388,8 +394,6 @@ private:
     int turnMax = 0;
     float turnElapsed = 0;
     int lastRaise = 0;
-    /// What the middle pre-action offers to call; 0 while it offers a check.
-    int preActionAmount = 0;
 
     std::vector<poolPot_t> pools;
     std::int64_t totalPool = 0;

@@ -2,6 +2,7 @@
 
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
+#include "table/rules/SeatRing.h"
 #include "ui/layout/NodeProperties.h"
 
 #include <fmt/format.h>
@@ -9,29 +10,6 @@
 #include <algorithm>
 
 CRoomConfig g_RoomConfig;
-
-namespace {
-
-/// For each table size, which places it uses.
-constexpr bool kSeatValid[kPlaceCount + 1][kPlaceCount + 1] = {
-    {},
-    {0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, // 1
-    {0, 0, 0, 0, 1, 0, 1, 0, 0, 0}, // 2
-    {0, 0, 1, 0, 0, 1, 0, 0, 1, 0}, // 3
-    {0, 1, 0, 0, 1, 0, 1, 0, 0, 1}, // 4
-    {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}, // 5
-    {0, 1, 0, 1, 1, 0, 1, 1, 0, 1}, // 6
-    {0, 0, 1, 1, 1, 1, 1, 1, 1, 0}, // 7
-    {0, 1, 1, 1, 1, 0, 1, 1, 1, 1}, // 8
-    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, // 9
-};
-
-constexpr bool isPlace(int number)
-{
-    return number >= 1 && number <= kPlaceCount;
-}
-
-} // namespace
 
 void CRoomConfig::Init()
 {
@@ -91,39 +69,22 @@ void CRoomConfig::SetMaxPlayer(int tableSize)
 
 bool CRoomConfig::isValidSeatId(int tableSize, int place)
 {
-    return isPlace(tableSize) && isPlace(place) && kSeatValid[tableSize][place];
+    return rules::usesPlace(tableSize, place);
 }
 
 int CRoomConfig::GetOneCount(int from, int to) const
 {
-    int count = 0;
-    for (int place = 1; place <= kPlaceCount; ++place) {
-        const bool onTheWay = (from < place && place <= to) || (to <= place && place < from);
-        count += onTheWay && isValidSeatId(m_maxPlayer, place);
-    }
-    return count;
+    return rules::usedPlacesBetween(m_maxPlayer, from, to);
 }
 
 int CRoomConfig::GetDiffCountLeft(int place, int count) const
 {
-    return stepsToPass(place, count, 1);
+    return rules::stepsToPass(m_maxPlayer, place, count, 1);
 }
 
 int CRoomConfig::GetDiffCountRight(int place, int count) const
 {
-    return stepsToPass(place, count, -1);
-}
-
-int CRoomConfig::stepsToPass(int place, int count, int direction) const
-{
-    int steps = 0;
-    for (; count > 0; ++steps) {
-        place += direction;
-        if (!isPlace(place))
-            place = direction > 0 ? 1 : kPlaceCount;
-        count -= isValidSeatId(m_maxPlayer, place);
-    }
-    return steps;
+    return rules::stepsToPass(m_maxPlayer, place, count, -1);
 }
 
 void CRoomConfig::beginDiamondMoney()

@@ -127,8 +127,6 @@ public:
 
 private:
     static constexpr ByPlace<float> kPerspectiveScale{1.0f, 0.7f, 0.8f, 0.9f, 1.0f, 1.0f, 1.0f, 0.9f, 0.8f, 0.7f};
-
-    int stepsToPass(int place, int count, int direction) const;
 };
 
 extern CRoomConfig g_RoomConfig;

@@ -1,0 +1,80 @@
+#include "table/scene/GameRoomParts.h"
+
+#include "engine/skeleton/Skeleton.h"
+#include "popups/room/RoomMenu.h"
+#include "table/cards/PokerCard.h"
+#include "table/cards/PublicCardManager.h"
+#include "table/rules/HandEvaluator.h"
+#include "table/scene/HandNames.h"
+
+namespace {
+
+constexpr int kOwnWinZ = 30000;
+
+const char* ownWinAnimation(CountryArea area)
+{
+    return area == CountryArea::Thailand ? "T0" : area == CountryArea::China ? "Z0" : "Y0";
+}
+
+} // namespace
+
+void CGameRoom::UpdateUserCardTip()
+{
+    if (!myPlayer)
+        return;
+    const std::vector<POKERCARD> known(cardValues.begin(), cardValues.end());
+    const rules::BestHand best = rules::bestHand(known);
+    const int type = static_cast<int>(best.type);
+    myView->UpdateCardType(GetCardTypeName(type));
+    g_RoomConfig.m_myCardType = type;
+    if (roomMenu)
+        roomMenu->ShowHightCardBG(type);
+
+    const auto made = std::span(best.cards).first(rules::madeCardCount(best.type));
+    if (!made.empty())
+        showCardTip(made);
+}
+
+/// Lights the cards that make the own hand, and no others.
+void CGameRoom::showCardTip(std::span<const POKERCARD> made)
+{
+    const auto isMade = [=](short card) { return std::ranges::count(made, static_cast<POKERCARD>(card)) > 0; };
+    for (const int index : room::kBoardIndices) {
+        if (isMade(GetPubCard(index)))
+            publicCardManager->ShowWin(index);
+        else
+            publicCardManager->HideWin(index);
+    }
+    for (const int index : {1, 2}) {
+        CPokerCard* const card = index == 1 ? myView->GetPokerCardL() : myView->GetPokerCardR();
+        if (card && isMade(GetBackCard(index)))
+            card->showWin();
+        else if (card)
+            card->hideWin();
+    }
+}
+
+void CGameRoom::UpdateMyViewCardType()
+{
+    myView->UpdateCardType();
+}
+
+/// Celebrates the local player's first pot of a hand.
+void CGameRoom::AddMySelfCardTypeEffect()
+{
+    if (std::exchange(flow.ownWinShown, true))
+        return;
+    if (!ownWinEffect) {
+        ownWinEffect = engine::Skeleton::create("Anim/skeleton/YP3.json", "Anim/skeleton/YP3.atlas");
+        if (!ownWinEffect)
+            return;
+        ownWinEffect->setName("OwnWinEffect");
+        ownWinEffect->setCompletionCallback([this] { ownWinEffect->setVisible(false); });
+        upperLayer->addChild(ownWinEffect, kOwnWinZ);
+    }
+
+    const char* const animation = ownWinAnimation(CZelcoMain::instance()->m_countryCode);
+    ownWinEffect->setVisible(ownWinEffect->hasAnimation(animation));
+    if (ownWinEffect->isVisible())
+        ownWinEffect->play(animation, false);
+}

@@ -1,0 +1,139 @@
+// The table against messages that the local server never sends. Whole hands are played in tests/scenarios/table.
+
+#include "table/scene/GameRoom.h"
+
+#include "app/UserData.h"
+#include "support/SVar.h"
+#include "table/scene/RoomConfig.h"
+#include "table/seats/Player.h"
+#include "tests/app/GameFixture.h"
+
+namespace {
+
+constexpr int kStack = 1000;
+
+int userIn(int seat)
+{
+    return 500 + seat;
+}
+
+class GameRoom : public GameFixture {
+protected:
+    static CGameRoom& room() { return *controller().GetRoomScene(); }
+
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        enterLobby();
+        controller().EnterGameRoomScene();
+        step();
+    }
+
+    /// A table with other players in all seats but one, which the local player then takes.
+    void sitDown(int tableSize, int ownSeat)
+    {
+        g_RoomConfig.SetMaxPlayer(tableSize);
+        room().OnReceiveTableBaseInfo(
+            {.name = {}, .smallBlind = 5, .minBuyIn = 100, .maxBuyIn = 2000, .turnSeconds = 20});
+        room().InitPlayerServerID();
+        for (int seat = 1; seat <= tableSize; ++seat) {
+            gameUserInfo user;
+            user.userId = userIn(seat);
+            user.seatId = seat;
+            user.seatMoney = kStack;
+            if (seat != ownSeat)
+                room().OnReceiveUserLogin(user);
+        }
+        icSVar own;
+        own["SeatID"] = ownSeat;
+        own["Money"] = kStack;
+        room().OnReceiveSitdown(own, false);
+    }
+
+    static void pay(int potId, int amount, int seat, int stackAfter)
+    {
+        GameWinerInfo_S winner;
+        winner.seatId = static_cast<std::uint8_t>(seat);
+        winner.seatMoney = stackAfter;
+        room().OnReceiveGameResult({.potId = potId, .potMoney = amount, .winnerCount = 1, .winners = {winner}});
+    }
+
+    static std::string stackShownAt(int seat)
+    {
+        return room().GetPlayerLogic(seat)->findDescendant("SeatLabelText62")->getShownText();
+    }
+};
+
+TEST_F(GameRoom, EverySeatIsFoundByItsPlaceAfterTheSeatsHaveTurned)
+{
+    for (int size = 1; size <= kPlaceCount; ++size) {
+        for (int ownSeat = 1; ownSeat <= size; ++ownSeat) {
+            SCOPED_TRACE(testing::Message() << "seat " << ownSeat << " of " << size);
+            sitDown(size, ownSeat);
+            EXPECT_EQ(std::abs(room().GetPhyID(ownSeat) - kBottomPlace), size % 2 == 0 ? 1 : 0);
+            for (int seat = 1; seat <= size; ++seat) {
+                EXPECT_TRUE(CRoomConfig::isValidSeatId(size, room().GetPhyID(seat)));
+                EXPECT_EQ(room().GetPlayerPhy(room().GetPhyID(seat)), room().GetPlayerLogic(seat));
+            }
+        }
+    }
+}
+
+TEST_F(GameRoom, AnEmptiedSeatNoLongerAnswersForItsPlayer)
+{
+    sitDown(5, 4);
+    EXPECT_EQ(room()._converUserToSeat(userIn(1)), room().GetPhyID(1));
+    room().OnReceiveStandUp(1, 0, {});
+    EXPECT_EQ(room()._converUserToSeat(userIn(1)), 0);
+}
+
+TEST_F(GameRoom, PotsThatItCannotShowAreStillCountedAndPaid)
+{
+    sitDown(9, 5);
+    std::vector<poolPot_t> pots;
+    for (int id = 0; id < 12; ++id)
+        pots.push_back({id, 10});
+    room().OnReceiveRoundOver(2, pots);
+    advance(1);
+    EXPECT_EQ(room().getTableMoney(), 120);
+    EXPECT_TRUE(findNode("pool7")->isVisible());
+
+    pay(11, 10, 2, 777);
+    pay(0, 0, 3, 888);
+    pay(1, 10, 200, 5);
+    pay(2, 10, 4, 999);
+    advance(5);
+    EXPECT_EQ(stackShownAt(2), "777");
+    EXPECT_EQ(stackShownAt(3), "888");
+    EXPECT_EQ(stackShownAt(4), "999");
+}
+
+TEST_F(GameRoom, AWinnersMoneyGrowsByExactlyThePot)
+{
+    sitDown(9, 5);
+    pay(0, 33'554'433, 5, kStack + 33'554'433);
+    EXPECT_EQ(g_MyUserData->GetMoney(), kChips + 33'554'433);
+}
+
+TEST_F(GameRoom, ATurnWaitsForTheDealAndTheDealForTheSeats)
+{
+    sitDown(9, 5);
+    room().OnReceiveStandUp(5, kChips, {});
+    room().OnReceiveStandUp(1, 0, {});
+    icSVar own;
+    own["SeatID"] = 1;
+    own["Money"] = kStack;
+    room().OnReceiveSitdown(own, true);
+    room().OnReceiveGameStart({{.seatId = 1, .seatMoney = kStack}, {.seatId = 2, .seatMoney = kStack}});
+    room().OnReceiveBackCard(1, 0x40E, 0x30E);
+    room().OnReceiveNextUserChipIn(1, 10, 20, kStack);
+
+    const auto isShown = [](const char* name) { return findNode(name)->isVisibleInTree(); };
+    advance(1);
+    EXPECT_FALSE(isShown("Actions"));
+    advance(1.5f);
+    EXPECT_TRUE(isShown("Actions"));
+    EXPECT_EQ(textOf("MyselfChipInfoText1"), "One pair");
+}
+
+} // namespace
