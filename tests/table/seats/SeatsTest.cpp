@@ -63,9 +63,12 @@ TEST_F(SeatsTest, BothWaysOfTurningBringTheOwnSeatToTheBottom)
         std::vector<int> places; // by server seat
     };
     const Case cases[] = {
-        {9, 1, {5, 6, 7, 8, 9, 1, 2, 3, 4}}, {9, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {5, 7, {9, 1, 3, 5, 7}},             {6, 9, {7, 9, 1, 3, 4, 6}},
-        {4, 1, {4, 6, 9, 1}},                {2, 4, {4, 6}},
+        {9, 1, {5, 6, 7, 8, 9, 1, 2, 3, 4}},
+        {9, 5, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {5, 7, {9, 1, 3, 5, 7}},
+        {6, 9, {7, 9, 1, 3, 4, 6}},
+        {4, 1, {4, 6, 9, 1}},
+        {2, 4, {4, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} seats, from place {}", c.size, c.ownPlace));
@@ -147,7 +150,8 @@ TEST_F(SeatsTest, EachButtonSetShowsItsButtonsWithoutAGap)
         std::array<std::string, 3> columns;
         for (const auto& button : row->getChildren()) {
             if (button->isVisibleInTree())
-                columns.at(std::lround((button->getPosition().x - left) / pitch)) += button->getChildren().front()->getShownText();
+                columns.at(std::lround((button->getPosition().x - left) / pitch)) +=
+                    button->getChildren().front()->getShownText();
         }
         EXPECT_EQ(fmt::format("{}|{}|{}", columns[0], columns[1], columns[2]), expected);
     }
