@@ -2,13 +2,57 @@
 
 #include "ui/widgets/PopuLayer.h"
 
-/// The exchange of diamonds for a payout.
+#include <array>
+#include <string>
+
+namespace engine {
+class Button;
+class EditBox;
+class Label;
+enum class TouchEvent;
+} // namespace engine
+
+/// The exchange of diamonds for a payout. One tab binds the account that is paid to, one exchanges, and one lists whom
+/// to ask about other ways. The popup checks what is typed and sends it; the protocol client brings the answers.
 class CDiamondDuiHuan : public CPopuLayer {
 public:
-    static CDiamondDuiHuan* create();
+    static CDiamondDuiHuan* create() { return createPopup<CDiamondDuiHuan>(); }
     static void open();
+
+    bool init() override;
 
     void UpdateDiamondCount();
     /// A result of 0 means that the payout account is bound.
     void UpdateBindAli(int result);
+
+private:
+    struct Tab {
+        engine::Button* button = nullptr;
+        engine::Node* content = nullptr;
+    };
+
+    /// A value of the payout account: an input until it is bound, and plain text from then on.
+    struct BindField {
+        engine::EditBox* input = nullptr;
+        engine::Label* text = nullptr;
+
+        void show(const std::string& boundValue) const;
+    };
+
+    void buildBindTab(engine::Node* content);
+    void buildExchangeTab(engine::Node* content);
+
+    void LeftBtnCallBack(const Tab& tab, engine::TouchEvent event);
+    void ResetLeftBtn();
+    void OnLeftBtnSelect(const Tab& tab);
+    void BindAliPayBtnCallBack();
+    void DuiHuanAliPayBtnCallBack();
+
+    std::array<Tab, 3> m_tabs;
+    BindField m_account;
+    BindField m_name;
+    engine::Button* m_bindButton = nullptr;
+    engine::Label* m_balance = nullptr;
+    engine::Label* m_payoutTarget = nullptr;
+    engine::EditBox* m_amount = nullptr;
 };

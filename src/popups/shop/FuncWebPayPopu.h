@@ -4,10 +4,18 @@
 
 #include <string>
 
-/// The payment page of a purchase.
+/// The payment page of a purchase. It never learns how the payment went: the server credits the purchase, and the
+/// protocol client then takes this popup away.
 class CFuncWebPayPopu : public CPopuLayer {
 public:
-    static CFuncWebPayPopu* create();
+    static CFuncWebPayPopu* create() { return createPopup<CFuncWebPayPopu>(); }
+
+    bool init() override;
     /// The address is the server's and may be anything: only a web address is loaded.
     void ShowPanel(const std::string& address);
+
+private:
+    void CloseCallBack();
+
+    engine::Node* m_inner = nullptr;
 };

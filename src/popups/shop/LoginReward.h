@@ -4,10 +4,23 @@
 
 #include <map>
 
-/// The daily login reward.
+/// The daily login reward: five days with their chips, today among them, and a button that claims it. No button opens
+/// it; the protocol client does when the server offers the reward.
 class CLoginReward : public CPopuLayer {
 public:
-    static CLoginReward* create();
+    static CLoginReward* create() { return createPopup<CLoginReward>(); }
+
+    bool init() override;
+
+    /// Days count from 1.
     void InitReward(const std::map<int, int>& dayChips, int today);
+    /// The server has granted the claim.
     void UpdateGet();
+
+private:
+    void GetRewardCallBack();
+
+    engine::Node* m_centre = nullptr;
+    engine::Node* m_getButton = nullptr;
+    engine::Node* m_receivedMark = nullptr;
 };

@@ -2,9 +2,26 @@
 
 #include "ui/widgets/PopuLayer.h"
 
-/// The free rewards that wait to be collected.
+struct texasGift_t;
+
+namespace engine {
+class ScrollView;
+}
+
+/// The free rewards that wait to be collected: that of the day, and that of a new version. The controller holds both,
+/// and the protocol client pays them out.
 class CTexasGiftPopu : public CPopuLayer {
 public:
-    static CTexasGiftPopu* create();
+    static CTexasGiftPopu* create() { return createPopup<CTexasGiftPopu>(); }
     static void open();
+
+    bool init() override;
+
+private:
+    void LoadGiftList();
+    void addRow(texasGift_t& gift, float y);
+    void GetRewardCallBack(texasGift_t& gift);
+
+    engine::ScrollView* m_rows = nullptr;
+    engine::Node* m_emptyTip = nullptr;
 };

@@ -1,0 +1,55 @@
+#include "popups/shop/BuyRecord.h"
+
+#include "app/ZelcoMain.h"
+#include "popups/shop/PayRules.h"
+#include "popups/shop/ShopLayout.h"
+#include "protocol/NetSystem.h"
+#include "ui/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+void addRow(const LayoutFile& layout, const buyRecordInfo_t& record, ListView* list)
+{
+    Node* const row = layout.panel("BuyRecordListItem", list);
+    Sprite* const icon = layout.sprite("BuyRecordType", row);
+    if (record.itemType == static_cast<int>(shop::ItemType::Diamonds))
+        icon->setFrame("common_diamond_icon.png");
+    layout.label("BuyRecordCount", std::to_string(record.itemCount), row);
+    layout.label("BuyRecordMoney", record.moneyText, row);
+    layout.label("BuyRecordTime", record.timeText, row);
+    layout.image("BuyRecordDivision", row);
+}
+
+} // namespace
+
+void CBuyRecord::open()
+{
+    CBuyRecord* const popup = create();
+    popup->setZOrder(shop::kRecordsZOrder);
+    ShowIt(popup);
+}
+
+bool CBuyRecord::init()
+{
+    CNetSystem::instance()->RequirePayRecord();
+    const std::vector<buyRecordInfo_t>& records = CZelcoMain::instance()->m_buyRecords;
+
+    const LayoutFile layout(shop::kLayout);
+    Node* const centre = layout.node("RecordCenterNode", this);
+    Sprite* const panel = layout.sprite("BuyRecordBG", centre);
+    closeOnTouchOutside(panel);
+    releaseTextureOnCleanup(panel);
+    layout.sprite("BuyRecordTitleBG", centre);
+    layout.caption("BuyRecordTitle", "str_store_texas_buyrecord_title", centre);
+    layout.button("BuyRecordCloseBtn", onTap([this] { close(); }, press::kGrowSlightly), centre);
+    layout.caption("BuyRecordNoTip", "str_store_texas_buyrecord_notip", centre)->setVisible(records.empty());
+
+    ListView* const list = layout.listView("BuyRecordListView", centre);
+    list->setScrollBarEnabled(false);
+    list->setVisible(!records.empty());
+    for (const buyRecordInfo_t& record : records)
+        addRow(layout, record, list);
+    return true;
+}

@@ -1,0 +1,214 @@
+#include "popups/shop/DiamondDuiHuan.h"
+
+#include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
+#include "popups/shop/PayRules.h"
+#include "popups/shop/ShopLayout.h"
+#include "protocol/NetSystem.h"
+#include "table/scene/RoomConfig.h"
+#include "ui/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLayout = "ChangeDiamondBoard.json";
+constexpr int kLongestInput = 80;
+constexpr int kBound = 0;
+constexpr Rgb kQuietTitle{112, 122, 155};
+constexpr PressFeedback kSubmitPress{.size = Size{258, 104}};
+
+struct TabNames {
+    const char* button;
+    const char* titleKey;
+    const char* content;
+};
+
+enum TabIndex { kBindTab, kExchangeTab, kContactsTab };
+
+constexpr TabNames kTabs[] = {
+    {"BindAliPayBtn", "str_duihuan_diamond_left_bindtitle", "BindAliPayNode"},
+    {"GetMoneyAliPayBtn", "str_duihuan_diamond_left_duihuantitle", "AliPayDuiHuanNode"},
+    {"GetMoneyOtherBtn", "str_duihuan_diamond_left_othertitle", "OtherDuiHuanNode"},
+};
+
+void setTabLook(Button* tab, const char* picture, Rgb titleColor)
+{
+    tab->setPictures(picture, picture, {}, ImageSource::Frame);
+    tab->getTitleLabel()->setColor(titleColor);
+}
+
+EditBox* addInput(const std::string& name, std::string_view placeholderKey, Node* parent)
+{
+    EditBox* const input = LayoutFile(kLayout).editBox(name, parent);
+    input->setPlaceholder(LocalizedIt(placeholderKey));
+    input->setFontColor(kWhite);
+    input->setMaxLength(kLongestInput);
+    return input;
+}
+
+void buildContactsTab(Node* content)
+{
+    const LayoutFile layout(kLayout);
+    const HallData::Contacts& contacts = CZelcoMain::instance()->m_contacts;
+    layout.sprite("OtherContactsBG", content);
+    layout.caption("OtherWeChatDesc", "str_duihuan_diamond_c3_other_wechat_desc", content);
+    layout.label("OtherWeChatText", contacts.weChat, content);
+    layout.caption("OtherLineAccountDesc", "str_duihuan_diamond_c3_other_line_desc", content);
+    layout.label("OtherLineAccountText", contacts.line, content);
+    layout.caption("OtherWhatsAppDesc", "str_duihuan_diamond_c3_other_whatsapp_desc", content);
+    layout.label("OtherWhatsAppText", contacts.whatsApp, content);
+    layout.caption("OtherDuiHuanTipDesc", "str_duihuan_diamond_c3_other_tip", content);
+}
+
+void refuse(std::string_view reasonKey)
+{
+    CZelcoMain::instance()->AddTopTipMsg(LocalizedIt(reasonKey));
+}
+
+} // namespace
+
+void CDiamondDuiHuan::open()
+{
+    CDiamondDuiHuan* const popup = create();
+    popup->setName(popupName::kDiamondExchange);
+    popup->setZOrder(shop::kPopupZOrder);
+    ShowIt(popup);
+}
+
+bool CDiamondDuiHuan::init()
+{
+    usePack("SubPack/subView");
+    const LayoutFile layout(kLayout);
+    Node* const centre = layout.node("CentorNode", this);
+    layout.image("DiamondBG", centre);
+    layout.image("TitleSplitLine", centre);
+    layout.caption("ChangeDiamondTitle", "str_duihuan_diamond_title", centre);
+    layout.button("CloseBtn", onTap([this] { close(); }, press::kCloseCross), centre);
+
+    for (std::size_t i = 0; i < m_tabs.size(); ++i) {
+        const auto onTouch = [this, i](Widget*, TouchEvent event) { LeftBtnCallBack(m_tabs[i], event); };
+        m_tabs[i] = {.button = layout.button(kTabs[i].button, kTabs[i].titleKey, onTouch, centre),
+                     .content = layout.node(kTabs[i].content, centre)};
+    }
+    buildBindTab(m_tabs[kBindTab].content);
+    buildExchangeTab(m_tabs[kExchangeTab].content);
+    buildContactsTab(m_tabs[kContactsTab].content);
+
+    UpdateBindAli(kBound);
+    UpdateDiamondCount();
+    OnLeftBtnSelect(m_tabs[kExchangeTab]);
+    return true;
+}
+
+void CDiamondDuiHuan::buildBindTab(Node* content)
+{
+    const LayoutFile layout(kLayout);
+    layout.image("BindInputAliPayAccountBG", content);
+    layout.caption("BindAliPayAccountDesc", "str_duihuan_diamond_c1_bind_account_desc", content);
+    m_account = {addInput("BindAliAccountEdit", "str_duihuan_diamond_c1_bind_account_input", content),
+                 layout.label("BindAliAccountText", content)};
+
+    layout.image("BindInputAliPayNameBG", content);
+    layout.caption("BindAliPayNameDesc", "str_duihuan_diamond_c1_bind_name_desc", content);
+    m_name = {addInput("BindAliNameEdit", "str_duihuan_diamond_c1_bind_name_input", content),
+              layout.label("BindAliNameText", content)};
+
+    layout.caption("BindAliPayTip", "str_duihuan_diamond_c1_bind_tip", content);
+    m_bindButton = layout.button("BindSubAliPayBtn", "str_duihuan_diamond_c1_bind_btn_title",
+                                 onTap([this] { BindAliPayBtnCallBack(); }, kSubmitPress), content);
+}
+
+void CDiamondDuiHuan::buildExchangeTab(Node* content)
+{
+    const LayoutFile layout(kLayout);
+    layout.image("DuiHuanDiamondABG", content);
+    layout.caption("DuiHuanDiamondDesc", "str_duihuan_diamond_c2_change_diamond_desc", content);
+    layout.sprite("DuiHuanDiamondLogo", content);
+    m_balance = layout.label("DuiHuanDiamondText", content);
+
+    layout.image("DuiHuanAliPayBG", content);
+    layout.caption("DuiHuanAliPayDesc", "str_duihuan_diamond_c2_change_aliname_desc", content);
+    m_payoutTarget = layout.label("DuiHuanAliPayText", content);
+
+    layout.image("DuiHuanInputDiamondNumBG", content);
+    layout.caption("DuiHuanInputDesc", "str_duihuan_diamond_c2_change_count_desc", content);
+    m_amount = addInput("DuiHuanInputDiamondEdit", "str_duihuan_diamond_c2_change_count_input", content);
+    m_amount->setInputMode(InputMode::PhoneNumber);
+
+    layout.caption("DuiHuanAliPayTip", "str_duihuan_diamond_c2_change_tip", content);
+    layout.button("DuiHuanAliPayBtn", "str_duihuan_diamond_c2_change_btn_title",
+                  onTap([this] { DuiHuanAliPayBtnCallBack(); }, kSubmitPress), content);
+}
+
+void CDiamondDuiHuan::UpdateDiamondCount()
+{
+    m_balance->setText(std::to_string(g_RoomConfig.ownDiamonds()));
+}
+
+void CDiamondDuiHuan::UpdateBindAli(int result)
+{
+    const auto bound = result == kBound ? CZelcoMain::instance()->m_payoutAccount : HallData::PayoutAccount{};
+    m_account.show(bound.account);
+    m_name.show(bound.name);
+    m_bindButton->setVisible(bound.name.empty());
+    m_payoutTarget->setText(bound.account.empty() ? LocalizedIt("str_duihuan_diamond_no_bind_tip") : bound.account);
+}
+
+void CDiamondDuiHuan::BindField::show(const std::string& boundValue) const
+{
+    input->setVisible(boundValue.empty());
+    text->setVisible(!boundValue.empty());
+    text->setText(boundValue);
+}
+
+// The other tabs go quiet as soon as this one is touched, so even a cancelled touch ends on it.
+void CDiamondDuiHuan::LeftBtnCallBack(const Tab& tab, TouchEvent event)
+{
+    if (tab.content->isVisible() || event == TouchEvent::Moved)
+        return;
+    if (event == TouchEvent::Began) {
+        ResetLeftBtn();
+        setTabLook(tab.button, "subView/pop_left_tab_pressed.png", kWhite);
+        return;
+    }
+    if (event == TouchEvent::Ended)
+        playSound(Sound::Click);
+    OnLeftBtnSelect(tab);
+}
+
+void CDiamondDuiHuan::ResetLeftBtn()
+{
+    for (const Tab& tab : m_tabs)
+        setTabLook(tab.button, "subView/pop_left_tab_normal.png", kQuietTitle);
+}
+
+void CDiamondDuiHuan::OnLeftBtnSelect(const Tab& tab)
+{
+    ResetLeftBtn();
+    setTabLook(tab.button, "subView/pop_left_tab_selected.png", kWhite);
+    for (const Tab& each : m_tabs)
+        each.content->setVisible(&each == &tab);
+}
+
+void CDiamondDuiHuan::BindAliPayBtnCallBack()
+{
+    const HallData::PayoutAccount typed{.account = m_account.input->getText(), .name = m_name.input->getText()};
+    if (typed.account.empty())
+        return refuse("str_ali_pay_bind_error_account_tip");
+    if (typed.name.empty())
+        return refuse("str_ali_pay_bind_error_name_tip");
+
+    // It counts as bound until the server refuses it.
+    CZelcoMain::instance()->m_payoutAccount = typed;
+    CNetSystem::instance()->RequireBindAliAccount(typed.account, typed.name);
+    UpdateBindAli(kBound);
+}
+
+void CDiamondDuiHuan::DuiHuanAliPayBtnCallBack()
+{
+    if (const std::optional<int> amount = shop::exchangeAmount(m_amount->getText(), g_RoomConfig.ownDiamonds()))
+        CNetSystem::instance()->RequireDuiHuanDiamond(*amount);
+    else
+        refuse("str_ali_pay_exchange_error_nums");
+}

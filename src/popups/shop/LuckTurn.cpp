@@ -1,0 +1,284 @@
+#include "popups/shop/LuckTurn.h"
+
+#include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
+#include "popups/shop/ShopLayout.h"
+#include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
+#include "scenes/lobby/SumScene.h"
+#include "support/Clock.h"
+#include "support/platform/SysPublic.h"
+#include "ui/Screen.h"
+#include "ui/widgets/OnlineImageSprite.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLayout = "LuckTurn.json";
+constexpr const char* kDigitFont = "Fonts/luckturn_time.fnt";
+constexpr int kBoardCount = 4;
+constexpr float kAmountScale = 0.5f;
+constexpr float kGlideSeconds = 2.5f;
+constexpr float kBlinkSeconds = 0.1f;
+constexpr float kArrowSeconds = 0.5f;
+constexpr float kArrowTravel = 5;
+
+/// A label in a bitmap font, at the place and under the name of a layout node.
+BitmapLabel* addDigits(const std::string& name, const char* font, std::string_view text, Node* parent)
+{
+    BitmapLabel* const label = BitmapLabel::create(font, text);
+    label->setName(name);
+    label->setPosition(LayoutFile(kLayout).position(name));
+    parent->addChild(label);
+    return label;
+}
+
+void OnSysTimeUpdate(BitmapLabel* countdown)
+{
+    countdown->setText(icSysPublic::instance()->GetTomorrowTime());
+}
+
+ActionRef sway(float distance)
+{
+    return act::forever(
+        act::sequence(act::moveBy(kArrowSeconds, {distance, 0}), act::moveBy(kArrowSeconds, {-distance, 0})));
+}
+
+/// Puts the server's own picture of a prize in the place of the built-in one.
+void replaceByOnlinePicture(Sprite* builtIn, const std::string& standIn, const std::string& url)
+{
+    OnlineImageSprite* const picture = OnlineImageSprite::create(standIn, url);
+    if (!picture)
+        return;
+    picture->SetSrcContentSize(builtIn->getContentSize());
+    picture->setPosition(builtIn->getPosition());
+    picture->setRotation(builtIn->getRotation());
+    picture->setScale(builtIn->getScale());
+    builtIn->getParent()->addChild(picture);
+    builtIn->setVisible(false);
+}
+
+} // namespace
+
+void CLuckTurn::open()
+{
+    CLuckTurn* const popup = create();
+    popup->setName(popupName::kLuckyWheel);
+    popup->setZOrder(shop::kPopupZOrder);
+    PopuAddToRoot(popup, true);
+
+    const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
+    icSVar config = state.prizes;
+    config["freetimes"] = state.freeSpins;
+    popup->updateUI(config);
+}
+
+bool CLuckTurn::init()
+{
+    HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
+    if (wheel::isNewDay(state, support::Clock::seconds()))
+        state.freeSpins = 1;
+    usePack("dialog_luckturn_texture");
+    InitView();
+    return true;
+}
+
+void CLuckTurn::cleanup()
+{
+    if (m_sound != 0)
+        CTexasAudioMusic::instance()->StopOneEffect(std::exchange(m_sound, 0));
+    // A prize that the wheel has not reached yet is the player's all the same.
+    if (CSumScene* const lobby = CZelcoMain::instance()->GetSumHallScene(); lobby && m_prize)
+        lobby->UpdateMoney();
+    CPopuLayer::cleanup();
+}
+
+void CLuckTurn::InitView()
+{
+    const LayoutFile layout(kLayout);
+    m_centre = layout.node("CenterViewLuck", layout.node("CenterView", this));
+    layout.image("LuckTurnBg", m_centre);
+    layout.button("BtnClose", onTap([this] { close(); }, press::kGrowSlightly), m_centre);
+    buildTexts();
+    buildWheel();
+    addFreeBtnNode_();
+}
+
+void CLuckTurn::buildTexts()
+{
+    const LayoutFile layout(kLayout);
+    const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
+    layout.caption("LuckTitle", "str_sumhall_luck_title", m_centre);
+    layout.label("RuleFont", localizedFormat("str_sumhall_luck_rule", state.ruleValue), m_centre);
+    m_tip = layout.caption("LuckTip1", state.freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3",
+                           m_centre);
+    m_prizeTip = layout.label("LuckTip2", m_centre);
+    m_prizeTip->setVisible(false);
+
+    layout.image("LeftTimeBg", m_centre);
+    layout.caption("LeftTimeTitle", "str_sumhall_luck_next", m_centre);
+    BitmapLabel* const countdown = addDigits("LeftTimeLabel", kDigitFont, {}, m_centre);
+    OnSysTimeUpdate(countdown);
+    countdown->schedule("countdown", 1, [countdown](float) { OnSysTimeUpdate(countdown); });
+}
+
+void CLuckTurn::buildWheel()
+{
+    const LayoutFile layout(kLayout);
+    m_wheel = layout.node("TurnNode", m_centre);
+    for (int board = 1; board <= kBoardCount; ++board)
+        layout.sprite(fmt::format("LuckBoard{}", board), m_wheel);
+    m_selectedFrame = layout.sprite("SelectedFrame", m_wheel);
+
+    m_selectedLights[0] = layout.sprite("SelectedLight_1", m_centre);
+    m_selectedLights[1] = layout.sprite("SelectedLight_2", m_centre);
+    releaseTextureOnCleanup(layout.sprite("RotatoFrame1", m_centre));
+    layout.sprite("RotatoFrame2", m_centre);
+
+    m_normalLights = layout.node("MiddleNormalLight", m_centre);
+    layout.sprite("middle_light_1", m_normalLights);
+    layout.sprite("middle_light_2", m_normalLights);
+    m_turnLights = layout.node("MiddleTurnLight", m_centre);
+    layout.sprite("middle_turn_1", m_turnLights);
+    layout.sprite("middle_turn_2", m_turnLights);
+
+    showTurnLights(false);
+    stopLuckturnEndAnimation_();
+}
+
+void CLuckTurn::addFreeBtnNode_()
+{
+    const LayoutFile layout(kLayout);
+    Node* const group = layout.node("FreeBtnNode", m_centre);
+    m_freeButton = layout.button("FreeBtn", "str_sumhall_luck_spin",
+                                 onTap([this] { onFreeClicked(); }, press::kGrowSlightly), group);
+    layout.sprite("FreeBadge", group);
+    m_freeCount = addDigits("FreeLabel", "Fonts/luckturn_free.fnt", {}, group);
+    layout.sprite("Arrow1", group)->runAction(sway(kArrowTravel));
+    layout.sprite("Arrow2", group)->runAction(sway(-kArrowTravel));
+    showFreeSpins();
+}
+
+void CLuckTurn::updateUI(const icSVar& config)
+{
+    m_freeSpins = config["freetimes"].ToInt();
+    showFreeSpins();
+    addRewardContent_(config["Gifts"]);
+    scheduleUpdate();
+}
+
+void CLuckTurn::addRewardContent_(const icSVar& gifts)
+{
+    const LayoutFile layout(kLayout);
+    for (const wheel::Prize& prize : wheel::prizesOf(gifts)) {
+        Sprite* const picture = layout.sprite(fmt::format("LuckGift{}", prize.sector), m_wheel);
+        if (!prize.pictureUrl.empty()) {
+            // The list starts with the largest prize, and the piles of chips with the smallest.
+            const int pile = std::min(gifts.GetSize() + 1 - prize.place, wheel::kSectorCount);
+            replaceByOnlinePicture(picture, fmt::format("Image/MarketChips/BuyChip{}.png", pile), prize.pictureUrl);
+        }
+        Node* const amount =
+            addDigits(fmt::format("LuckGiftNum{}", prize.sector), kDigitFont, std::to_string(prize.amount), m_wheel);
+        amount->setScale(kAmountScale);
+        amount->setRotation(wheel::angleOf(prize.place));
+    }
+}
+
+void CLuckTurn::showFreeSpins()
+{
+    m_freeCount->setText(std::to_string(m_freeSpins));
+    m_freeButton->setEnabled(m_freeSpins > 0);
+}
+
+void CLuckTurn::showTurnLights(bool turning)
+{
+    m_normalLights->setVisible(!turning);
+    m_turnLights->setVisible(turning);
+}
+
+void CLuckTurn::playWheelSound(Sound sound)
+{
+    if (m_sound != 0)
+        CTexasAudioMusic::instance()->StopOneEffect(m_sound);
+    m_sound = playSound(sound);
+}
+
+void CLuckTurn::onFreeClicked()
+{
+    --m_freeSpins;
+    showFreeSpins();
+    m_freeButton->setEnabled(false);
+    stopLuckturnEndAnimation_();
+    showTurnLights(true);
+    playWheelSound(Sound::WheelStart);
+    m_spin.start();
+    CNetSystem::instance()->RequireLuckTurn();
+}
+
+void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
+{
+    m_prize.reset();
+    if (won)
+        m_prize = {.sector = result["rewardId"].ToInt(), .amount = result["rewardNums"].ToInt()};
+    m_spin.beginStopping();
+}
+
+void CLuckTurn::update(float)
+{
+    if (m_spin.step())
+        playLuckturnCallback_();
+    else if (m_spin.isTurning())
+        m_wheel->setRotation(static_cast<float>(m_spin.angle()));
+}
+
+void CLuckTurn::playLuckturnCallback_()
+{
+    if (!m_prize)
+        ++m_freeSpins;
+    const float glide = m_spin.glideTo(m_prize ? std::optional(m_prize->sector) : std::nullopt);
+    m_wheel->runAction(act::sequence(act::eased(ease::exponentialOut, act::rotateBy(kGlideSeconds, glide)),
+                                     act::call([this] { OnLuckTurnStopped(); })));
+}
+
+void CLuckTurn::OnLuckTurnStopped()
+{
+    if (const std::optional<wheel::Prize> prize = std::exchange(m_prize, std::nullopt)) {
+        playLuckturnEndAnimation_(prize->sector);
+        showRewardDialog_(prize->amount);
+    }
+    showTurnLights(false);
+    showFreeSpins();
+    playWheelSound(Sound::WheelEnd);
+}
+
+void CLuckTurn::playLuckturnEndAnimation_(int sector)
+{
+    const auto light = [this](bool first) {
+        return act::call([this, first] {
+            m_selectedLights[0]->setVisible(first);
+            m_selectedLights[1]->setVisible(!first);
+        });
+    };
+    m_selectedFrame->setVisible(true);
+    m_selectedFrame->setRotation(wheel::angleOf(sector));
+    m_selectedFrame->runAction(
+        act::sequence(act::delay(kBlinkSeconds), light(true), act::delay(kBlinkSeconds), light(false)));
+}
+
+void CLuckTurn::stopLuckturnEndAnimation_()
+{
+    m_selectedFrame->stopAllActions();
+    for (Node* const highlight : {m_selectedFrame, m_selectedLights[0], m_selectedLights[1]})
+        highlight->setVisible(false);
+}
+
+void CLuckTurn::showRewardDialog_(int amount)
+{
+    LocalizedIt(m_tip, "str_sumhall_luck_tip1_2");
+    m_prizeTip->setText(localizedFormat("str_sumhall_luck_tip2", amount));
+    m_prizeTip->setVisible(true);
+    protocol::celebrateReward(amount);
+}

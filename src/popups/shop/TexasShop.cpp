@@ -1,0 +1,183 @@
+#include "popups/shop/TexasShop.h"
+
+#include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
+#include "popups/shop/BuyRecord.h"
+#include "popups/shop/ShopLayout.h"
+#include "protocol/NetSystem.h"
+#include "table/scene/RoomConfig.h"
+#include "ui/Screen.h"
+#include "ui/layout/Resources.h"
+
+using namespace engine;
+using namespace shop;
+
+namespace {
+
+constexpr float kChannelListWidth = 328;
+/// The logo and the balances above the channels.
+constexpr float kChannelListTop = 252;
+constexpr float kTabSlideSeconds = 0.2f;
+
+constexpr const char* kChannelNormal = "store/tab1.png";
+constexpr const char* kChannelPressed = "store/tab2.png";
+constexpr const char* kChannelChosen = "store/tab3.png";
+
+struct Tab {
+    ItemType type;
+    const char* button;
+    const char* caption;
+    const char* textKey;
+};
+
+constexpr Tab kTabs[] = {
+    {ItemType::Chips, "BuyChipSelectBtn", "BuyChipSelectText", "str_store_texas_top_chip"},
+    {ItemType::Diamonds, "BuyDiamonSelectBtn", "BuyDiamonSelectText", "str_store_texas_top_diamond"},
+    {ItemType::Props, "BuyPropSelectBtn", "BuyPropSelectText", "str_store_texas_top_prop"},
+};
+
+} // namespace
+
+void CTexasShop::open()
+{
+    CTexasShop* const popup = create();
+    popup->setZOrder(kPopupZOrder);
+    PopuAddToRoot(popup);
+}
+
+bool CTexasShop::init()
+{
+    initWithColor(withAlpha(kBlack));
+    setName(popupName::kShop);
+    usePack("SubPack/store_texture");
+    usePack("SubPack/newMarket");
+    CNetSystem::instance()->RequirePayRecord();
+    InitView();
+    return true;
+}
+
+void CTexasShop::InitView()
+{
+    const LayoutFile layout(kLayout);
+    Node* const centre = layout.node("CenterNodeNew", this);
+    releaseTextureOnCleanup(layout.sprite("StoreBGLeft", centre));
+    layout.sprite("StoreBGRight", centre);
+
+    Node* const top = layout.node("StoreTopNode", this);
+    buildTopBar(top);
+
+    Node* const left = layout.node("StoreLeftNode", this);
+    layout.sprite("StoreBGLeftPant", left);
+    layout.sprite("StoreTopLogoNew", left);
+    buildBalances(left);
+
+    m_items = layout.listView("ChouMaListView", top);
+    m_items->setScrollBarEnabled(false);
+    m_emptyNotice = layout.sprite("ShopEmptyLogo", top);
+    layout.caption("ShopEmptyTip", "str_store_texas_empty", m_emptyNotice);
+    buildCardEntry(top);
+    buildChannels(left);
+    LoadBuyItem();
+
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    if (m_channel && !controller.isFeatureOn(Feature::PayChannels)) {
+        left->getChildByName("ChannelList")->setVisible(false);
+        m_channel = &storeChannel(controller.m_platCode);
+    }
+}
+
+void CTexasShop::buildTopBar(Node* top)
+{
+    const LayoutFile layout(kLayout);
+    layout.sprite("TopBGBanker", top);
+    layout.button("TopCloseBtn", onTap([this] { DismissItCallBack(this); }, press::kPlain), top);
+    layout.button("BuyRecordBtn", onTap(CBuyRecord::open, press::kPlain), top);
+    layout.image("TopSwitchBG", top);
+    for (const Tab& tab : kTabs) {
+        m_tabCaptions[tab.type] = layout.caption(tab.caption, tab.textKey, top);
+        const auto choose = [this, type = tab.type] { BuyItemSwitchCallBack(type); };
+        layout.button(tab.button, onTap(choose, press::kPlain), top)->setOpacity(0);
+    }
+    m_tabMarker = layout.button(kTabs[0].button, kTabs[0].textKey, {}, top);
+    m_tabMarker->setName("TabMarker");
+}
+
+void CTexasShop::buildBalances(Node* left)
+{
+    const LayoutFile layout(kLayout);
+    Node* const chips = layout.image("StoreUserMoneyNew", left);
+    layout.sprite("ChipIcon", chips);
+    m_chips = layout.label("UserMoneyTextNew", layout.node("UserMoneyTextNodeNew", chips));
+
+    Node* const diamonds = layout.image("StoreUserDiamonNew", left);
+    layout.sprite("DiamonIcon", diamonds);
+    m_diamonds = layout.label("UserDiamonTextNew", layout.node("UserDiamonTextNodeNew", diamonds));
+    UpdateMoney();
+}
+
+void CTexasShop::buildChannels(Node* left)
+{
+    const LayoutFile layout(kLayout);
+    ListView* const list = layout.listView("ChannelList", left);
+    list->setScrollBarEnabled(false);
+    list->setContentSize({kChannelListWidth, g_display.pixelHeight - kChannelListTop});
+
+    for (const auto& offer : CZelcoMain::instance()->m_shopItems) {
+        const PayChannel* const channel = findChannel(offer.first);
+        if (!channel)
+            continue;
+        Node* const row = layout.panel("ListItem", list);
+        const auto choose = [this, channel] { BuyItemSelected(*channel); };
+        Button* const button = layout.button("ButtonSelect", onTap(choose, {.sound = std::nullopt}), row);
+        layout.sprite("IconButton", button)->setFrame(pictureNamed(channel->icon));
+        layout.image("DivisionLine", row);
+        m_channelButtons[channel->code] = button;
+    }
+    if (!m_channelButtons.empty())
+        ResetPayTypeBG(*findChannel(m_channelButtons.begin()->first));
+}
+
+void CTexasShop::UpdateMoney()
+{
+    m_chips->setText(std::to_string(g_RoomConfig.ownChips()));
+    m_diamonds->setText(std::to_string(g_RoomConfig.ownDiamonds()));
+}
+
+// The list changes only when the marker arrives, so a tab chosen on the way overrules the last one.
+void CTexasShop::BuyItemSwitchCallBack(ItemType type)
+{
+    const bool isSliding = m_tabMarker->getActionCount() > 0;
+    if (type == m_itemType && !isSliding)
+        return;
+    m_tabMarker->stopAllActions();
+    m_tabMarker->getTitleLabel()->setVisible(false);
+    m_tabMarker->runAction(act::sequence(act::moveTo(kTabSlideSeconds, m_tabCaptions[type]->getPosition()),
+                                         act::call([this, type] { OnBuyItemSwitchFinished(type); })));
+}
+
+void CTexasShop::OnBuyItemSwitchFinished(ItemType type)
+{
+    m_tabMarker->getTitleLabel()->setVisible(true);
+    m_tabMarker->setTitle(m_tabCaptions[type]->getText());
+    m_itemType = type;
+    LoadBuyItem();
+}
+
+void CTexasShop::BuyItemSelected(const PayChannel& channel)
+{
+    if (&channel == m_channel)
+        return;
+    playSound(Sound::Click);
+    ResetPayTypeBG(channel);
+    LoadBuyItem();
+}
+
+void CTexasShop::ResetPayTypeBG(const PayChannel& channel)
+{
+    m_channel = &channel;
+    for (const auto& [code, button] : m_channelButtons) {
+        const bool isChosen = code == channel.code;
+        button->setPictures(isChosen ? kChannelChosen : kChannelNormal, isChosen ? kChannelChosen : kChannelPressed, {},
+                            ImageSource::Frame);
+    }
+}
