@@ -1,9 +1,6 @@
 #include "protocol/NetSystem.h"
 
-#include "app/AudioMusic.h"
 #include "app/Localized.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "minigames/slot/SlotPopu.h"
 #include "popups/PopupNames.h"
 #include "popups/shop/LoginReward.h"
@@ -16,7 +13,6 @@
 #include "support/Clock.h"
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
-#include "ui/layout/PackTextureMgr.h"
 
 #include <utility>
 
@@ -26,8 +22,6 @@ namespace {
 
 constexpr const char* kRewardedVersion = "V6.6.19";
 constexpr int kLoginRewardZOrder = 20000;
-constexpr int kCoinShowerZOrder = 80002;
-constexpr float kCoinShowerTopMargin = 80;
 
 void updateGiftNotice()
 {
@@ -35,27 +29,12 @@ void updateGiftNotice()
         lobby->UpdateGiftNotice();
 }
 
-void showCoinShower()
-{
-    engine::Node* shower = CreateParticle("Anim/particles/particle_money.plist", 1.0f);
-    if (!shower)
-        return;
-    const engine::Size screen = engine::Director::instance().getVisibleSize();
-    addToRoot(shower, kCoinShowerZOrder);
-    shower->setPosition(screen.width / 2, screen.height - kCoinShowerTopMargin);
-}
-
 void payOut(texasGift_t& gift, int amount, std::int64_t chips)
 {
     gift.available = false;
     g_RoomConfig.setOwnChips(chips);
     controller().addPersonalMessage(gift.text);
-
-    showCoinShower();
-    playSound(Sound::CollectCoin);
-    if (CSumScene* lobby = controller().GetSumHallScene())
-        lobby->AddEveryDateMoney(amount);
-    showRisingAmount(amount);
+    celebrateReward(amount);
     updateGiftNotice();
 }
 
@@ -189,6 +168,8 @@ void CNetSystem::ProcessLuckTurnRequest(Reader& in)
     }
     if (auto* popup = findPopup<CLuckTurn>(popupName::kLuckyWheel))
         popup->updateLuckturnStatus(won, prize);
+    else
+        refreshBalances();
     updateWheelNotice();
 }
 

@@ -1,5 +1,9 @@
 #include "protocol/Screens.h"
 
+#include "app/AudioMusic.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "ui/layout/PackTextureMgr.h"
 #include "app/Localized.h"
 #include "popups/PopupNames.h"
 #include "popups/shop/TexasShop.h"
@@ -14,11 +18,23 @@
 namespace protocol {
 namespace {
 
+constexpr int kCoinShowerZOrder = 80002;
+constexpr float kCoinShowerTopMargin = 80;
 constexpr int kGainZOrder = 80003;
 
 std::int64_t gainOf(std::int64_t before, std::int64_t after)
 {
     return after > before ? after - std::max<std::int64_t>(before, 0) : 0;
+}
+
+void showCoinShower()
+{
+    engine::Node* shower = CreateParticle("Anim/particles/particle_money.plist", 1.0f);
+    if (!shower)
+        return;
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    addToRoot(shower, kCoinShowerZOrder);
+    shower->setPosition(screen.width / 2, screen.height - kCoinShowerTopMargin);
 }
 
 } // namespace
@@ -38,6 +54,15 @@ void showRisingAmount(std::int64_t amount)
 {
     const auto shown = static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()));
     ::showGain(shown, GetGlobalScene(), kGainZOrder);
+}
+
+void celebrateReward(int amount)
+{
+    showCoinShower();
+    playSound(Sound::CollectCoin);
+    if (CSumScene* lobby = controller().GetSumHallScene())
+        lobby->AddEveryDateMoney(amount);
+    showRisingAmount(amount);
 }
 
 void showRecharge(std::int64_t amount)

@@ -32,6 +32,9 @@ void showTip(std::string_view key, float seconds = kTipSeconds);
 /// Lets an amount rise from the middle of the screen.
 void showRisingAmount(std::int64_t amount);
 
+/// The coins, the sound and the rising amount of free chips, which the lobby then counts up.
+void celebrateReward(int amount);
+
 /// The banner and the rising amount of a purchase.
 void showRecharge(std::int64_t amount);
 

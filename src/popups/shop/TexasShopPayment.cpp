@@ -55,8 +55,10 @@ void CTexasShop::confirmSmsPurchase(const texasShopItemInfo_t& item)
 {
     const Buyer buyer = currentBuyer();
     const std::optional<buySmsRequireInfo_t> payment = smsPayment(buyer, GetIntFromString(item.priceText));
-    if (!payment)
+    if (!payment) {
+        CZelcoMain::instance()->AddTopTipMsg(LocalizedIt("str_recharge_fail_tip"));
         return;
+    }
     CZelcoMain::instance()->m_smsPayment = *payment;
 
     CBuyTipPop* const confirmation = CBuyTipPop::create();
