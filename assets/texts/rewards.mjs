@@ -6,7 +6,7 @@ export default {
     zw: '每日登入獎勵',
     it: 'Premio giornaliero',
     vn: 'Thưởng hằng ngày',
-    th: 'รางวัลประจำวัน',
+    th: 'รางวัลรายวัน',
     in: 'Hadiah harian',
   },
   str_login_reward_tip: {

@@ -1,15 +1,15 @@
 #include "protocol/Screens.h"
 
 #include "app/AudioMusic.h"
+#include "app/Localized.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
-#include "ui/layout/PackTextureMgr.h"
-#include "app/Localized.h"
 #include "popups/PopupNames.h"
 #include "popups/shop/TexasShop.h"
 #include "scenes/lobby/GameHallScene.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/RoomConfig.h"
+#include "ui/layout/PackTextureMgr.h"
 #include "ui/widgets/AddMoney.h"
 
 #include <algorithm>

@@ -56,8 +56,8 @@ export function chipPile(level, size = 160) {
     at(x, y, stack(color, height + Math.floor((level - from) * 0.6))),
   );
   // A small pile is drawn larger, so that none looks lost in its frame.
-  const zoom = [1.55, 1.35, 1.05][level - 1] ?? 1;
-  const [x, y] = [[0, -28], [-12, -34], [0, -28], [0, -16]][level - 1] ?? [0, -8];
+  const zoom = [1.4, 1.3, 1.12][level - 1] ?? 1;
+  const [x, y] = [[0, -28], [-12, -34], [12, -32], [0, -16]][level - 1] ?? [0, -8];
   return at(0, 0, at(0, 0, at(x, y, stacks), `scale(${zoom})`) + glints(level - 3), `scale(${size / 166})`);
 }
 

@@ -61,7 +61,8 @@ void CLoginReward::InitReward(const std::map<int, int>& dayChips, int today)
             layout.image("HightLightBG", item);
         layout.image("DayTopBg", item);
         layout.label("DayText", localizedFormat("str_login_reward_dayformat", day), item);
-        layout.sprite("LoginChipIcon", item)->setTexture(fmt::format("UI/UISmall/Image/MarketChips/BuyChip{}.png", day));
+        layout.sprite("LoginChipIcon", item)
+            ->setTexture(fmt::format("UI/UISmall/Image/MarketChips/BuyChip{}.png", day));
         const int chips = dayChips.contains(day) ? dayChips.at(day) : kChipsOfUnlistedDay;
         layout.label("RewardText", localizedFormat("str_login_reward_rewardformat", chips), item);
     }

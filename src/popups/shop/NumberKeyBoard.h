@@ -4,8 +4,8 @@
 
 #include <functional>
 
-/// The keypad under the shop's card fields. It keeps no text: it reports each key to whoever opened it, and leaves after
-/// the enter key or a touch outside.
+/// The keypad under the shop's card fields. It keeps no text: it reports each key to whoever opened it, and leaves
+/// after the enter key or a touch outside.
 class CNumberKeyBoard : public CPopuLayer {
 public:
     /// A digit key reports its digit, and the others these.

@@ -84,7 +84,8 @@ void CTexasShop::addItemRow(const texasShopItemInfo_t& item, int number)
         addToRow(createPriceLabel(item.priceText), "ChipPrice", {0.5f, 0.5f}, layout.position("BuyBtnNew"), row);
         return;
     }
-    Button* const buy = layout.button("BuyBtnNew", onTap([this, item] { BuyCoinItemNewCallBack(item); }, kBuyPress), row);
+    Button* const buy =
+        layout.button("BuyBtnNew", onTap([this, item] { BuyCoinItemNewCallBack(item); }, kBuyPress), row);
     buy->setName(item.productId);
     buy->setTitle(item.priceText);
 }
