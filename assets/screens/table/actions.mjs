@@ -58,7 +58,7 @@ const markY = (mark) => TRACK_Y + (mark - (MARKS - 1) / 2) * MARK_PITCH;
 const mark = picture(
   116,
   18,
-  filtered('lift', box(110, 14, 6, 'gold')) + [-36, 0, 36].map((x) => at(x, 0, box(13, 14, 0, '#FFF8E6d0'))).join(''),
+  box(116, 18, 0, '#0C1425') + box(110, 14, 6, 'gold') + [-36, 0, 36].map((x) => at(x, 0, box(13, 14, 0, '#FFF8E6d0'))).join(''),
 );
 
 const track = picture(
@@ -67,7 +67,7 @@ const track = picture(
     range(0, MARKS - 1)
       .map((level) => at(0, TRACK_Y - markY(level), box(110, 14, 6, '#ffffff12')))
       .join('') +
-    draw.fade(0.55, draw.icon('gesture-swipe-vertical', 52, colors.soft)),
+    at(0, -72, draw.fade(0.7, draw.icon('gesture-swipe-up', 48, colors.soft))),
 );
 
 const blaze = picture(

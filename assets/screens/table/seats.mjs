@@ -17,17 +17,9 @@ const freeSeat = (body, opacity) =>
     fade(opacity, circle(r - 4, '#070C18c0', `${stroke('#DCE6F5', 2.5, 0.7)} stroke-dasharray="6.5 7.3"`) + body),
   );
 
-/** Darkens the face, most of all behind the word across it, and rings it in the word's colour. */
-const stateMask = (color) =>
-  disc(
-    OWN_HEAD,
-    (r) =>
-      '<linearGradient id="dusk" x2="0" y2="1"><stop stop-color="#050A14" stop-opacity=".45"/>' +
-      '<stop offset=".32" stop-color="#050A14" stop-opacity=".95"/><stop offset=".68" stop-color="#050A14" stop-opacity=".95"/>' +
-      '<stop offset="1" stop-color="#050A14" stop-opacity=".45"/></linearGradient>' +
-      circle(r - 1, 'url(#dusk)') +
-      circle(r - 2.75, 'none', stroke(color, 5.5)),
-  );
+/** Darkens the face and rings it in the colour of the word across it. */
+const stateMask = (color, darkness = '80') =>
+  disc(OWN_HEAD, (r) => circle(r - 1, `#050A14${darkness}`) + circle(r - 2.75, 'none', stroke(color, 5.5)));
 
 /** The all-in marks are shown this much larger than the head. */
 const MARK = 170;
@@ -74,7 +66,7 @@ export default [
     'RoomPlayer/myself_com_bg.png': headRing(OWN_HEAD, 'gold'),
   }),
   pack('SubPack/userstate', {
-    'userstate/fold_mask.png': stateMask('#566074'),
+    'userstate/fold_mask.png': stateMask('#566074', 'f0'),
     'userstate/call_check_mask.png': stateMask('#00C9EC'),
     'userstate/raise_mask.png': stateMask('#FFA920'),
     'userstate/allin_mask.png': stateMask('#FF722C'),
@@ -99,6 +91,7 @@ export default [
       ]),
       PLACES.map(allInFlag),
       sprite('SeatPointer', pointer, { at: [0, spot(5, 'seat')[1] + OWN_HEAD / 2 + 20] }),
+      image('StateTag', skin.solid(32, 32, '#070C18ec', 13)),
       image('ChipInBG', skin.pill(60, 28), { anchor: [0, 0.5] }),
       award('WinUserInfo'),
       award('MyWinUserInfo'),

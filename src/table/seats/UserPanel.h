@@ -83,7 +83,7 @@ private:
     void UpdateUserInfoX();
     void AddCircleHeader();
     void RemoveCirHeader();
-    void showStateWord(const std::string& word, engine::Rgba color);
+    void showStateWord(const std::string& word, engine::Rgb color);
     void showAllIn();
     void OnSeatTouchCallBack(engine::TouchEvent event);
     void showPressed(bool pressed);
@@ -105,6 +105,7 @@ private:
     // Made on first use.
     engine::Node* m_header = nullptr;
     engine::Sprite* m_stateImage = nullptr;
+    engine::Node* m_stateTag = nullptr;
     engine::Label* m_stateLabel = nullptr;
     CWaitingAnim* m_waitingAnim = nullptr;
     engine::Sprite* m_allInFlag = nullptr;

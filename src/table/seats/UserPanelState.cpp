@@ -21,16 +21,16 @@ struct StateLook {
     HandState state;
     const char* textKey;
     const char* mask;
-    Rgba textColor;
+    Rgb textColor;
 };
 
 constexpr const char* kCalmMask = "userstate/call_check_mask.png";
 constexpr const char* kRaiseMask = "userstate/raise_mask.png";
-constexpr Rgba kCalmColor{0, 201, 236};
-constexpr Rgba kRaiseColor{255, 169, 32};
+constexpr Rgb kCalmColor{0, 201, 236};
+constexpr Rgb kRaiseColor{255, 169, 32};
 
 constexpr StateLook kStateLooks[] = {
-    {HandState::Folded, "str_user_fold", "userstate/fold_mask.png", {142, 142, 142, 107}},
+    {HandState::Folded, "str_user_fold", "userstate/fold_mask.png", {142, 142, 142}},
     {HandState::Called, "str_user_goon", kCalmMask, kCalmColor},
     {HandState::Checked, "str_user_look", kCalmMask, kCalmColor},
     {HandState::Raised, "str_user_add", kRaiseMask, kRaiseColor},
@@ -46,8 +46,9 @@ constexpr std::uint8_t kDimmedOpacity = 128;
 
 constexpr int kWordZOrder = 3;
 constexpr float kWordFontSize = 36;
+constexpr Size kTagMargin{16, 8};
 /// The shares of the head's size that the word may take.
-constexpr float kWordWidth = 0.82f;
+constexpr float kWordWidth = 0.8f;
 constexpr float kWordHeight = 0.62f;
 /// When the own cards lie over the own head, the word moves up between their top and its rim.
 constexpr float kWordRiseOverCards = 42.5f;
@@ -94,6 +95,8 @@ void CUserPanel::UpdateStateImage(HandState state)
         m_stateLabel = Label::create();
         m_stateLabel->setBold(true);
         m_stateLabel->setAlignment(HAlign::Center, VAlign::Center);
+        m_stateTag = roomLayout().image("StateTag", nullptr);
+        m_stateImage->addChild(m_stateTag, kWordZOrder);
         m_stateImage->addChild(m_stateLabel, kWordZOrder);
     }
     const StateLook* const look = std::ranges::find(kStateLooks, state, &StateLook::state);
@@ -114,7 +117,7 @@ void CUserPanel::UpdateStateImage(HandState state)
         showAllIn();
 }
 
-void CUserPanel::showStateWord(const std::string& word, Rgba color)
+void CUserPanel::showStateWord(const std::string& word, Rgb color)
 {
     const Size head = m_stateImage->getContentSize();
     const bool underCards = GetPlayer()->isMyself() && place() == kBottomPlace &&
@@ -124,8 +127,12 @@ void CUserPanel::showStateWord(const std::string& word, Rgba color)
     m_stateLabel->setDimensions({0, head.height * kWordHeight});
     m_stateLabel->setPosition(head.center() + Vec2{0, underCards ? kWordRiseOverCards : 0});
     m_stateLabel->setText(word);
-    m_stateLabel->setColor(color.rgb());
-    m_stateLabel->setOpacity(color.a);
+    m_stateLabel->setColor(color);
+
+    // The tag does not dim with the mask, so the word stays readable over any face.
+    const float textHeight = m_stateLabel->getShownFontSize() * static_cast<float>(m_stateLabel->getLineCount());
+    m_stateTag->setContentSize(Size{m_stateLabel->getContentSize().width, textHeight} + kTagMargin);
+    m_stateTag->setPosition(m_stateLabel->getPosition());
 }
 
 void CUserPanel::showAllIn()
