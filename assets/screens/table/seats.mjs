@@ -21,6 +21,9 @@ const freeSeat = (body, opacity) =>
 const stateMask = (color, darkness = '80') =>
   disc(OWN_HEAD, (r) => circle(r - 1, `#050A14${darkness}`) + circle(r - 2.75, 'none', stroke(color, 5.5)));
 
+/** The game tints it, which colours its rim. */
+const stateTag = picture(32, 32, box(30, 30, 13, '#161616f4', stroke('#fff', 1.8)), { slice: 14 });
+
 /** The all-in marks are shown this much larger than the head. */
 const MARK = 170;
 const MARK_RADIUS = OWN_HEAD / 2;
@@ -91,7 +94,7 @@ export default [
       ]),
       PLACES.map(allInFlag),
       sprite('SeatPointer', pointer, { at: [0, spot(5, 'seat')[1] + OWN_HEAD / 2 + 20] }),
-      image('StateTag', skin.solid(32, 32, '#070C18ec', 13)),
+      image('StateTag', stateTag),
       image('ChipInBG', skin.pill(60, 28), { anchor: [0, 0.5] }),
       award('WinUserInfo'),
       award('MyWinUserInfo'),

@@ -46,7 +46,7 @@ constexpr std::uint8_t kDimmedOpacity = 128;
 
 constexpr int kWordZOrder = 3;
 constexpr float kWordFontSize = 36;
-constexpr Size kTagMargin{16, 8};
+constexpr Size kTagMargin{20, 8};
 /// The shares of the head's size that the word may take.
 constexpr float kWordWidth = 0.8f;
 constexpr float kWordHeight = 0.62f;
@@ -132,6 +132,7 @@ void CUserPanel::showStateWord(const std::string& word, Rgb color)
     // The tag does not dim with the mask, so the word stays readable over any face.
     const float textHeight = m_stateLabel->getShownFontSize() * static_cast<float>(m_stateLabel->getLineCount());
     m_stateTag->setContentSize(Size{m_stateLabel->getContentSize().width, textHeight} + kTagMargin);
+    m_stateTag->setColor(color);
     m_stateTag->setPosition(m_stateLabel->getPosition());
 }
 
