@@ -57,8 +57,8 @@ void CChipinSlider::InitView()
     m_allInIcon = layout.sprite("AllInIconTag", holder);
 
     m_actions = ActionRow(holder, [this](ActionRow::Slot slot) { onChipIn(slot); });
-    layout.button("AddSpriteBtn", onTap([this] { OnchangeChipBlind(m_range.smallBlind); }, press::kDarken), holder);
-    layout.button("SubSpriteBtn", onTap([this] { OnchangeChipBlind(-m_range.smallBlind); }, press::kDarken), holder);
+    layout.button("AddSpriteBtn", onTap([this] { onAddChip(); }, press::kDarken), holder);
+    layout.button("SubSpriteBtn", onTap([this] { onMinChip(); }, press::kDarken), holder);
     for (std::size_t i = 0; i < kQuickButtons.size(); ++i)
         m_quickButtons[i] = layout.button(kQuickButtons[i].node,
                                           onTap([this, i] { onQuickChipIn(i); }, {.sound = std::nullopt}), holder);
@@ -125,7 +125,7 @@ void CChipinSlider::setAmount(int amount, int percent)
     m_actions.setText(ActionRow::kRaise, std::to_string(amount));
     m_slider->setPercent(percent);
     UpdateSlider(percent);
-    showAllIn(percent == kFullPercent);
+    showAllinAnim(percent == kFullPercent);
 }
 
 void CChipinSlider::UpdateSlider(int percent)
@@ -134,7 +134,7 @@ void CChipinSlider::UpdateSlider(int percent)
         mark->setVisible(percent >= mark->getTag());
 }
 
-void CChipinSlider::showAllIn(bool allIn)
+void CChipinSlider::showAllinAnim(bool allIn)
 {
     if (allIn && !m_looksAllIn)
         playSound(Sound::AllInSlider);

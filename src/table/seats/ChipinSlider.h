@@ -31,10 +31,12 @@ private:
     void initSeekStack(engine::Node* holder);
     void initQuickView();
     void OnRaiseSlider();
+    void onAddChip() { OnchangeChipBlind(m_range.smallBlind); }
+    void onMinChip() { OnchangeChipBlind(-m_range.smallBlind); }
     void OnchangeChipBlind(int delta);
     void setAmount(int amount, int percent);
     void UpdateSlider(int percent);
-    void showAllIn(bool allIn);
+    void showAllinAnim(bool allIn);
     void playTick(int percent);
     void onChipIn(ActionRow::Slot slot);
     void onQuickChipIn(std::size_t index);
