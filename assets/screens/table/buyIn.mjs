@@ -22,15 +22,15 @@ const bound = (name, x) => [
 ];
 
 const preference = (name, y) => [
-  button(`BuyIn${name}DefaultBtn`, 'check_bg.png', { at: [-322, y] }),
-  label(`DefaultBuyIn${name}Title`, { at: [-286, y], align: 'left', fontSize: 24, maxWidth: 630 }),
+  button(`BuyIn${name}DefaultBtn`, 'check_bg.png', { at: [-310, y] }),
+  label(`DefaultBuyIn${name}Title`, { at: [-274, y], align: 'left', fontSize: 24, maxWidth: 604 }),
 ];
 
 export default layout(
   'BuyInPop.json',
   [
     node('CenterNode', { pin: 'center' }, [
-      sprite('BuyInBG', skin.popup(800, 620), { file: true }),
+      sprite('BuyInBG', skin.popup(800, 620, { body: at(0, 114, draw.well(692, 116, 14)) }), { file: true }),
       sprite('BuyInTitleBG', picture(64, 60, piles), { at: [-330, 260] }),
       label('TitleText', { at: [0, 260], fontSize: 32, maxWidth: 540 }),
       button('CloseBtn', skin.closeButton(), { at: [344, 260] }),
@@ -50,7 +50,7 @@ export default layout(
         ]),
       ]),
 
-      preference('Min', -84),
+      preference('Min', -88),
       preference('Max', -140),
       button('SureBtn', skin.button(340, 82, 'green'), { at: [0, -232], text: 'Buy in', fontSize: 32 }),
     ]),

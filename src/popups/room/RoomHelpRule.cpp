@@ -38,10 +38,10 @@ bool CRoomHelpRule::init()
         board->setScale(kWideScreenScale * g_display.ratioX);
     closeOnTouchOutside(board);
 
-    layout.image("HelpTipImg", board);
-    layout.caption("HelpTitleFont", "str_newer_help_title_cardtype", board);
     m_highlight = layout.sprite("RuleHightLight1", board);
     HideLightType();
+    layout.image("HelpTipImg", board);
+    layout.caption("HelpTitleFont", "str_newer_help_title_cardtype", board);
     for (int row = 1; row <= kRowCount; ++row)
         layout.caption(fmt::format("CardType{}", row), kRowTexts[row - 1], board);
     return true;

@@ -74,17 +74,22 @@ engine::Label* CRoomMenu::addItem(const LayoutFile& layout, const Item& item)
     engine::Sprite* const highlight = layout.sprite(item.highlight, m_background);
     highlight->setVisible(false);
     const auto onTouch = [this, item, highlight](engine::Widget*, engine::TouchEvent event) {
-        if (event != engine::TouchEvent::Moved)
-            highlight->setVisible(event == engine::TouchEvent::Began && item.isOffered());
-        if (event != engine::TouchEvent::Ended)
-            return;
-        playSound(Sound::Click);
-        if (item.isOffered())
-            (this->*item.act)();
+        OnMenuActionCallBack(item, highlight, event);
     };
     layout.button(item.button, onTouch, m_background)->setOpacity(0);
     layout.sprite(item.icon, m_background);
     return layout.caption(item.caption, item.textKey, m_background);
+}
+
+void CRoomMenu::OnMenuActionCallBack(const Item& item, engine::Node* highlight, engine::TouchEvent event)
+{
+    if (event != engine::TouchEvent::Moved)
+        highlight->setVisible(event == engine::TouchEvent::Began && item.isOffered());
+    if (event != engine::TouchEvent::Ended)
+        return;
+    playSound(Sound::Click);
+    if (item.isOffered())
+        (this->*item.act)();
 }
 
 void CRoomMenu::ShowMenu()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/Widget.h"
 #include "ui/widgets/PopuLayer.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ private:
     struct Item;
 
     engine::Label* addItem(const LayoutFile& layout, const Item& item);
+    void OnMenuActionCallBack(const Item& item, engine::Node* highlight, engine::TouchEvent event);
     void updateLabelColors();
     void leave();
     void ConfirmQuitRoom();

@@ -4,7 +4,7 @@
 
 struct GameWinerInfo_S;
 
-/// The banner under the board that names the winning hand and lists the ranks of its five cards.
+/// The banner over the board that names the winning hand and lists the ranks of its five cards.
 class CWinCardType : public engine::Node {
 public:
     static CWinCardType* create() { return engine::make<CWinCardType>(); }

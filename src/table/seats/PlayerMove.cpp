@@ -58,7 +58,8 @@ void CPlayer::EndSeatMove()
         getRoom()->ShowUserPointer();
     if (isOccupied)
         m_panel->ShowUserInfo();
-    if (m_seatStatus == SeatStatus::Playing && !m_isMyself)
+    const bool showsCards = m_cardsShownBeforeMove && g_RoomConfig.GetGameStatus() >= TablePhase::Ending;
+    if (m_seatStatus == SeatStatus::Playing && !m_isMyself && !showsCards)
         getRoom()->showHandCardIndex(GetPhyID());
 
     if (const auto done = std::exchange(m_moveEndCallBack, nullptr))
