@@ -43,6 +43,14 @@ void expectCount(Stage& stage, const Arguments& args)
         fail("{} are shown", findNodes(args[0]).size());
 }
 
+void expectAt(Stage& stage, const Arguments& args)
+{
+    const Vec2 point(args.number(1), args.number(2));
+    const auto coversPoint = [point](const engine::Node* node) { return node->containsWorldPoint(point); };
+    if (!stage.waitUntil([&] { return std::ranges::any_of(findNodes(args[0]), coversPoint); }, 0))
+        fail("{} is not there", args[0]);
+}
+
 /// Waits for the text of the node in the first argument to pass a test.
 void awaitText(Stage& stage, const Arguments& args, const std::function<bool(const std::string&)>& isRight)
 {
@@ -152,6 +160,7 @@ Steps screenSteps()
         {"drag", drag},
         {"enter", enter},
         {"expect-absent", expectAbsent},
+        {"expect-at", expectAt},
         {"expect-contains", expectContains},
         {"expect-count", expectCount},
         {"expect-equal", expectEqual},

@@ -1,9 +1,12 @@
 #include "ui/widgets/AddMoney.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "ui/layout/Display.h"
+#include "ui/layout/PackTextureMgr.h"
 #include "ui/layout/Resources.h"
+#include "ui/widgets/Popups.h"
 
 #include <cmath>
 
@@ -68,4 +71,16 @@ CAddMoney* showGain(int amount, Node* parent, int zOrder)
     parent->addChild(gain, zOrder);
     gain->PlayAnim();
     return gain;
+}
+
+void showCoinShower()
+{
+    constexpr int kZOrder = 80002;
+    constexpr float kTopMargin = 80;
+    engine::Node* const shower = CreateParticle("Anim/particles/particle_money.plist");
+    if (!shower)
+        return;
+    shower->setZOrder(kZOrder);
+    shower->setPosition(g_display.visibleSize.width / 2, g_display.visibleSize.height - kTopMargin);
+    PopuAddToRoot(shower);
 }

@@ -30,3 +30,6 @@ private:
 
 /// Lets a gain number rise from the middle of the screen, as a child of `parent`.
 CAddMoney* showGain(int amount, engine::Node* parent, int zOrder);
+
+/// Lets coins rain from the top of the screen, over every popup.
+void showCoinShower();

@@ -136,7 +136,7 @@ std::string wtoformatNumberBlind_label(int amount, AmountUnits units)
                    {{9, chinese.hundredMillion, 2}, {8, chinese.tenMillion, 1}, {5, chinese.tenThousand, 1}});
 }
 
-std::string wtoformatNumberBlindEn_label(int amount)
+std::string wtoformatNumberBlindEn_label(std::int64_t amount)
 {
     return shorten(amount, {}, {{10, kBillion, 1}, {7, kMillion, 1}, {4, kThousand, 1}});
 }

@@ -26,7 +26,7 @@ std::string wtoformatNumber_label_short(std::int64_t amount, AmountUnits units =
 std::string wtoformatNumberBlind_label(int amount, AmountUnits units = currentAmountUnits());
 
 /// As wtoformatNumberBlind_label(), with K, M and B in every language.
-std::string wtoformatNumberBlindEn_label(int amount);
+std::string wtoformatNumberBlindEn_label(std::int64_t amount);
 
 /// Drops the zeros that end a decimal fraction, and a point left bare, then appends the unit.
 std::string trimzero(std::string text, std::string_view unit);

@@ -1,3 +1,0 @@
-#include "minigames/slot/SlotPopu.h"
-
-void CSlotPopu::playSlotSuccess(const icSVar&) {}

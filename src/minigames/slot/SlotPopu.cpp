@@ -1,0 +1,247 @@
+#include "minigames/slot/SlotPopu.h"
+
+#include "app/SettingKeys.h"
+#include "app/UserData.h"
+#include "app/UserDefault.h"
+#include "minigames/slot/SlotHelpPopu.h"
+#include "minigames/slot/SlotScrollView.h"
+#include "popups/PopupNames.h"
+#include "support/SVar.h"
+#include "ui/Screen.h"
+#include "ui/widgets/AddMoney.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kHelpZOrder = 30000;
+
+constexpr float kFlashSeconds = 0.25f;
+constexpr float kPauseAfterWin = 3;
+constexpr float kPauseAfterLoss = 2;
+constexpr const char* kAutoSpinTimer = "autoSpin";
+
+constexpr Vec2 kChangeOffset{48, 28};
+constexpr Vec2 kChangeRise{0, 68};
+constexpr float kChangeGrowth = 1.8f;
+
+constexpr const char* kAutoOffPicture = "slot_auto_off.png";
+constexpr const char* kAutoOnPicture = "slot_auto_on.png";
+
+SoundHandle play(SlotSound sound)
+{
+    return CPublicAudioMusic::instance()->PlayEffect(sound);
+}
+
+/// The machine has a click of its own.
+Widget::TouchCallback onPress(std::function<void()> action)
+{
+    const auto clickAndAct = [action = std::move(action)] {
+        play(SlotSound::Click);
+        action();
+    };
+    return onTap(clickAndAct, {.sound = {}});
+}
+
+std::int64_t ownMoney()
+{
+    return g_MyUserData->GetMoney();
+}
+
+void flashInTurn(Node* first, Node* second)
+{
+    second->setVisible(false);
+    first->schedule("flash", kFlashSeconds, [=](float) {
+        second->setVisible(first->isVisible());
+        first->setVisible(!first->isVisible());
+    });
+}
+
+} // namespace
+
+bool CSlotPopu::init()
+{
+    usePack("slot_texture");
+    setName(popupName::kSlotMachine);
+    buildView();
+    m_bet = slot::openingBet(DrUserDefault::getInstance()->getIntegerForKey(setting::kSlotBet, m_bet), ownMoney());
+    showBet();
+    return true;
+}
+
+void CSlotPopu::cleanup()
+{
+    // The bet has been paid, so the win is the player's whether he watches the reels stop or not.
+    if (m_outcome) {
+        const Outcome outcome = settle();
+        if (m_onMoneyChange)
+            m_onMoneyChange(outcome.reward);
+    }
+    CPopuLayer::cleanup();
+}
+
+void CSlotPopu::buildView()
+{
+    const LayoutFile layout(slot::kLayout);
+    Node* const view = m_slotNode = layout.node("SlotNode", layout.node("CenterNode", this));
+    layout.sprite("SlotBG", view);
+    layout.sprite("SlotTitle", view);
+    layout.image("SlotTopBG", view);
+    layout.sprite("SlotTopHightBG", view);
+    m_topPrizeLabel = layout.label("SlotTopFontTip", view);
+    layout.sprite("SlotTopUserMoneyBG", view);
+    m_moneyLabel = layout.label("SlotTopUserMoneyFont", view);
+    layout.button("SlotClose", onPress([this] { close(); }), view);
+    layout.button("SlotHelp", onPress([this] { showHelp(); }), view);
+
+    view->addChild(m_reels = CSlotScrollView::create());
+
+    layout.image("SlotBetFrame", view);
+    layout.sprite("SlotBetFontBG", view);
+    m_minusButton = layout.button("SlotMinBtn", onPress([this] { stepBet(-slot::kBetStep); }), view);
+    m_plusButton = layout.button("SlotAddBtn", onPress([this] { stepBet(slot::kBetStep); }), view);
+    m_betLabel = layout.label("SlotChipIn", view);
+    layout.sprite("SlotBetFont", view);
+    m_autoButton = layout.button("SlotAutoBtn", "str_slotsMachine_auto", onPress([this] { toggleAutoSpin(); }), view);
+    m_autoButton->setPictures(kAutoOffPicture, kAutoOnPicture, {}, ImageSource::Frame);
+    m_spinButton = layout.button("SlotSpinBtn", "str_slotsMachine_spin", onPress([this] { spin(); }), view);
+
+    Node* const firstLights = layout.sprite("SlotTopLight1", view);
+    flashInTurn(firstLights, layout.sprite("SlotTopLight2", view));
+}
+
+void CSlotPopu::showHelp()
+{
+    CSlotHelpPopu* const help = CSlotHelpPopu::create();
+    help->SetBet(m_bet);
+    help->ShowHelp(m_payTable);
+    help->SetHelpTitle(m_helpTitle);
+    help->SetHelpContent1(m_helpContent1);
+    help->SetHelpContent2(m_helpContent2);
+    help->setZOrder(kHelpZOrder);
+    PopuAddToRoot(help);
+}
+
+void CSlotPopu::SetTouJiangFormat(const std::string& format)
+{
+    m_topPrizeFormat = format;
+    showBet();
+}
+
+void CSlotPopu::setUserMoney(std::int64_t money)
+{
+    g_MyUserData->SetMoney(money);
+    m_moneyLabel->setText(std::to_string(ownMoney()));
+}
+
+void CSlotPopu::stepBet(int change)
+{
+    m_bet += change;
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kSlotBet, m_bet);
+    showBet();
+}
+
+void CSlotPopu::showBet()
+{
+    m_betLabel->setText(std::to_string(m_bet));
+    const FormatArg values[] = {slot::topPrize(m_payTable, m_bet), m_bet};
+    m_topPrizeLabel->setText(checkedFormat(m_topPrizeFormat, values).value_or(m_topPrizeFormat));
+    m_minusButton->setEnabled(slot::canLowerBet(m_bet, ownMoney()));
+    m_plusButton->setEnabled(slot::canRaiseBet(m_bet, ownMoney()));
+}
+
+bool CSlotPopu::checkMoney()
+{
+    if (!slot::canSpin(ownMoney()))
+        m_autoButton->setEnabled(false);
+    return slot::canSpin(ownMoney());
+}
+
+void CSlotPopu::spin()
+{
+    if (!checkMoney())
+        return;
+    m_autoButton->setEnabled(false);
+    play(SlotSound::Start);
+    placeBet();
+}
+
+void CSlotPopu::placeBet()
+{
+    m_spinButton->setEnabled(false);
+    if (!m_onSpin)
+        return;
+    m_onSpin(m_bet);
+    setUserMoney(ownMoney() - m_bet);
+    showMoneyChange(-m_bet);
+}
+
+void CSlotPopu::toggleAutoSpin()
+{
+    unschedule(kAutoSpinTimer);
+    if (!checkMoney()) {
+        m_isAutoSpinning = false;
+        return;
+    }
+    m_isAutoSpinning = !m_isAutoSpinning;
+    m_autoButton->setPictures(m_isAutoSpinning ? kAutoOnPicture : kAutoOffPicture,
+                              m_isAutoSpinning ? kAutoOffPicture : kAutoOnPicture, {}, ImageSource::Frame);
+    if (m_isAutoSpinning)
+        placeBet();
+    else
+        m_spinButton->setEnabled(true);
+}
+
+void CSlotPopu::playSlotSuccess(const icSVar& result)
+{
+    m_outcome = {result["IsShot"].ToInt() > 0, result["RewardMoney"].ToInt(), result["UserMoney"].ToInt64()};
+    // Switching automatic spins off frees the spin button while the reels still run.
+    CPublicAudioMusic::instance()->StopOneEffect(m_loopSound);
+    m_loopSound = play(SlotSound::Loop);
+    m_spinButton->setEnabled(false);
+    m_reels->start(result, [this] { onReelsStopped(); });
+}
+
+CSlotPopu::Outcome CSlotPopu::settle()
+{
+    const Outcome outcome = *std::exchange(m_outcome, std::nullopt);
+    CPublicAudioMusic::instance()->StopOneEffect(std::exchange(m_loopSound, 0));
+    setUserMoney(outcome.money);
+    return outcome;
+}
+
+void CSlotPopu::onReelsStopped()
+{
+    const Outcome outcome = settle();
+    play(SlotSound::End);
+    m_spinButton->setEnabled(!m_isAutoSpinning);
+    m_autoButton->setEnabled(true);
+    if (outcome.isWin) {
+        showMoneyChange(outcome.reward);
+        showCoinShower();
+        play(SlotSound::CollectCoin);
+    } else if (m_onMoneyChange) {
+        // The server gives back a bet that it refuses.
+        m_onMoneyChange(0);
+    }
+    if (m_isAutoSpinning)
+        scheduleOnce(kAutoSpinTimer, outcome.isWin ? kPauseAfterWin : kPauseAfterLoss, [this](float) { spin(); });
+}
+
+void CSlotPopu::showMoneyChange(int amount)
+{
+    if (m_onMoneyChange)
+        m_onMoneyChange(amount);
+    if (amount == 0)
+        return;
+    const bool isGain = amount > 0;
+    Node* const label = BitmapLabel::create(isGain ? "Fonts/xiaohuang.fnt" : "Fonts/xiaohong.fnt",
+                                            (isGain ? "+" : "") + wtoformatNumberBlindEn_label(amount));
+    if (!label)
+        return;
+    label->setName("MoneyChange");
+    label->setPosition(m_moneyLabel->getPosition() + kChangeOffset);
+    m_slotNode->addChild(label);
+    label->runAction(act::sequence(act::together(act::moveBy(1, kChangeRise), act::scaleTo(1, kChangeGrowth)),
+                                   act::delay(1), act::removeSelf()));
+}
