@@ -2,14 +2,11 @@
 
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "popups/PopupNames.h"
 #include "popups/shop/TexasShop.h"
 #include "scenes/lobby/GameHallScene.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/RoomConfig.h"
-#include "ui/layout/PackTextureMgr.h"
 #include "ui/widgets/AddMoney.h"
 
 #include <algorithm>
@@ -18,23 +15,11 @@
 namespace protocol {
 namespace {
 
-constexpr int kCoinShowerZOrder = 80002;
-constexpr float kCoinShowerTopMargin = 80;
 constexpr int kGainZOrder = 80003;
 
 std::int64_t gainOf(std::int64_t before, std::int64_t after)
 {
     return after > before ? after - std::max<std::int64_t>(before, 0) : 0;
-}
-
-void showCoinShower()
-{
-    engine::Node* shower = CreateParticle("Anim/particles/particle_money.plist", 1.0f);
-    if (!shower)
-        return;
-    const engine::Size screen = engine::Director::instance().getVisibleSize();
-    addToRoot(shower, kCoinShowerZOrder);
-    shower->setPosition(screen.width / 2, screen.height - kCoinShowerTopMargin);
 }
 
 } // namespace
