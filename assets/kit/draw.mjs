@@ -1,4 +1,5 @@
 export * from './casino.mjs';
+export * from './hosts.mjs';
 export * from './people.mjs';
 export * from './shapes.mjs';
 export * from './surfaces.mjs';

@@ -1,9 +1,29 @@
 #pragma once
 
 #include "app/MainLayer.h"
+#include "ui/layout/LayoutFile.h"
 
-/// The tournament hall.
+/// The tournament hall, with a tab for sit-and-go and one for multi-table tournaments. It asks the server for nothing:
+/// each tab says that no such games are running.
 class CMatchHallScene : public MainLayer {
 public:
     static engine::Scene* createScene() { return createSceneOf<CMatchHallScene>(); }
+
+    bool init() override;
+    void cleanup() override;
+    void OnReturnCallBack(int code) override;
+
+private:
+    enum class Tab { SitAndGo, MultiTable };
+
+    void InitView();
+    void AddMoney();
+    void SelectTopBtn(Tab tab);
+    void playHideAnim();
+
+    LayoutFile m_layout{"MatchHallScene.json"};
+    engine::Node* m_topBar = nullptr;
+    engine::Button* m_sitAndGoTab = nullptr;
+    engine::Button* m_multiTableTab = nullptr;
+    engine::Label* m_notice = nullptr;
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/widgets/Press.h"
+
+#include <cstdint>
+#include <string>
+
+class CCoinNode;
+
+// What the lobby and the two halls have in common on screen.
+
+namespace lobby {
+
+/// The small buttons and the tabs of the halls.
+inline constexpr PressFeedback kHallPress{.scale = 1.15f, .shade = 155};
+
+/// How long a screen takes to slide away, and how far a hall's top bar travels.
+inline constexpr float kExitSeconds = 0.3f;
+inline constexpr int kTopBarTravel = 148;
+
+/// An online count that says nothing.
+inline constexpr int kUnknownCount = -1;
+
+/// Readies a popup for showing: above everything in the lobby, and under a name if others look for it.
+engine::Node* raised(engine::Node* popup, std::string_view name = {});
+
+/// Runs a touch callback, then hands the colour that it gave the button to whatever else should look pressed.
+engine::Widget::TouchCallback alsoTinting(engine::Widget::TouchCallback callback,
+                                          std::function<void(engine::Rgb)> tint);
+
+/// Replaces a button's own picture by a looping animation of "Anim/skeleton/<skeleton>".
+void animateButton(engine::Widget* button, const std::string& skeleton, std::string_view animation);
+
+/// A balance in the lobby's digits.
+CCoinNode* addCounter(std::string_view name, engine::Node* parent);
+void showAmount(CCoinNode* counter, std::int64_t amount);
+/// Starts the digits at a point, which is level with their middle.
+void alignCounter(CCoinNode* counter, engine::Vec2 start);
+
+bool isDiamondExchangeOn();
+
+} // namespace lobby

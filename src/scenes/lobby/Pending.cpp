@@ -1,4 +1,0 @@
-#include "scenes/lobby/GameHallScene.h"
-
-void CGameHallScene::UpdateMoney() {}
-void CGameHallScene::UpdateOnlineNums(int) {}
