@@ -57,6 +57,6 @@ export default {
   str_game_state_flopround: text('Flop', '翻牌圈', '翻牌圈', 'Flop', 'Vòng flop', 'ฟลอป', 'Flop'),
   str_game_state_turnround: text('Turn', '转牌圈', '轉牌圈', 'Turn', 'Vòng turn', 'เทิร์น', 'Turn'),
   str_game_state_riverround: text('River', '河牌圈', '河牌圈', 'River', 'Vòng river', 'ริเวอร์', 'River'),
-  str_game_state_gameover: text('Hand over', '本局结束', '本局結束', 'Mano conclusa', 'Hết ván', 'จบมือ', 'Ronde selesai'),
+  str_game_state_gameover: text('Between hands', '等待下局', '等待下局', 'Tra le mani', 'Chờ ván mới', 'รอมือถัดไป', 'Jeda ronde'),
   str_show_hands_over: text('Show cards', '亮牌', '亮牌', 'Mostra carte', 'Lật bài', 'โชว์ไพ่', 'Buka kartu'),
 };

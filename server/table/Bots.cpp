@@ -12,6 +12,13 @@ constexpr const char* kNames[] = {
     "Yuna",      "Anton",   "Carmen",  "Wei",    "Freya", "Jonah",   "Malee", "Bruno",  "Zoe",   "Old Sam",
 };
 
+/// The built-in heads take turns too, but start with a man.
+int headOf(int index)
+{
+    const int pair = index / 2 % (kBuiltInHeadCount / 2);
+    return 2 * pair + 2 - index % 2;
+}
+
 } // namespace
 
 std::vector<Account> makeBots()
@@ -25,7 +32,7 @@ std::vector<Account> makeBots()
             .id = kFirstBotId + index,
             .nickname = name,
             .sex = 1 - index % 2,
-            .head = 1 + index % kBuiltInHeadCount,
+            .head = headOf(index),
             .chips = fortune,
             .diamonds = 1'000 + fortune / 2'000,
             .wins = 3 * level * level + index % 7,

@@ -60,7 +60,9 @@ void Table::payOut()
     }
     broadcast(statistics);
 
-    schedule(Stage::ClearUp, std::max<Time>(pace::kShowOffer, std::ssize(results) * pace::kPerPot));
+    schedule(Stage::ClearUp, m_hand->contenderCount() > 1
+                                 ? std::ssize(results) * pace::kPerPot + pace::kAfterPayout
+                                 : std::max<Time>(pace::kShowOffer, std::ssize(results) * pace::kPerUncontestedPot));
     letBotsChat();
 }
 

@@ -133,8 +133,13 @@ void Table::arrangeBots()
 void Table::seatBot(int seat, Chips stack)
 {
     Account* bot = std::exchange(m_host, nullptr);
-    while (!bot || seatOf(*bot) != 0)
-        bot = &m_bots[roll(m_generator, 0, static_cast<int>(m_bots.size()) - 1)];
+    if (!bot || seatOf(*bot) != 0) {
+        // No face is seen twice at a table.
+        const auto looksAlike = [&](const auto& taken) { return taken.second.account->head == bot->head; };
+        do
+            bot = &m_bots[roll(m_generator, 0, static_cast<int>(m_bots.size()) - 1)];
+        while (std::ranges::any_of(m_seats, looksAlike));
+    }
 
     const Stakes& stakes = m_setup.stakes;
     if (stack == 0)

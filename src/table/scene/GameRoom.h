@@ -244,6 +244,7 @@ private:
     void clearGameElements();
     void clearShownHand(CPlayer& player);
     void askForTreasureBox() const;
+    void ResetPlayers();
     void UpdatePlayers(const std::vector<playerInfo_t>& rows);
     void updatePlayerInfo();
     void BlindChipIn(const std::vector<playerInfo_t>& rows);
@@ -282,6 +283,7 @@ private:
     void updatePreActions(const CPlayer& actor, const actionInfo_t& action);
     bool mayStillAct() const;
     void onCMDRoundOver(int code);
+    void clearUserChipinLabel();
     void ClearUserRoundState();
 
     // GameRoomBoard.cpp

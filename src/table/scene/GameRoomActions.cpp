@@ -131,11 +131,14 @@ void CGameRoom::onCMDRoundOver(int code)
     if (bets.empty())
         return onChipsMoveAnimStop();
 
-    const auto hideAmounts = [this] {
-        for (CPlayer* player : players | std::views::values)
-            player->clearChipinLabel();
-    };
-    animationMgr->addAnim(potWidgets[0].chipPos, bets, hideAmounts, [this] { onChipsMoveAnimStop(); });
+    animationMgr->addAnim(
+        potWidgets[0].chipPos, bets, [this] { clearUserChipinLabel(); }, [this] { onChipsMoveAnimStop(); });
+}
+
+void CGameRoom::clearUserChipinLabel()
+{
+    for (CPlayer* player : players | std::views::values)
+        player->clearChipinLabel();
 }
 
 void CGameRoom::ClearUserRoundState()

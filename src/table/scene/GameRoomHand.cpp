@@ -94,6 +94,7 @@ void CGameRoom::OnReceiveGameStart(const std::vector<playerInfo_t>& rows)
     g_RoomConfig.SetGameStatus(TablePhase::Started);
     UpdateGameStateText();
     clearGameElements();
+    ResetPlayers();
     UpdatePlayers(rows);
 
     hideActionControls();
@@ -119,12 +120,15 @@ void CGameRoom::askForTreasureBox() const
         CNetSystem::instance()->RequireBaoXiangInfo();
 }
 
-void CGameRoom::UpdatePlayers(const std::vector<playerInfo_t>& rows)
+void CGameRoom::ResetPlayers()
 {
     for (CPlayer* player : players | std::views::values)
         if (player->GetTexasStatus() != SeatStatus::Empty)
             player->SetTexasStatus(SeatStatus::Waiting);
+}
 
+void CGameRoom::UpdatePlayers(const std::vector<playerInfo_t>& rows)
+{
     for (const playerInfo_t& row : rows) {
         CPlayer* const player = GetPlayerLogic(row.seatId);
         if (!player)

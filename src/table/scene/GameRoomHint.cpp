@@ -16,6 +16,11 @@ const char* ownWinAnimation(CountryArea area)
     return area == CountryArea::Thailand ? "T0" : area == CountryArea::China ? "Z0" : "Y0";
 }
 
+bool IsCardTypeTip(short card, std::span<const POKERCARD> made)
+{
+    return card > 0 && std::ranges::count(made, static_cast<POKERCARD>(card)) > 0;
+}
+
 } // namespace
 
 void CGameRoom::UpdateUserCardTip()
@@ -38,16 +43,15 @@ void CGameRoom::UpdateUserCardTip()
 /// Lights the cards that make the own hand, and no others.
 void CGameRoom::showCardTip(std::span<const POKERCARD> made)
 {
-    const auto isMade = [=](short card) { return std::ranges::count(made, static_cast<POKERCARD>(card)) > 0; };
     for (const int index : room::kBoardIndices) {
-        if (isMade(GetPubCard(index)))
+        if (IsCardTypeTip(GetPubCard(index), made))
             publicCardManager->ShowWin(index);
         else
             publicCardManager->HideWin(index);
     }
     for (const int index : {1, 2}) {
         CPokerCard* const card = index == 1 ? myView->GetPokerCardL() : myView->GetPokerCardR();
-        if (card && isMade(GetBackCard(index)))
+        if (card && IsCardTypeTip(GetBackCard(index), made))
             card->showWin();
         else if (card)
             card->hideWin();

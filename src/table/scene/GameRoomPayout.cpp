@@ -32,6 +32,18 @@ void markCard(CPokerCard* card, bool wins)
     card->setColor(wins ? kWhite : kLosingTint);
 }
 
+/// Gives the winner his new stack, and notes in his record what it has gained.
+void processMarkPots(CPlayer& player, GameWinerInfo_S& winner)
+{
+    CGameData& hand = *player.GetGameData();
+    winner.winMoney = winner.seatMoney - hand.getBeforeWinMoney();
+    hand.setSeatMoney(winner.seatMoney);
+    hand.setBeforeWinMoney(winner.seatMoney);
+    hand.setChipinBtnState(ButtonSet::None);
+    hand.setState(winnerState(winner.cardType));
+    player.m_winerInfo = winner;
+}
+
 const char* awardText(int potCount, int potNumber, bool shared)
 {
     if (potCount > 1 && potNumber > 1)
@@ -71,14 +83,8 @@ void CGameRoom::onCMDAssignPools(const GamePosResult_S& result)
         CPlayer* const player = GetPlayerLogic(winner.seatId);
         if (!player)
             continue;
-        CGameData& hand = *player->GetGameData();
-        winner.winMoney = winner.seatMoney - hand.getBeforeWinMoney();
-        hand.setSeatMoney(winner.seatMoney);
-        hand.setBeforeWinMoney(winner.seatMoney);
-        hand.setChipinBtnState(ButtonSet::None);
-        hand.setState(winnerState(winner.cardType));
+        processMarkPots(*player, winner);
         player->GetUserData()->AddMoney(result.potMoney / std::ssize(result.winners));
-        player->m_winerInfo = winner;
         seats.push_back(player);
         winners.push_back(winner);
     }
