@@ -109,7 +109,7 @@ const machine = node('SlotNode', { at: [0, -8] }, [
   sprite('SlotBetFontBG', skin.field(240, 60), { at: [-290, -270] }),
   button('SlotMinBtn', skin.roundButton('minus', 74, 'blue'), { at: [-454, -270] }),
   button('SlotAddBtn', skin.roundButton('plus', 74, 'blue'), { at: [-126, -270] }),
-  sprite('SlotBetFont', picture(40, 40, draw.chip(draw.chipColors.red, 38)), { at: [-378, -270] }),
+  sprite('SlotBetFont', picture(40, 40, draw.chip(colors.cardRed, 38)), { at: [-378, -270] }),
   label('SlotChipIn', { at: [-272, -270], fontSize: 34, color: 'amount', maxWidth: 170 }),
   button('SlotAutoBtn', 'slot_auto_off.png', { at: [80, -270], text: 'Auto', fontSize: 32 }),
   button('SlotSpinBtn', skin.button(296, 92, 'gold', { radius: 24 }), { at: [352, -270], text: 'Spin', fontSize: 40 }),
@@ -156,5 +156,5 @@ export default [
   }),
   layout('SlotMerchine.json', [node('CenterNode', { pin: 'center' }, [machine, help])], { pack: 'slot_texture' }),
   bitmapFont('Fonts/xiaohuang.fnt', { size: 24 }),
-  bitmapFont('Fonts/xiaohong.fnt', { size: 24, fill: 'red' }),
+  bitmapFont('Fonts/xiaohong.fnt', { size: 24, fill: colors.bad }),
 ];
