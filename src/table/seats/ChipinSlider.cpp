@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFullPercent = 100;
 constexpr int kMarkPitch = 18;
+constexpr std::uint8_t kDisabledTitleOpacity = 80;
 constexpr std::chrono::milliseconds kTickPause{80};
 
 struct QuickButton {
@@ -101,6 +102,7 @@ void CChipinSlider::initQuickView()
         m_quickButtons[i]->setTitle(
             LocalizedIt(afterRaise ? kQuickButtons[i].textKeyAfterRaise : kQuickButtons[i].textKey));
         m_quickButtons[i]->setEnabled(m_quickAmounts[i] > 0);
+        m_quickButtons[i]->getTitleLabel()->setOpacity(m_quickButtons[i]->isEnabled() ? kOpaque : kDisabledTitleOpacity);
     }
 }
 
