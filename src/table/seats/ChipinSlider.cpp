@@ -102,7 +102,8 @@ void CChipinSlider::initQuickView()
         m_quickButtons[i]->setTitle(
             LocalizedIt(afterRaise ? kQuickButtons[i].textKeyAfterRaise : kQuickButtons[i].textKey));
         m_quickButtons[i]->setEnabled(m_quickAmounts[i] > 0);
-        m_quickButtons[i]->getTitleLabel()->setOpacity(m_quickButtons[i]->isEnabled() ? kOpaque : kDisabledTitleOpacity);
+        m_quickButtons[i]->getTitleLabel()->setOpacity(m_quickButtons[i]->isEnabled() ? kOpaque
+                                                                                      : kDisabledTitleOpacity);
     }
 }
 
