@@ -13,6 +13,7 @@ inline constexpr const char* kShop = "TexasShop";
 inline constexpr const char* kShowCards = "ShowCardView";
 inline constexpr const char* kSlotMachine = "SlotMerchine";
 inline constexpr const char* kTopTip = "TopTipMsg";
+inline constexpr const char* kTreasureBoard = "RoomTask";
 inline constexpr const char* kUserInfo = "TexasUserInfo";
 inline constexpr const char* kWebPay = "WebPayPopu";
 

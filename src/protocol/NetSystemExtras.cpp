@@ -3,6 +3,7 @@
 #include "app/Localized.h"
 #include "app/UserData.h"
 #include "popups/room/AudioVoiceChat.h"
+#include "popups/room/ChatRules.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
@@ -11,19 +12,10 @@
 #include "table/scene/GameRoom.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 using namespace protocol;
 
 namespace {
-
-/// Every player reads a quick phrase in his own language. Empty when this client does not know the phrase.
-std::string quickPhrase(int number)
-{
-    if (number < 1 || number > std::atoi(LocalizedIt("str_chat_common_count").c_str()))
-        return {};
-    return LocalizedIt("str_chat_common_" + std::to_string(number));
-}
 
 } // namespace
 
@@ -40,7 +32,7 @@ void CNetSystem::ProcessUserRoomChat(Reader& in)
         return;
     const int userId = in.int32();
     const std::string text = in.string();
-    const std::string phrase = quickPhrase(in.int32());
+    const std::string phrase = chat::quickPhrase(in.int32());
     room->onCMDUserChat(userId, phrase.empty() ? text : phrase);
 }
 

@@ -1,8 +1,23 @@
 #include "popups/room/ChatRules.h"
 
+#include "app/Localized.h"
 #include "engine/core/Utf8.h"
 
+#include <cstdlib>
+
 namespace chat {
+
+int phraseCount()
+{
+    return std::atoi(LocalizedIt("str_chat_common_count").c_str());
+}
+
+std::string quickPhrase(int number)
+{
+    if (number < 1 || number > phraseCount())
+        return {};
+    return LocalizedIt("str_chat_common_" + std::to_string(number));
+}
 
 std::string buttonPack(int page)
 {

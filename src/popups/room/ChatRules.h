@@ -30,6 +30,10 @@ constexpr int expressionId(int page, int item)
     return page * kIdsPerPage + expressionNumber(page, item);
 }
 
+int phraseCount();
+/// A quick phrase, counted from 1, in the player's own language. Empty when this client does not know it.
+std::string quickPhrase(int number);
+
 /// The texture pack of a page's buttons, and the frame in it of an expression's number.
 std::string buttonPack(int page);
 std::string buttonFrame(int number);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/widgets/PopuLayer.h"
+
+namespace engine {
+class Button;
+class Label;
+} // namespace engine
+
+class icSVar;
+
+/// The board beside the treasure box: what the next box holds, and either the time until it is ready or the button that
+/// claims it. It has no state of its own; the box on the table keeps it up to date.
+class CRoomTask : public CPopuLayer {
+public:
+    static CRoomTask* create() { return createPopup<CRoomTask>(); }
+    bool init() override;
+
+    /// A number of chips in words, such as "500 chips".
+    static std::string rewardText(int chips);
+
+    /// `status` holds "IsCanGet", "LeftTime" and "RewardCount".
+    void UpdateBaoXiangTask(const icSVar& status);
+    void UpdateTime(const std::string& text);
+
+    /// Slides the board out and removes it.
+    void HideTaskAnim();
+    /// Removes it at once.
+    void HideTask();
+    void close() override;
+
+private:
+    void GetRewardCallBackFunc();
+
+    engine::Button* m_getButton = nullptr;
+    engine::Label* m_timeLabel = nullptr;
+    engine::Label* m_rewardLabel = nullptr;
+    bool m_isHiding = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "support/SVar.h"
+
+namespace engine {
+class Button;
+class Label;
+class Skeleton;
+} // namespace engine
+
+/// The treasure box in the corner of a chip table. The server decides when it is ready and what it holds; between two
+/// of its messages the box counts down by itself. A tap opens the board on which it is claimed.
+class TreasureBox : public engine::Node {
+public:
+    static TreasureBox* create() { return engine::make<TreasureBox>(); }
+    bool init() override;
+
+    /// `status` holds "IsGetAllBaoXiang" (no box is left), "IsCanGet", "LeftTime" and "RewardCount".
+    void showStatus(const icSVar& status);
+    /// Hides the box and its board until the next status.
+    void putAway();
+
+    /// Celebrates a box that was granted.
+    static void showReward(int chips);
+
+private:
+    void showReady(bool ready);
+    void BaoXiangTimeLeft();
+    void OnBaoXiangTouch();
+
+    icSVar m_status;
+    engine::Label* m_countdown = nullptr;
+    engine::Skeleton* m_chest = nullptr;
+};
