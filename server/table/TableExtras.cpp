@@ -16,8 +16,9 @@ constexpr int kBoxCount = std::size(kBoxes);
 // Clients show a quick phrase in their own language, by its number.
 constexpr int kQuickPhraseCount = 6;
 constexpr const char* kQuickPhraseText = "Nice hand!";
-constexpr int kThrownProps[] = {10, 50, 90, 170, 220, 250};
-constexpr int kExpressions[] = {1011, 1012, 1013, 1015, 1017, 1019};
+constexpr int kDealerTarget = 0;
+constexpr int kThrownProps[] = {1, 2, 3, 4, 5, 6};
+constexpr int kExpressions[] = {1011, 1012, 1014, 1015, 1018, 1110, 2022, 2029, 3032, 3311};
 
 int boxesOpenedToday(const Account& account)
 {
@@ -62,9 +63,9 @@ void Table::letBotsChat()
     if (whim <= 20)
         say(speaker, kQuickPhraseText, roll(m_generator, 1, kQuickPhraseCount));
     else if (whim <= 35)
-        interact(speaker, pick(kExpressions, m_generator), 0);
-    else if (whim <= 50 && target != speaker)
-        interact(speaker, pick(kThrownProps, m_generator), target);
+        interact(speaker, pick(kExpressions, m_generator), kDealerTarget);
+    else if (whim <= 50)
+        interact(speaker, pick(kThrownProps, m_generator), target == speaker ? kDealerTarget : target);
 }
 
 void Table::tipDealer(int seat, Chips amount)

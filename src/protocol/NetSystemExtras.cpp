@@ -1,6 +1,5 @@
 #include "protocol/NetSystem.h"
 
-#include "app/Localized.h"
 #include "app/UserData.h"
 #include "popups/room/AudioVoiceChat.h"
 #include "popups/room/ChatRules.h"
@@ -14,10 +13,6 @@
 #include <algorithm>
 
 using namespace protocol;
-
-namespace {
-
-} // namespace
 
 void CNetSystem::ReuqireUserChat(const std::string& text, int phrase)
 {

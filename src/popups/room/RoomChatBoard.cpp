@@ -53,7 +53,8 @@ LayoutFile roomLayout()
 
 void CRoomChatBoard::Tab::setSelected(bool selected) const
 {
-    const char* const picture = selected ? "dialogs/chat/room_chat_left_middle.png" : "dialogs/chat/room_chat_left_bg.png";
+    const char* const picture =
+        selected ? "dialogs/chat/room_chat_left_middle.png" : "dialogs/chat/room_chat_left_bg.png";
     button->setPictures(picture, picture, {}, ImageSource::Frame);
     logo->setFrame(std::string(logoFrame) + (selected ? "_select.png" : ".png"));
     panel->setVisible(selected);
@@ -147,7 +148,8 @@ void CRoomChatBoard::addInput()
     const LayoutFile layout = roomLayout();
     layout.image("ChatBottomBG", m_board);
     layout.image("ChatInputBG", m_board);
-    layout.button("ChatSendBtn", "str_help_feeBack_SendInfo", onTap([this] { SendInputMsg(); }, press::kPlain), m_board);
+    layout.button("ChatSendBtn", "str_help_feeBack_SendInfo", onTap([this] { SendInputMsg(); }, press::kPlain),
+                  m_board);
 
     EditBox* const field = layout.editBox("EditTextField", m_board);
     field->setPlaceholder(LocalizedIt("str_chat_input_hint"));

@@ -31,6 +31,11 @@ LayoutFile roomLayout()
     return LayoutFile(CZelcoMain::instance()->GetRoomJsonValueMap());
 }
 
+std::string captioned(const char* captionKey, const std::string& value)
+{
+    return LocalizedIt(captionKey) + ": " + value;
+}
+
 float winPercentage(int won, int lost)
 {
     const float played = static_cast<float>(won) + static_cast<float>(lost);
@@ -69,12 +74,12 @@ void CRoomPlayerInfo::addFigures(const icSVar& info)
     const int lost = info["LostTimes"].ToInt();
 
     Node* const lines[] = {
-        line("UserInfoName", LocalizedIt("str_UserInfo_label_nickname") + info["UserName"].ToString()),
+        line("UserInfoName", captioned("str_UserInfo_label_nickname", info["UserName"].ToString())),
         line("UserInfoGameID", fmt::format("ID: {}", info["GameID"].ToInt())),
         line("UserInfoExpGameCount", fmt::format("Lv.{} / Exp.{}", info["Level"].ToInt(), info["Exp"].ToInt())),
         line("UserInfoWinLoseGameCount", localizedFormat("str_format_win_lost", won, lost)),
         line("UserInfoWinRatio",
-             fmt::format("{}{:.2f}%", LocalizedIt("str_UserInfo_label_winratio"), winPercentage(won, lost))),
+             captioned("str_UserInfo_label_winratio", fmt::format("{:.2f}%", winPercentage(won, lost)))),
         addMoney(info["Money"].ToInt64()),
     };
 

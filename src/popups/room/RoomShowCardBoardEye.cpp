@@ -81,7 +81,8 @@ void CRoomShowCardBoardEye::ShowCardView(short card1, short card2)
 void CRoomShowCardBoardEye::ShowCardButton()
 {
     const LayoutFile layout = roomLayout();
-    m_showCardButton = layout.button("ShowCardBtnNew", onTap([this] { OnShowCardCallBack(); }, press::kPlain), m_corner);
+    m_showCardButton =
+        layout.button("ShowCardBtnNew", onTap([this] { OnShowCardCallBack(); }, press::kPlain), m_corner);
     layout.caption("ShowCardFont", "str_show_hands_over", m_showCardButton);
 }
 

@@ -27,6 +27,7 @@ class CRoomMenu;
 class CSeqAnimationManager;
 class CSignalIndicator;
 class CWinCardType;
+class TreasureBox;
 class icSVar;
 
 /// The main layer of the table scene. It owns the nine seats and the table's widgets, and plays out each hand from the
@@ -335,10 +336,17 @@ private:
     void openShowCardChoice(short card1, short card2);
 
     // GameRoomProps.cpp
+    /// The table's centre for a seat that it does not have.
+    engine::Vec2 seatPoint(int seat) const;
+    void PlayHeGuanInteractive(int fromSeat, int itemId, unsigned char toSeat);
+    void MyChatFaceInteractive(int fromSeat, int itemId);
+    /// False, with a hint, for a watcher.
+    bool sendInteraction(int itemId, unsigned char toSeat);
     void OnHeGuanInteractiveChip();
     void OnDealerFeeCall();
 
     // GameRoomTreasure.cpp
+    void OnCMDBaoXiangReward(const icSVar& status);
     void HideBaoXiangBtn();
 
     // The layers, from the bottom up, and the corners of the screen.
@@ -368,6 +376,7 @@ private:
     // Made on first use.
     CRoomMenu* roomMenu = nullptr;
     engine::Button* showCardBtn = nullptr;
+    TreasureBox* treasureBox = nullptr;
     CWinCardType* winCardTypeBanner = nullptr;
     engine::Skeleton* ownWinEffect = nullptr;
     std::array<engine::Sprite*, kPlaceCount + 1> chipinLights{};

@@ -1,10 +1,15 @@
 #include "table/scene/GameRoomParts.h"
 
+#include "popups/PopupNames.h"
 #include "popups/hall/SubTailorSelect.h"
 #include "popups/room/RoomBuyInPop.h"
 #include "popups/room/RoomChangeTable.h"
+#include "popups/room/RoomChatBoard.h"
 #include "popups/room/RoomMenu.h"
+#include "popups/room/RoomPlayerInfo.h"
+#include "popups/room/RoomShowCardBoardEye.h"
 #include "popups/shop/TexasShop.h"
+#include "support/SVar.h"
 
 using namespace engine;
 
@@ -12,6 +17,9 @@ namespace {
 
 constexpr const char* kChangeTableName = "ChangeTableViewPopu";
 constexpr int kMenuZ = 300;
+constexpr int kPlayerCardZ = 20000;
+constexpr int kShowCardsZ = 20000;
+constexpr int kChatBoardZ = 30000;
 constexpr int kChangeTableZ = 30000;
 constexpr int kLookPickerZ = 40000;
 
@@ -61,4 +69,46 @@ void CGameRoom::TouchTableTable()
     PopuAddToRoot(picker);
     picker->SetCallBack([self = Ref<CGameRoom>(this)] { self->UpdateTable(); });
     picker->LoadTablePreview();
+}
+
+void CGameRoom::OnRoomChatBoard()
+{
+    CRoomChatBoard* const board = CRoomChatBoard::create();
+    board->setZOrder(kChatBoardZ);
+    board->ShowChat();
+    board->SetRoom(this);
+    PopuAddToRoot(board);
+}
+
+void CGameRoom::ShowUserInfoBoard(CPlayer* player)
+{
+    const CUserData* const user = player->GetUserData();
+    if (!user)
+        return;
+    icSVar info;
+    info["SeatID"] = player->GetServerSeatID();
+    info["UserName"] = user->getNickName();
+    info["GameID"] = user->GetID();
+    info["Level"] = user->getLevel();
+    info["Exp"] = user->getExp();
+    info["WinTimes"] = user->getWinTimes();
+    info["LostTimes"] = user->getLostTime();
+    // Assigning the bare number would turn a very large balance into 0.
+    info["Money"] = icSVar(user->GetMoney());
+
+    CRoomPlayerInfo* const card = CRoomPlayerInfo::create();
+    card->setZOrder(kPlayerCardZ);
+    PopuAddToRoot(card);
+    card->ShowPlayerInfo(info, user);
+}
+
+void CGameRoom::openShowCardChoice(short card1, short card2)
+{
+    CRoomShowCardBoardEye* const board = CRoomShowCardBoardEye::create();
+    board->SetGameRoomView(this);
+    board->setZOrder(kShowCardsZ);
+    board->setName(popupName::kShowCards);
+    // First on screen, because between hands the board sends its choice and closes at once.
+    PopuAddToRoot(board);
+    board->ShowCardView(card1, card2);
 }

@@ -7,8 +7,7 @@ void CGameRoom::OnCMDBaoXiangInfo(const icSVar& status)
     OnCMDBaoXiangReward(status);
     if (!treasureBox) {
         treasureBox = TreasureBox::create();
-        // Under the action controls, whose raise popup opens over it.
-        rightBottomNode->addChild(treasureBox, -1);
+        rightBottomNode->addChild(treasureBox);
     }
     if (treasureBox)
         treasureBox->showStatus(status);

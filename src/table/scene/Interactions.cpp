@@ -66,9 +66,10 @@ Sprite* uncached(Sprite* sprite)
 
 Sprite* createProp(const Prop& prop, Vec2 from, Vec2 target)
 {
-    return play(tableFrame(*prop.frames, fmt::sprintf(prop.frameFormat, 0)), from,
-                act::sequence(act::moveTo(kFlightSeconds, target), act::call([&prop] { playSound(prop.sound); }),
-                              act::animate(animationOf(*prop.frames, prop.frameFormat, prop.frameCount, prop.seconds))));
+    return play(
+        tableFrame(*prop.frames, fmt::sprintf(prop.frameFormat, 0)), from,
+        act::sequence(act::moveTo(kFlightSeconds, target), act::call([&prop] { playSound(prop.sound); }),
+                      act::animate(animationOf(*prop.frames, prop.frameFormat, prop.frameCount, prop.seconds))));
 }
 
 Sprite* createSeatExpression(int itemId, Vec2 position)
@@ -87,7 +88,8 @@ Sprite* createStill(int number, Vec2 position)
     CPackTextureMgr::instance()->LoadPackTexture(pack);
     const SpriteFrame frame = FrameCache::instance().find(chat::buttonFrame(number));
     CPackTextureMgr::instance()->UnLoadPackTexture(pack);
-    return play(frame, position, act::repeat(kStillPulses, act::sequence(act::scaleTo(0.3f, 0.8f), act::scaleTo(0.3f, 1))));
+    return play(frame, position,
+                act::repeat(kStillPulses, act::sequence(act::scaleTo(0.3f, 0.8f), act::scaleTo(0.3f, 1))));
 }
 
 Sprite* createAnimated(int number, Vec2 position)
