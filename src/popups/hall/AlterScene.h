@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-class icSVar;
-
 namespace engine {
 class RadioGroup;
 class ScrollView;
@@ -29,13 +27,13 @@ public:
 
     /// Takes a picture from the camera or the album and asks the player to confirm it.
     void ShowSelectImage(const std::string& path);
+    /// Shows the record's head, and tells the opener, after it has been changed from outside the list.
+    void OnHeadChanged();
 
 private:
     void UpdateUserHeaderSelect();
     void PlayRadioCallBack(int headId);
     void OnSelectUserHeader(const std::string& path);
-    /// The answer of the camera or the album, which may come after the popup has gone.
-    std::function<void(std::string)> pictureReceiver();
 
     Mode m_mode = Mode::Send;
     std::function<void()> m_callback;

@@ -1,0 +1,104 @@
+#include "popups/hall/GameHallBottomPop.h"
+
+#include "app/ZelcoMain.h"
+#include "popups/hall/EnterRoomLimit.h"
+#include "popups/hall/HallParts.h"
+#include "popups/hall/TexasPersionalTailor.h"
+#include "scenes/login/ServerEreaSelect.h"
+#include "ui/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kHiddenPlace{0, -128};
+constexpr float kSlideSeconds = 0.2f;
+constexpr Rgb kOtherSizeColor{22, 153, 91};
+constexpr int kServerAreaMaskAlpha = 128;
+constexpr int kOptionsMaskAlpha = 88;
+
+} // namespace
+
+bool CGameHallBottomPop::init()
+{
+    CZelcoMain::instance()->LoadGameHallJsonPos();
+    const LayoutFile layout(CZelcoMain::instance()->GetGameHallJsonValue());
+    Node* const bottom = layout.node("BottomNodePop", this);
+    closeOnTouchOutside(layout.image("BgBottomBanner", bottom));
+
+    Button* const look = layout.button("PersionalTailorBtn", onTap(CTexasPersionalTailor::open, {.shade = 188}), bottom);
+    layout.caption("PersionalBtnText", "str_persionaltailor_btn_name", look);
+
+    Button* const server =
+        layout.button("SwitchServer", onTap([this] { openServerAreas(); }, press::kGrowAndDarken), bottom);
+    m_serverArea = layout.caption("SelectServer", "str_select_server_area", server);
+    layout.sprite("ChangeServerLogo", server);
+    layout.sprite("PlaneLogo", server);
+
+    Button* const seats = layout.button("ConfigStatePeople", onTap([this] { openRoomOptions(); }, press::kDarken), bottom);
+    layout.label("ConfigPeopleSplit", seats);
+    m_nineSeats = layout.label("ConfigPeople9", localizedFormat("str_gamehall_room_config_peo", 9), seats);
+    m_fiveSeats = layout.label("ConfigPeople5", localizedFormat("str_gamehall_room_config_peo", 5), seats);
+    UpdatePeopleBtnFont();
+    return true;
+}
+
+void CGameHallBottomPop::Show()
+{
+    m_hiding = false;
+    stopAllActions();
+    setPosition(kHiddenPlace);
+    runAction(act::moveTo(kSlideSeconds, {}));
+}
+
+void CGameHallBottomPop::HideAnim()
+{
+    if (std::exchange(m_hiding, true))
+        return;
+    stopAllActions();
+    setPosition({});
+    runAction(act::sequence(act::moveTo(kSlideSeconds, kHiddenPlace), act::call([this] { Hide(); })));
+}
+
+void CGameHallBottomPop::Hide()
+{
+    DismissItCallBack(this);
+    if (m_hideCallback)
+        m_hideCallback();
+}
+
+void CGameHallBottomPop::UpdatePeopleBtnFont()
+{
+    const bool nine = CZelcoMain::instance()->m_roomPeopleCount == 9;
+    m_nineSeats->setColor(nine ? kWhite : kOtherSizeColor);
+    m_fiveSeats->setColor(nine ? kOtherSizeColor : kWhite);
+}
+
+void CGameHallBottomPop::UpdateServerEreaBtnFont()
+{
+    m_serverArea->setText(CZelcoMain::GetTexasDiscu(CZelcoMain::instance()->m_discuitId));
+}
+
+void CGameHallBottomPop::OnSeatConfigChanged()
+{
+    UpdatePeopleBtnFont();
+    if (m_hallCallback)
+        m_hallCallback();
+}
+
+void CGameHallBottomPop::openServerAreas()
+{
+    CServerEreaSelect* const popup = CServerEreaSelect::create();
+    popup->setZOrder(hallZOrder::kOverMenu);
+    popup->SetCallBack([self = Ref(this)] { self->UpdateServerEreaBtnFont(); });
+    ShowIt(popup, kServerAreaMaskAlpha);
+}
+
+void CGameHallBottomPop::openRoomOptions()
+{
+    CEnterRoomLimit* const popup = CEnterRoomLimit::create();
+    popup->setZOrder(hallZOrder::kOverMenu);
+    popup->SetCallBack([self = Ref(this)] { self->OnSeatConfigChanged(); });
+    popup->HideEnterRoom();
+    ShowIt(popup, kOptionsMaskAlpha);
+}

@@ -1,0 +1,119 @@
+#include "popups/hall/TexasPersionalTailor.h"
+
+#include "app/UserDefault.h"
+#include "app/ZelcoMain.h"
+#include "popups/hall/HallParts.h"
+#include "popups/hall/SubTailorSelect.h"
+#include "popups/hall/TablePreview.h"
+#include "table/scene/RoomConfig.h"
+#include "ui/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+struct Picker {
+    const char* button;
+    const char* titleKey;
+    void (CSubTailorSelect::*load)();
+};
+
+constexpr std::array kPickers{
+    Picker{"BGSelectBtn", "str_persionaltailor_roombg", &CSubTailorSelect::LoadRoomBG},
+    Picker{"TableSelectBtn", "str_persionaltailor_table", &CSubTailorSelect::LoadTablePreview},
+    Picker{"PokerSelectBtn", "str_persionaltailor_poker", &CSubTailorSelect::LoadPokerView},
+    Picker{"ViewSelectBtn", "str_persionaltailor_view", &CSubTailorSelect::LoadTexasView},
+};
+
+constexpr const char* kRestingButton = "UI/UISmall/Image/Button/sign_blue.png";
+constexpr const char* kOpenButton = "UI/UISmall/Image/Button/sign_yellow.png";
+
+void quickStart()
+{
+    // The controller asks for the table's address once the table is on screen.
+    g_RoomConfig.m_enterRoomMode = EnterRoomMode::QuickStart;
+    CZelcoMain::instance()->LoadGameRoomScene();
+}
+
+} // namespace
+
+void CTexasPersionalTailor::open()
+{
+    CTexasPersionalTailor* const popup = create();
+    popup->setZOrder(hallZOrder::kTableLook);
+    PopuAddToRoot(popup, true);
+}
+
+bool CTexasPersionalTailor::init()
+{
+    usePack("SubPack/preview");
+    // These two stay loaded: the table that quick start leads to is built before this popup goes.
+    CPackTextureMgr::instance()->LoadPackTexture("SubPack/RoomPlayer");
+    CPackTextureMgr::instance()->LoadPackTexture("SubPack/RoomSprite");
+
+    const LayoutFile layout("PersionalTailor.json");
+    Node* const centre = layout.node("CenterNode", this);
+    layout.image("BGBoard", centre);
+    layout.sprite("TitleBG", centre);
+    layout.caption("TitleBoard", "str_persionaltailor_title", centre);
+    m_content = layout.scrollView("TailorScrollView", centre);
+    m_content->setBounces(false);
+    buildViews(layout);
+    buildPickerButtons(layout);
+    layout.button("CloseBtn", onTap([this] { close(); }, press::kGrowSlightly), centre);
+    Button* const start = layout.button("StartBtn", onTap(quickStart, press::kGrowSlightly), centre);
+    layout.caption("StartBtnFont", "str_gamelobby_quickstart", start);
+    return true;
+}
+
+void CTexasPersionalTailor::buildViews(const LayoutFile& layout)
+{
+    const auto addView = [&](const std::string& name, int view) {
+        Button* const button =
+            layout.button(name, onTap([this, view] { chooseView(view); }, {.scale = 1.03f}), m_content);
+        TablePreview* const preview = TablePreview::create(layout, view == TableLook::kViewFlat);
+        layout.node("ViewXDNode", button)->addChild(preview);
+        return preview;
+    };
+    m_previews = {addView("Scene3DSelectBtn", TableLook::kViewRaised), addView("Scene2DSelectBtn", TableLook::kViewFlat)};
+}
+
+void CTexasPersionalTailor::buildPickerButtons(const LayoutFile& layout)
+{
+    for (std::size_t index = 0; index < kPickers.size(); ++index) {
+        m_pickerButtons[index] = layout.button(
+            kPickers[index].button, onTap([this, index] { openPicker(index); }, press::kGrowSlightly), m_content);
+        layout.caption("BgSelectBtnFont", kPickers[index].titleKey, m_pickerButtons[index]);
+    }
+}
+
+void CTexasPersionalTailor::chooseView(int view)
+{
+    if (std::exchange(CZelcoMain::instance()->m_tailorView3d, view) == view)
+        return;
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kTailorView3d, view);
+    updatePreviews();
+}
+
+void CTexasPersionalTailor::openPicker(std::size_t index)
+{
+    m_pickerButtons[index]->setPictures(kOpenButton, kOpenButton);
+    CSubTailorSelect* const picker = CSubTailorSelect::create();
+    picker->setZOrder(hallZOrder::kLookPicker);
+    picker->SetCallBack([self = Ref(this)] { self->updatePreviews(); });
+    picker->SetDisMissCallBack([self = Ref(this)] { self->RecoverBtn(); });
+    (picker->*kPickers[index].load)();
+    PopuAddToRoot(picker);
+}
+
+void CTexasPersionalTailor::updatePreviews()
+{
+    for (TablePreview* const preview : m_previews)
+        preview->showLook();
+}
+
+void CTexasPersionalTailor::RecoverBtn()
+{
+    for (Button* const button : m_pickerButtons)
+        button->setPictures(kRestingButton, kRestingButton);
+}

@@ -1,0 +1,181 @@
+#include "popups/hall/TexasUserInfo.h"
+
+#include "app/UserData.h"
+#include "app/UserDefault.h"
+#include "app/ZelcoMain.h"
+#include "popups/hall/AlterScene.h"
+#include "popups/hall/HallParts.h"
+#include "popups/hall/ProfileRules.h"
+#include "popups/hall/RadioChoices.h"
+#include "protocol/NetSystem.h"
+#include "scenes/lobby/SumScene.h"
+#include "scenes/login/RegisterScene.h"
+#include "ui/Screen.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kOverHead = 18;
+constexpr Rgb kPressedHead{148, 148, 148};
+
+std::string loginTypeText(LoginType type)
+{
+    switch (type) {
+    case LoginType::Visitor: return LocalizedIt("str_login_account_type_visitor");
+    case LoginType::Phone: return LocalizedIt("str_login_account_type_Mobile");
+    case LoginType::Facebook: return LocalizedIt("str_login_account_type_Facebook");
+    default: return {};
+    }
+}
+
+bool mustBindPhone(LoginType type)
+{
+    return type == LoginType::Visitor && g_MyUserData->getNeedBind() &&
+           CZelcoMain::instance()->m_countryCode == CountryArea::China;
+}
+
+void sendProfile()
+{
+    const CUserData& me = *g_MyUserData;
+    CNetSystem::instance()->RequireChangeUserInfo(me.GetSex(), me.getHeaderID(), me.getNickName());
+}
+
+void changeAccount()
+{
+    // The photo on this device would otherwise stand in for the next account's.
+    if (!CZelcoMain::instance()->m_avatarUpload.pending)
+        g_MyUserData->SetLocalHeader({});
+    CZelcoMain::instance()->LoadLoginScene();
+}
+
+} // namespace
+
+bool CTexasUserInfo::init()
+{
+    usePack("SubPack/userInfo");
+    const LayoutFile layout("HallUserInfo.json");
+    m_centre = layout.node("CenterNode", this);
+    closeOnTouchOutside(layout.image("InfoBG", m_centre));
+    layout.sprite("SubTitle", m_centre);
+    layout.caption("TitleText", "str_UserInfo_title", m_centre);
+    layout.button("CloseBtn", onTap([this] { close(); }), m_centre);
+    buildRecord(layout);
+    buildHead(layout);
+    buildChoices(layout);
+    buildAccount(layout);
+    return true;
+}
+
+void CTexasUserInfo::buildRecord(const LayoutFile& layout)
+{
+    const CUserData& me = *g_MyUserData;
+    layout.sprite("RecordBG", m_centre);
+    layout.sprite("UserMoneyLogo", m_centre);
+    layout.caption("UserMoneyLabel", "str_UserInfo_label_coin", m_centre);
+    layout.label("UserMoneyString", wtoformatNumber_label(me.GetMoney()), m_centre);
+    layout.caption("UserLevelLabel", "str_UserInfo_label_level", m_centre);
+    layout.label("UserLevelString", fmt::format("Lv.{} / Exp.{}", me.getLevel(), me.getExp()), m_centre);
+    layout.caption("UserWinRatioLabel", "str_UserInfo_label_winrecord", m_centre);
+    layout.label("UserWinRatioString", localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime()),
+                 m_centre);
+    layout.caption("UserWinRatioLabel2", "str_UserInfo_label_winratio", m_centre);
+    layout.label("UserWinRatioString2", winRatioText(me.getWinTimes(), me.getLostTime()), m_centre);
+    layout.label("GameIDLabel", fmt::format("ID: {}", me.GetID()), m_centre);
+}
+
+void CTexasUserInfo::buildHead(const LayoutFile& layout)
+{
+    const auto tap = onTap([this] { chooseHead(); }, press::kPlain);
+    const auto shadeHeadAndTap = [this, tap](Widget* button, TouchEvent event) {
+        if (event != TouchEvent::Moved)
+            m_head->setColor(event == TouchEvent::Began ? kPressedHead : kWhite);
+        tap(button, event);
+    };
+    layout.button("UserHeaderBtn", shadeHeadAndTap, m_centre);
+    m_headPlaceholder = layout.sprite("UserHeader", m_centre);
+    m_head = addHeadAt(m_headPlaceholder, *g_MyUserData);
+    layout.sprite("ChangeHeaderLogo", m_centre)->setZOrder(kOverHead);
+    layout.caption("ChangeHeaderString", "str_change_user_header", m_centre)->setZOrder(kOverHead);
+}
+
+void CTexasUserInfo::buildChoices(const LayoutFile& layout)
+{
+    layout.caption("UserNameLabel", "str_UserInfo_label_nickname", m_centre);
+    if (EditBox* const name = layout.editBox("UserNameInputField", m_centre)) {
+        name->setDelegate(this);
+        name->setPlaceholder(g_MyUserData->getNickName());
+        name->setMaxLength(kLongestNickname);
+        layout.sprite("UserNameLogo", m_centre);
+    }
+
+    layout.caption("UserSexLabel", "str_UserInfo_label_sex", m_centre);
+    const radioGroup_t sexes{
+        {"UserSexManRadio", "UserSexManFont", "UserSexManLogo", LocalizedIt("str_UserInfo_sex_man")},
+        {"UserSexWomanRadio", "UserSexWomanFont", "UserSexWomanLogo", LocalizedIt("str_UserInfo_sex_woman")}};
+    RadioGroup* const group = addRadioChoices(
+        layout, sexes, [this](int index) { changeSex(index); }, m_centre);
+    group->selectSilently(g_MyUserData->GetSex() == kSexMale ? kSexMale : kSexFemale);
+}
+
+void CTexasUserInfo::buildAccount(const LayoutFile& layout)
+{
+    const LoginType type = savedLoginType();
+    layout.label("LoginTypeLabel", loginTypeText(type), m_centre);
+    Button* const change = layout.button("ChangeCountBtn", onTap(changeAccount, press::kGrowSlightly), m_centre);
+    layout.caption("ChangeCountText", "str_change_user_account", change);
+    if (mustBindPhone(type))
+        layout.button("BindCountBtn", "str_UserInfo_bind_phone", onTap([this] { bindPhone(); }, {.shade = 200}),
+                      m_centre);
+}
+
+void CTexasUserInfo::UpdateUserHeaderImg()
+{
+    m_centre->removeChild(m_head);
+    m_head = addHeadAt(m_headPlaceholder, *g_MyUserData);
+    if (CSumScene* const lobby = CZelcoMain::instance()->GetSumHallScene()) {
+        lobby->UpdateUserHeader();
+        lobby->UpdateRankingBoard();
+    }
+}
+
+void CTexasUserInfo::UpdateUserName(EditBox* box)
+{
+    const std::string name = box->getText();
+    if (!isUsableNickname(name) || name == g_MyUserData->getNickName())
+        return;
+    g_MyUserData->setNickName(name);
+    box->setPlaceholder(name);
+    sendProfile();
+    if (CSumScene* const lobby = CZelcoMain::instance()->GetSumHallScene()) {
+        lobby->UpdateUserNickName();
+        lobby->UpdateUserHeader();
+    }
+}
+
+void CTexasUserInfo::changeSex(int sex)
+{
+    playSound(Sound::Click);
+    if (sex == g_MyUserData->GetSex())
+        return;
+    g_MyUserData->SetSex(sex);
+    sendProfile();
+    UpdateUserHeaderImg();
+}
+
+void CTexasUserInfo::chooseHead()
+{
+    CAlterScene* const popup = CAlterScene::create();
+    popup->setZOrder(hallZOrder::kHeadChoice);
+    popup->SetCallBack([self = Ref(this)] { self->UpdateUserHeaderImg(); });
+    ShowIt(popup, 0);
+}
+
+void CTexasUserInfo::bindPhone()
+{
+    // This popup goes first, because it unloads a pack that the next one uses too.
+    DismissItCallBack(this);
+    CRegisterScene::open(CRegisterScene::Mode::Bind);
+}
