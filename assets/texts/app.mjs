@@ -9,6 +9,15 @@ export default {
     th: 'เชื่อมต่อไม่ได้ โปรดตรวจสอบเครือข่าย',
     in: 'Tidak ada koneksi. Periksa jaringan Anda.',
   },
+  str_upload_failed: {
+    en: 'Your photo could not be uploaded',
+    zh: '照片上传失败',
+    zw: '照片上傳失敗',
+    it: 'Impossibile caricare la foto',
+    vn: 'Không thể tải ảnh lên',
+    th: 'อัปโหลดรูปภาพไม่สำเร็จ',
+    in: 'Foto gagal diunggah',
+  },
   str_upload_success: {
     en: 'Your photo has been uploaded.',
     zh: '头像上传成功',

@@ -114,6 +114,8 @@ public:
 
     // The own photo: ZelcoMainAvatar.cpp
 
+    /// Shows a new photo as the player's head at once and uploads it. The old head comes back if that fails.
+    void changeOwnPhoto(const std::string& path);
     /// Uploads the player's local photo, or notes that this has to wait for the login and the upload address.
     void PushUserHeaderImg();
     void onPostCompleted(const engine::HttpResponse& response);
@@ -183,6 +185,12 @@ public:
         bool inProgress = false;
         /// A photo waits for the next version reply, which brings the address.
         bool pending = false;
+        /// The head from before the photo that the server has yet to accept.
+        struct Head {
+            int id = 0;
+            std::string localPhoto;
+        };
+        std::optional<Head> replaced;
     } m_avatarUpload;
 
     /// The shop writes it before it calls the store; the purchase report reads it.
@@ -212,6 +220,8 @@ private:
     /// The loader's work, on another thread. It touches no member.
     void LoadPosMap();
     void finishLoading();
+
+    void undoPhotoChange();
 
     void LoginGameVisitor();
     void LoginGamePhone();

@@ -123,9 +123,10 @@ void DesktopJavaSide::importPicture(const std::string& path) const
     if (path.empty())
         return;
     engine::background::run([path, folder = m_config.profileDir + "/picked"] {
-        if (const auto saved = saveCroppedPicture(path, folder))
-            natives::onImageSaved(*saved);
-        else
+        const auto saved = saveCroppedPicture(path, folder);
+        if (!saved)
             support::log::warning("cannot use {} as a picture", path);
+        // An empty path tells the game of the failure.
+        natives::onImageSaved(saved.value_or(""));
     });
 }

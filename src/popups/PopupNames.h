@@ -5,6 +5,7 @@
 namespace popupName {
 
 inline constexpr const char* kDiamondExchange = "DiamondDuiHuan";
+inline constexpr const char* kHeadChoice = "AlterScene";
 inline constexpr const char* kInProcessTip = "tipNameInprocess";
 inline constexpr const char* kLoginReward = "LoginRewardBoard";
 inline constexpr const char* kLuckyWheel = "LuckTurnBoard";

@@ -90,7 +90,7 @@ TEST_F(DesktopSide, PaymentsReachTheProviderAsTheyWereGivenAndOnlyWebAddressesTh
     EXPECT_EQ(heard, "abcdhttp://localhost/");
 }
 
-TEST_F(DesktopSide, AChosenPictureArrivesAsASquareHeadAndAnythingElseNotAtAll)
+TEST_F(DesktopSide, AChosenPictureArrivesAsASquareHeadAndAnyOtherFileAsAFailure)
 {
     writeImage("wide.png", 900, 600, {200, 40, 40, 255});
     writeFile("notes.png", "no picture");
@@ -101,8 +101,9 @@ TEST_F(DesktopSide, AChosenPictureArrivesAsASquareHeadAndAnythingElseNotAtAll)
         bridge.openPhoto([&](const std::string& saved) { picked.push_back(saved); });
         frames(3);
     }
-    ASSERT_EQ(picked.size(), 1u);
-    const auto head = engine::Image::load(picked[0]);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(picked[0], "");
+    const auto head = engine::Image::load(picked[1]);
     ASSERT_TRUE(head);
     EXPECT_EQ(std::pair(head->width, head->height), std::pair(256, 256));
     EXPECT_NEAR(head->pixelAt(255, 255).r, 200, 4);

@@ -6,5 +6,4 @@ const reserve = (name) => pack(name, { [`${name}/blank.png`]: skin.blank() });
 
 export default [
   reserve('Lobby'),
-  reserve('SubPack/setting'),
 ];

@@ -43,6 +43,12 @@ void PageView::scrollToPage(int page)
     rebuildIndicator();
 }
 
+void PageView::jumpToPage(int page)
+{
+    scrollToPage(page);
+    scrollTo({static_cast<float>(m_page) * getContentSize().width, 0});
+}
+
 void PageView::setIndicatorEnabled(bool enabled)
 {
     m_indicator->setVisible(enabled);

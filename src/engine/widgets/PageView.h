@@ -21,6 +21,8 @@ public:
     int getCurrentPage() const { return m_page; }
     /// An index beyond the pages means the first or the last.
     void scrollToPage(int page);
+    /// The same at once.
+    void jumpToPage(int page);
     /// Called when the view has settled on a page; never for those it passes on the way.
     void setTurnCallback(TurnCallback callback) { m_turnCallback = std::move(callback); }
 

@@ -11,6 +11,7 @@
 #include "scenes/lobby/SumScene.h"
 #include "scenes/login/RegisterScene.h"
 #include "ui/Screen.h"
+#include "ui/layout/Lookup.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +19,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "HallUserInfo.json";
 constexpr int kOverHead = 18;
 constexpr Rgb kPressedHead{148, 148, 148};
 
@@ -56,7 +58,7 @@ void changeAccount()
 bool CTexasUserInfo::init()
 {
     usePack("SubPack/userInfo");
-    const LayoutFile layout("HallUserInfo.json");
+    const LayoutFile layout(kLayout);
     m_centre = layout.node("CenterNode", this);
     closeOnTouchOutside(layout.image("InfoBG", m_centre));
     layout.sprite("SubTitle", m_centre);
@@ -104,7 +106,8 @@ void CTexasUserInfo::buildHead(const LayoutFile& layout)
 void CTexasUserInfo::buildChoices(const LayoutFile& layout)
 {
     layout.caption("UserNameLabel", "str_UserInfo_label_nickname", m_centre);
-    if (EditBox* const name = layout.editBox("UserNameInputField", m_centre)) {
+    if (EditBox* const name = lookup::build(AddEditBoxByJson, GetJsonContent(kLayout), "UserNameInputField", m_centre,
+ "#userInfo/input_bg.png")) {
         name->setDelegate(this);
         name->setPlaceholder(g_MyUserData->getNickName());
         name->setMaxLength(kLongestNickname);

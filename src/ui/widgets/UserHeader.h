@@ -4,6 +4,8 @@
 
 class CUserData;
 
+/// The head id that stands for the player's own photo.
+inline constexpr int kOwnPhotoHead = 0;
 /// The built-in pictures are numbered from 1 to this.
 inline constexpr int kBuiltInHeads = 21;
 inline constexpr const char* kDefaultHead = "ZZHeader/default_head.jpg";
