@@ -1,5 +1,5 @@
 // The options for entering a room, and the banner of the cash-game hall that leads to them.
-import { button, colors, draw, image, label, layout, node, pack, picture, skin, sprite } from '#kit';
+import { button, colors, draw, image, label, layout, node, picture, skin, sprite } from '#kit';
 import { frame } from './frame.mjs';
 
 const ROWS = [72, -36];
@@ -23,7 +23,7 @@ const options = layout('LimitSelectConfig.json', [
     choice('NormalSuDu', 0, 1),
     choice('QuickSuDu', 1, 1),
     sprite('QuickSuDuLogo', skin.emoji('high-voltage', 40), { at: [290, ROWS[1]] }),
-    button('DefaultCheckBox', 'check_bg.png', { at: [-280, -146] }),
+    button('DefaultCheckBox', 'check_bg.png', { at: [-280, -146], scale: 1.2 }),
     label('DefaultConfigFont', { at: [-236, -146], align: 'left', color: 'soft', size: [560, 66] }),
     button('SureBtn', skin.button(340, 84, 'gold'), { at: [0, -274], text: 'Enter', fontSize: 32 }),
   ]),
@@ -50,4 +50,4 @@ const banner = layout('GameHallScene.json', [
   ]),
 ]);
 
-export default [pack('Com', { 'check.png': skin.checkBox(true, 54), 'check_bg.png': skin.checkBox(false, 54) }), options, banner];
+export default [options, banner];
