@@ -1,7 +1,7 @@
 export default {
   str_loading_login_tip: { en: 'Shuffling the cards…', zh: '正在洗牌，请稍候…', zw: '正在洗牌，請稍候…', it: 'Stiamo mescolando le carte…', vn: 'Đang xào bài…', th: 'กำลังสับไพ่…', in: 'Sedang mengocok kartu…' },
-  str_login_account_type_visitor: { en: 'Play as guest', zh: '游客登录', zw: '遊客登入', it: 'Gioca come ospite', vn: 'Chơi ngay', th: 'เล่นแบบผู้เยี่ยมชม', in: 'Main sebagai tamu' },
-  str_login_account_type_Mobile: { en: 'Log in by phone', zh: '手机登录', zw: '手機登入', it: 'Accedi col telefono', vn: 'Đăng nhập bằng SĐT', th: 'เข้าสู่ระบบด้วยเบอร์โทร', in: 'Masuk dengan ponsel' },
+  str_login_account_type_visitor: { en: 'Guest login', zh: '游客登录', zw: '遊客登入', it: 'Accesso come ospite', vn: 'Đăng nhập khách', th: 'เล่นแบบผู้เยี่ยมชม', in: 'Masuk sebagai tamu' },
+  str_login_account_type_Mobile: { en: 'Phone login', zh: '手机登录', zw: '手機登入', it: 'Accesso col telefono', vn: 'Đăng nhập bằng SĐT', th: 'เข้าสู่ระบบด้วยเบอร์โทร', in: 'Masuk dengan ponsel' },
   str_login_account_type_social: { en: 'Facebook login', zh: 'Facebook 登录', zw: 'Facebook 登入', it: 'Accedi con Facebook', vn: 'Đăng nhập Facebook', th: 'เข้าสู่ระบบ Facebook', in: 'Masuk via Facebook' },
   str_select_server_area: { en: 'Server area', zh: '选择服务器', zw: '選擇伺服器', it: 'Area del server', vn: 'Chọn máy chủ', th: 'เลือกเซิร์ฟเวอร์', in: 'Wilayah server' },
   str_change_user_header: { en: 'Change picture', zh: '更换头像', zw: '更換頭像', it: 'Cambia immagine', vn: 'Đổi ảnh đại diện', th: 'เปลี่ยนรูปโปรไฟล์', in: 'Ganti foto' },

@@ -61,4 +61,21 @@ TEST_F(AvatarUploadTest, WaitsForTheAddressAndThenTellsTheHall)
     EXPECT_EQ(textOf("TopTipMsg"), LocalizedIt("str_upload_success"));
 }
 
+TEST_F(AvatarUploadTest, ARefusedPhotoBringsTheOldHeadBack)
+{
+    LoopbackServer service;
+    service.serve("/upload", R"({"ret":1})");
+    enterLobby();
+    controller().m_avatarUpload.url = service.url("/upload");
+    g_MyUserData->setHeaderID(7);
+    writeFile("me.jpg", "the photo");
+
+    controller().changeOwnPhoto(profile() / "me.jpg");
+    EXPECT_EQ(g_MyUserData->getHeaderID(), 0);
+    ASSERT_TRUE(stepUntil([] { return textOf("TopTipMsg") == LocalizedIt("str_upload_failed"); }));
+    EXPECT_EQ(g_MyUserData->getHeaderID(), 7);
+    EXPECT_EQ(g_MyUserData->GetLocalHeadUrl(), "");
+    EXPECT_FALSE(controller().m_avatarUpload.inProgress);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopJavaSide.h"
 #include "engine/app/MainLoop.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "tests/driver/Steps.h"
 
@@ -34,6 +35,14 @@ void minimise(Stage& stage, const Arguments& args)
     stage.game().loop().enterForeground();
 }
 
+void expectSound(Stage& stage, const Arguments& args)
+{
+    stage.game();
+    const float volume = args[0] == "music" ? engine::audio::musicVolume() : engine::audio::effectsVolume();
+    if ((volume > 0) != (args[1] == "on"))
+        fail("the volume is {}", volume);
+}
+
 void expectQuit(Stage& stage, const Arguments&)
 {
     if (!stage.waitUntil([] { return engine::Director::instance().isQuitRequested(); }))
@@ -47,6 +56,7 @@ Steps deviceSteps()
     return {
         {"choose-file", chooseFile},
         {"expect-quit", expectQuit},
+        {"expect-sound", expectSound},
         {"minimise", minimise},
         {"options", options},
         {"server start", [](Stage& stage, const Arguments&) { stage.startServer(); }},

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "tests/driver/NodeQuery.h"
 #include "tests/driver/Steps.h"
 
@@ -70,6 +71,24 @@ void expectText(Stage& stage, const Arguments& args)
 void expectContains(Stage& stage, const Arguments& args)
 {
     awaitText(stage, args, [&](const std::string& text) { return text.find(args.rest(1)) != std::string::npos; });
+}
+
+bool showsPicture(const engine::Node& node, const std::string& pathPart)
+{
+    const auto* const sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->getTexture() && sprite->getTexture()->getPath().find(pathPart) != std::string::npos)
+        return true;
+    return std::ranges::any_of(node.getChildren(),
+                               [&](const auto& child) { return child->isVisible() && showsPicture(*child, pathPart); });
+}
+
+void expectPicture(Stage& stage, const Arguments& args)
+{
+    const auto isShown = [&] {
+        return std::ranges::any_of(findNodes(args[0]), [&](const auto* node) { return showsPicture(*node, args[1]); });
+    };
+    if (!stage.waitUntil(isShown))
+        fail("{} does not show {}", args[0], args[1]);
 }
 
 void expectEqual(Stage&, const Arguments& args)
@@ -164,6 +183,7 @@ Steps screenSteps()
         {"expect-contains", expectContains},
         {"expect-count", expectCount},
         {"expect-equal", expectEqual},
+        {"expect-picture", expectPicture},
         {"expect-text", expectText},
         {"fill", fill},
         {"remember", remember},

@@ -52,7 +52,8 @@ void CEnterRoomLimit::buildChoices(const LayoutFile& layout, Node* centre)
 
     layout.sprite("OptionRows", centre);
     // Selecting aloud turns an odd stored value into the choice that is shown.
-    addRadioChoices(layout, seats, chooseSeats, centre)->select(stored(setting::kRoomPeopleCount) == kFullTable ? 0 : 1);
+    addRadioChoices(layout, seats, chooseSeats, centre)
+        ->select(stored(setting::kRoomPeopleCount) == kFullTable ? 0 : 1);
     addRadioChoices(layout, speeds, chooseSpeed, centre)->select(stored(setting::kRoomSpeed) == 0 ? 0 : 1);
 }
 

@@ -26,7 +26,8 @@ bool CGameHallBottomPop::init()
     Node* const bottom = layout.node("BottomNodePop", this);
     closeOnTouchOutside(layout.image("BgBottomBanner", bottom));
 
-    Button* const look = layout.button("PersionalTailorBtn", onTap(CTexasPersionalTailor::open, {.shade = 188}), bottom);
+    Button* const look =
+        layout.button("PersionalTailorBtn", onTap(CTexasPersionalTailor::open, {.shade = 188}), bottom);
     layout.caption("PersionalBtnText", "str_persionaltailor_btn_name", look);
 
     Button* const server =
@@ -35,7 +36,8 @@ bool CGameHallBottomPop::init()
     layout.sprite("ChangeServerLogo", server);
     layout.sprite("PlaneLogo", server);
 
-    Button* const seats = layout.button("ConfigStatePeople", onTap([this] { openRoomOptions(); }, press::kDarken), bottom);
+    Button* const seats =
+        layout.button("ConfigStatePeople", onTap([this] { openRoomOptions(); }, press::kDarken), bottom);
     layout.label("ConfigPeopleSplit", seats);
     m_nineSeats = layout.label("ConfigPeople9", localizedFormat("str_gamehall_room_config_peo", 9), seats);
     m_fiveSeats = layout.label("ConfigPeople5", localizedFormat("str_gamehall_room_config_peo", 5), seats);

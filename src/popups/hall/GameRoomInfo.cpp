@@ -65,8 +65,9 @@ bool CGameRoomInfo::init()
             playSound(Sound::Click);
             OnLeftBtnSelect(level);
         };
-        m_tabs[level - 1] = layout.button(kTabNames[level - 1], fmt::format("str_gamehall_help_left_btn_name_{}", level),
-                                          onTap(choose, {.sound = std::nullopt}), centre);
+        m_tabs[level - 1] =
+            layout.button(kTabNames[level - 1], fmt::format("str_gamehall_help_left_btn_name_{}", level),
+                          onTap(choose, {.sound = std::nullopt}), centre);
     }
     m_arrow = layout.sprite("BigArrow", centre);
     m_list = layout.scrollView("TaxScrollView", centre);

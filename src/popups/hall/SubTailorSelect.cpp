@@ -47,11 +47,11 @@ bool CSubTailorSelect::init()
 
 void CSubTailorSelect::LoadRoomBG()
 {
-    loadPages({"BGSelectorNewBG", "BGPageView", kRooms, &TableLook::m_tailorBackGround, setting::kTailorBackGround},
-              [](const LayoutFile& layout, Node* page, int choice) {
-                  layout.sprite("RoomBgSpriteNew", page)
-                      ->setTexture(fmt::format("Image/preview/bg_preview_{}.jpg", choice));
-              });
+    loadPages(
+        {"BGSelectorNewBG", "BGPageView", kRooms, &TableLook::m_tailorBackGround, setting::kTailorBackGround},
+        [](const LayoutFile& layout, Node* page, int choice) {
+            layout.sprite("RoomBgSpriteNew", page)->setTexture(fmt::format("Image/preview/bg_preview_{}.jpg", choice));
+        });
 }
 
 void CSubTailorSelect::LoadTablePreview()

@@ -14,7 +14,10 @@ class Sprite;
 /// while its view is the chosen one.
 class TablePreview : public engine::Node {
 public:
-    static TablePreview* create(const LayoutFile& layout, bool flat) { return engine::make<TablePreview>(layout, flat); }
+    static TablePreview* create(const LayoutFile& layout, bool flat)
+    {
+        return engine::make<TablePreview>(layout, flat);
+    }
 
     bool init(const LayoutFile& layout, bool flat);
 

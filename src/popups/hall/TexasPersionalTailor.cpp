@@ -75,7 +75,8 @@ void CTexasPersionalTailor::buildViews(const LayoutFile& layout)
         layout.node("ViewXDNode", button)->addChild(preview);
         return preview;
     };
-    m_previews = {addView("Scene3DSelectBtn", TableLook::kViewRaised), addView("Scene2DSelectBtn", TableLook::kViewFlat)};
+    m_previews = {addView("Scene3DSelectBtn", TableLook::kViewRaised),
+                  addView("Scene2DSelectBtn", TableLook::kViewFlat)};
 }
 
 void CTexasPersionalTailor::buildPickerButtons(const LayoutFile& layout)

@@ -107,7 +107,7 @@ void CTexasUserInfo::buildChoices(const LayoutFile& layout)
 {
     layout.caption("UserNameLabel", "str_UserInfo_label_nickname", m_centre);
     if (EditBox* const name = lookup::build(AddEditBoxByJson, GetJsonContent(kLayout), "UserNameInputField", m_centre,
- "#userInfo/input_bg.png")) {
+                                            "#userInfo/input_bg.png")) {
         name->setDelegate(this);
         name->setPlaceholder(g_MyUserData->getNickName());
         name->setMaxLength(kLongestNickname);
