@@ -43,7 +43,7 @@ const LOOKS = {
     iris: '#4A2A18',
     lips: '#C9454F',
     dress: ['#07584A', '#0F9076', '#2CBF9B'],
-    glove: '#F6DDA4',
+    glove: '#0E8A70',
   },
   de: {
     skin: ['#FCDCC6', '#EDB59B'],
@@ -51,7 +51,7 @@ const LOOKS = {
     iris: '#2F7FA8',
     lips: '#D23A4B',
     dress: ['#7A0F28', '#BC1C3E', '#E4405E'],
-    glove: '#FBF1E4',
+    glove: '#A81837',
   },
 };
 
@@ -89,8 +89,8 @@ function mouth({ lips }, gap) {
     0,
     44,
     path(`M-19 -2C-11 -3 -6 -7 0 -4C6 -7 11 -3 19 -2C14 ${low + 11} -14 ${low + 11} -19 -2Z`, lips) +
-      path(`M-17 -1.5Q0 3 17 -1.5C10 ${low + 2} -10 ${low + 2} -17 -1.5Z`, '#6E1622') +
-      (gap > 0 ? path('M-14.5 -0.8Q0 3 14.5 -0.8C8 6.5 -8 6.5 -14.5 -0.8Z', '#fff') : '') +
+      path(`M-17 -1.5Q0 3 17 -1.5C10 ${low + 2} -10 ${low + 2} -17 -1.5Z`, '#7E1A28') +
+      (gap > 0 ? path('M-14.5 -0.8Q0 3 14.5 -0.8C8 7 -8 7 -14.5 -0.8Z', '#fff') : '') +
       at(-2, low + 4, ellipse(5, 1.2, '#ffffff55')),
   );
 }
@@ -109,7 +109,7 @@ function face(look) {
     openEye(look, 1) +
     openEye(look, -1) +
     nose(skin) +
-    mouth(look, 2)
+    mouth(look, 1)
   );
 }
 
@@ -191,7 +191,7 @@ function body(name, look) {
   const shoulders =
     'M-18 50L18 50C18 76 18 96 28 106C44 118 70 120 88 126L76 220L-76 220L-88 126C-70 120 -44 118 -28 106C-18 96 -18 76 -18 50Z';
   const shading =
-    line('M-66 246C-44 266 -18 262 0 250C18 262 44 266 66 246', dress[0], 7, 0.22) + TRIMS[name](look);
+    mirrored(line('M24 258Q50 262 68 242', dress[0], 6, 0.18)) + TRIMS[name](look);
   return (
     path(shoulders, skin[0]) +
     path('M-18 56L18 56L19 78Q0 96 -19 80Z', skin[1]) +
@@ -212,7 +212,7 @@ const aces = ['club', 'diamond', 'spade', 'heart']
 
 /** Long gloves: one hand on the hip, the other holding up the cards. */
 function gloves({ glove }) {
-  const crease = '#B99B7C';
+  const crease = '#3A1408';
   const cuff = (x, y, turn) => at(x, y, path('M-20 -4Q0 2 20 -4L20 3Q0 9 -20 3Z', 'gold'), `rotate(${turn})`);
   const sleeve = (x, y, turn, length) =>
     at(x, y, path(`M-19.5 0Q0 6 19.5 0L16 ${length}L-16 ${length}Z`, glove), `rotate(${turn})`);
@@ -220,14 +220,14 @@ function gloves({ glove }) {
     sleeve(112, 220, -24, 74) +
     limb([[142, 288, 16], [122, 324, 15], [92, 368, 10]], glove) +
     path('M98 376C90 388 74 402 54 408C48 408 48 403 52 400C44 402 41 396 47 392C41 391 42 386 48 383C60 376 70 364 86 360Z', glove) +
-    line('M52 400L70 389M47 392L66 381', crease, 1.3, 0.7) +
+    line('M52 400L70 389M47 392L66 381', crease, 1.3, 0.4) +
     cuff(112, 220, -24) +
     sleeve(-100, 232, 11, 76) +
     cuff(-100, 232, 11) +
     limb([[-115, 308, 16], [-128, 268, 15.5], [-140, 206, 10]], glove) +
-    line('M-108 286L-118 244', crease, 1.6, 0.6) +
+    line('M-108 286L-118 244', crease, 1.6, 0.35) +
     at(-142, 172, aces) +
-    path('M-150 208C-152 196 -160 188 -160 176C-160 166 -152 164 -147 170L-143 156C-140 148 -132 151 -133 158L-132 172C-124 180 -126 194 -130 206Z', glove, stroke(crease, 1, 0.5)) +
+    path('M-150 208C-152 196 -160 188 -160 176C-160 166 -152 164 -147 170L-143 156C-140 148 -132 151 -133 158L-132 172C-124 180 -126 194 -130 206Z', glove, stroke(crease, 1, 0.3)) +
     limb([[-139, 212, 10], [-141, 200, 9]], glove)
   );
 }
@@ -270,9 +270,9 @@ export function hostFigure() {
     line('M-36 -68C-16 -90 14 -94 36 -84M-18 -62C2 -76 26 -78 46 -68', '#75503C', 2.6, 0.7);
   return (
     path('M-94 470L94 470L80 840L12 840L0 560L-12 840L-80 840Z', dark) +
-    limb([[104, 158, 31], [126, 310, 27], [116, 440, 22]], '#2A3554') +
+    limb([[104, 158, 31], [126, 310, 27], [116, 456, 22]], '#2A3554') +
     limb([[-104, 158, 31], [-122, 316, 27]], '#2A3554') +
-    at(113, 478, ellipse(17, 28, skin[0])) +
+    at(113, 494, ellipse(17, 28, skin[0])) +
     path('M-26 50L26 50L28 110L-28 110Z', skin[1]) +
     satin('jacket', ['#232C48', cloth, '#46557F']) +
     path(jacket, 'url(#jacket)') +

@@ -334,7 +334,7 @@ export default {
     zw: '膽量還是留到牌桌上吧。',
     it: 'Tieni l’audacia per il tavolo.',
     vn: 'Hãy dành sự táo bạo cho ván bài.',
-    th: 'เก็บความกล้าไว้ใช้ที่โต๊ะนะคะ',
+    th: 'เก็บความกล้าไว้ที่โต๊ะค่ะ',
     in: 'Simpan nyalimu untuk di meja.',
   },
   str_hallgirl_touchchest_say4: {

@@ -85,9 +85,9 @@ export default [
         node('CoinNode', { at: [-534, 58] }),
         button('QuickStartTopBtn', 'ComUI/btn_big_yellow.png', { at: [0, 58], size: [328, 126], text: 'Quick start', fontSize: 32 }),
       ]),
-      node('RightBottomNode', { pin: 'bottom-right' }, [
-        button('GameHallHelpBtn1', skin.roundButton('information-variant', 72, 'slate'), { at: [-76, 58] }),
-        button('ChangeDiamondBtn', 'ComUI/btn_small_blue.png', { at: [-206, 58], text: 'Exchange', fontSize: 24 }),
+      node('RightBottomNode', { pin: 'bottom' }, [
+        button('GameHallHelpBtn1', skin.roundButton('information-variant', 72, 'slate'), { at: [564, 58] }),
+        button('ChangeDiamondBtn', 'ComUI/btn_small_blue.png', { at: [434, 58], text: 'Exchange', fontSize: 24 }),
       ]),
     ],
     { pack: 'GameHall' },

@@ -1,9 +1,10 @@
 // The choice between chip and diamond tables. The buttons are invisible; a skeleton draws each.
-import { button, draw, label, layout, named, node, picture, skeleton, skin, sprite } from '#kit';
+import { button, draw, label, layout, named, node, picture, pictures, skeleton, skin, sprite } from '#kit';
 import { captions, paintedTile, pile, rays, salon, title } from './parts.mjs';
 
 const { at, emoji } = draw;
 
+const BACKGROUND = 'MainScene/SumScene/choose_game_bg.jpg';
 const SIZE = [420, 500];
 const LOGO_Y = 62;
 const GLINTS = [[-140, 170], [146, 130], [120, -30], [-150, 0]];
@@ -41,6 +42,7 @@ const diamonds = picture(
 );
 
 export default [
+  pictures({ [BACKGROUND]: salon('#3D6FD0') }),
   captions(
     {
       'Font/texas_font_blue': ['str_lobby_chip_tables', title(380, 42)],
@@ -66,7 +68,8 @@ export default [
   }),
   layout('ChooseGameScene.json', [
     node('CenterNode', { pin: 'center' }, [
-      sprite('ChooseGameBG', salon('#3D6FD0', at(0, -304, draw.logo(38))), { tags: ['autoScaleX', 'autoScaleY'] }),
+      sprite('ChooseGameBG', BACKGROUND, { tags: ['autoScaleX', 'autoScaleY'] }),
+      sprite('ChooseGameLogo', skin.logo(44), { at: [0, 296] }),
       button('ChipsTexas', skin.blank(), { at: [-240, -14], size: SIZE }, [
         sprite('ChipsLogo', chips, { at: [0, LOGO_Y] }),
         sprite('ChipsTexasFont', 'EN/Font/texas_font_blue.png', { at: [0, -170] }),

@@ -8,21 +8,19 @@ const BACKGROUND = 'MainScene/SumScene/main_hall_bg.jpg';
 const SPARKS = 'Anim/particles/lobby_sparks.plist';
 const BURST = 'Anim/particles/lobby_burst.plist';
 
-/** An arched alcove with a light in it, where the figure stands. */
-const arch = (halfWidth, top) => `M${-halfWidth} 360V${top + halfWidth}a${halfWidth} ${halfWidth} 0 0 1 ${2 * halfWidth} 0V360`;
-const alcove = at(
-  32,
-  0,
-  path(arch(176, -326), '#2B4C8C55') +
-    draw.clipped('alcove', path(arch(176, -326), '#fff'), at(0, -130, halo(300, '#6FA8FF', 0.55) + rays(420, 18, 0.16))) +
-    path(arch(176, -326), 'none', stroke('#FFD96B', 2.5, 0.6)) +
-    path(arch(186, -336), 'none', stroke('#FFD96B', 1, 0.3)),
-);
+/** An arched alcove with a light in it, where the figure stands. It is long enough for a tablet. */
+const arch = (radius) => `M${-radius} 400V-210a${radius} ${radius} 0 0 1 ${2 * radius} 0V400`;
+const alcove = picture(380, 800, [
+  path(arch(176), '#2B4C8C55'),
+  draw.clipped('alcove', path(arch(176), '#fff'), at(0, -190, halo(300, '#6FA8FF', 0.55) + rays(420, 18, 0.16))),
+  path(arch(176), 'none', stroke('#FFD96B', 2.5, 0.6)),
+  path(arch(186), 'none', stroke('#FFD96B', 1, 0.3)),
+]);
 
 // The bottom bar
 
 const BAR_BUTTON = [104, 88];
-const barPlace = (index) => ({ at: [-94 + 109 * index, 58] });
+const barPlace = (index) => ({ at: [-94 + 109 * index, 54] });
 const barLook = (body) =>
   picture(...BAR_BUTTON, body, { pressed: picture(...BAR_BUTTON, draw.row(...BAR_BUTTON) + body) });
 const barButton = (name, icon, index, children) =>
@@ -30,14 +28,14 @@ const barButton = (name, icon, index, children) =>
 const barCaption = (name) => label(name, { at: [0, -28], fontSize: 18, maxWidth: 104 });
 
 const bar = node('ButtomNode', { pin: 'bottom' }, [
-  image('BgBottom', skin.panel(120, 102, { radius: 26 }), { at: [0, 59], size: [1238, 102] }),
-  button('UserHeaderBtn', picture(86, 86, circle(41, 'gold')), { at: [-562, 59] }),
-  sprite('UserHeaderSprite', skin.blank(76, 76), { at: [-562, 59] }),
-  label('UserNameLabel', { at: [-506, 82], fontSize: 24, align: 'left', maxWidth: 300 }),
-  sprite('UserCoinLogo', skin.emoji('coin', 34), { at: [-490, 41] }),
-  node('CoinNode', { at: [-468, 41] }),
-  sprite('UserDiamonLogo', skin.emoji('gem-stone', 34), { at: [-314, 41] }),
-  node('DiamondNode', { at: [-292, 41] }),
+  image('BgBottom', skin.panel(80, 80, { radius: 26 }), { at: [0, 40], size: [1238, 140] }),
+  button('UserHeaderBtn', picture(86, 86, circle(41, 'gold')), { at: [-560, 54] }),
+  sprite('UserHeaderSprite', skin.blank(76, 76), { at: [-560, 54] }),
+  label('UserNameLabel', { at: [-504, 76], fontSize: 24, align: 'left', maxWidth: 300 }),
+  sprite('UserCoinLogo', skin.emoji('coin', 34), { at: [-490, 36] }),
+  node('CoinNode', { at: [-468, 36] }),
+  sprite('UserDiamonLogo', skin.emoji('gem-stone', 34), { at: [-314, 36] }),
+  node('DiamondNode', { at: [-292, 36] }),
   button('StoreBtn', skin.blank(...BAR_BUTTON), barPlace(0), [barCaption('StoreCaption')]),
   barButton('GiftBtn', 'wrapped-gift', 1, [sprite('MsgNoticeLogo', skin.badge(), { at: [28, 30] })]),
   barButton('RankBtn', 'sports-medal', 2),
@@ -75,8 +73,8 @@ const shopButton = skeleton('Anim/skeleton/datinganniu', {
 
 const SMALL = [130, 116];
 const smallTile = (body = '') => skin.button(...SMALL, 'panel', { radius: 20, body: at(0, -15, body) });
-const smallPlace = (index, dx = 0, dy = 0) => ({ at: [-86 - 129 * index + dx, -181 + dy] });
-const smallCaption = (name) => label(name, { at: [0, -37], fontSize: 18, maxWidth: 116 });
+const smallPlace = (index, dx = 0, dy = 0) => ({ at: [554 - 129 * index + dx, -181 + dy] });
+const smallCaption = (name) => label(name, { at: [0, -37], fontSize: 18, maxWidth: 112 });
 
 const SECTORS = ['red', 'paper', 'blue', 'paper', 'green', 'paper', 'violet', 'paper'];
 const wheel =
@@ -89,11 +87,11 @@ const fan = ['violet', 'red', 'blue']
   .map((color, i) => at(0, 44, at(0, -44, draw.cardBack(color, 40, 56)), `rotate(${22 * (i - 1)})`))
   .join('');
 
-const corner = node('ButtomRightNode', { pin: 'right' }, [
+const corner = node('ButtomRightNode', { pin: 'center' }, [
   sprite('ZhuanPanBG', smallTile(), smallPlace(0), [smallCaption('ZhuanPanCaption')]),
-  button('ZhuanPanBtn', picture(104, 104, wheel), smallPlace(0, 0, 15)),
+  button('ZhuanPanBtn', picture(104, 104, at(0, 0, wheel, 'scale(.92)')), smallPlace(0, 0, 14)),
   sprite('ZhuanPanNoticeLogo', skin.badge(), smallPlace(0, 44, 38)),
-  button('SlotMerchineBtn', smallTile(emoji('slot-machine', 68)), smallPlace(1), [smallCaption('CornerCaption')]),
+  button('SlotMerchineBtn', smallTile(emoji('slot-machine', 64)), smallPlace(1), [smallCaption('CornerCaption')]),
   button('PalluxBtn', smallTile(fan), smallPlace(2)),
 ]);
 
@@ -136,7 +134,7 @@ const games = node('CenterRightNode', { at: [425, 0] }, [
 const spark = { texture: picture(32, 32, halo(16, '#FFF3C4', 0.7) + draw.sparkle(14)), additive: true, fadeOut: 0.5 };
 
 export default [
-  pictures({ [BACKGROUND]: salon('#3D6FD0', alcove) }),
+  pictures({ [BACKGROUND]: salon('#3D6FD0') }),
   shopButton,
   particles(SPARKS, { ...spark, maxParticles: 4, life: 2.4, xVariance: 80, y: 10, yVariance: 40, speed: 10, startSize: 20, startSizeVariance: 6, spin: 40, fadeIn: 0.4 }),
   particles(BURST, { ...spark, maxParticles: 24, burst: 24, rate: 0, duration: 0.05, life: 0.6, angleVariance: 180, speed: 330, speedVariance: 120, drag: 3, startSize: 28, endSize: 10 }),
@@ -145,13 +143,14 @@ export default [
       'str_gamehall_quickstart',
       (words) => picture(276, 66, draw.tile(270, 58, 'gold', 18) + lettering(words, 30, 240, '#3A2400')),
     ],
-    'Font/HallFont': ['str_lobby_cash_games', title(180, 25)],
-    'Font/MatchFont': ['str_lobby_tournaments', title(180, 25)],
+    'Font/HallFont': ['str_lobby_cash_games', title(176, 24)],
+    'Font/MatchFont': ['str_lobby_tournaments', title(176, 24)],
   }),
   layout(
     'SumHallScene.json',
     [
       sprite('BgScene', BACKGROUND, { cover: true }),
+      sprite('BgAlcove', alcove, { pin: 'center', at: [32, -56] }),
       bar,
       corner,
       node('CenterNode', { pin: 'center' }, [games, node('CenterLeftNode', { at: [-395, 0] })]),

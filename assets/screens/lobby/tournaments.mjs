@@ -49,7 +49,7 @@ export default [
         ]),
         node('CoinNode', { at: [480, -50] }),
       ]),
-      node('CenterNode', { pin: 'center' }, [label('TipAddRoom', { at: [0, -238], fontSize: 28, size: [1000, 100] })]),
+      node('CenterNode', { pin: 'center' }, [label('TipAddRoom', { at: [0, -238], stretch: 'y', fontSize: 28, size: [1000, 100] })]),
     ],
     { pack: 'Match' },
   ),

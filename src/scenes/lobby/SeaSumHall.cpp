@@ -65,6 +65,7 @@ void CSea_SumHall::LoadUI()
     };
 
     m_layout.sprite("BgScene", this)->setZOrder(kBackgroundZ);
+    m_layout.sprite("BgAlcove", this)->setZOrder(kBackgroundZ);
     m_bar = addLayer("ButtomNode", kBarZ);
     m_corner = addLayer("ButtomRightNode", kBarZ);
     m_layout.image("BgBottom", m_bar);
@@ -76,7 +77,8 @@ void CSea_SumHall::LoadUI()
     Node* const rightColumn = m_layout.node("CenterRightNode", centre);
     m_leftColumn = m_layout.node("CenterLeftNode", centre);
     if (g_display.aspect2_1To2_2) {
-        rightColumn->setPositionX(rightColumn->getPosition().x + kWideScreenSpread);
+        for (Node* right : {rightColumn, m_corner})
+            right->setPositionX(right->getPosition().x + kWideScreenSpread);
         m_leftColumn->setPositionX(m_leftColumn->getPosition().x - kWideScreenSpread);
     }
     addGameButtons(rightColumn);

@@ -15,8 +15,10 @@ bool CTexasChooseGame::init()
     if (!initWithColor(withAlpha(kBlack)))
         return false;
     const LayoutFile layout("ChooseGameScene.json");
-    m_background = layout.sprite("ChooseGameBG", layout.node("CenterNode", this));
+    Node* const centre = layout.node("CenterNode", this);
+    m_background = layout.sprite("ChooseGameBG", centre);
     releaseTextureOnCleanup(m_background);
+    layout.sprite("ChooseGameLogo", centre);
 
     m_chipButton = addChoice(layout, "ChipsTexas", RoomType::Chips, "texas_font_blue");
     layout.sprite("ChipsLogo", m_chipButton);

@@ -1,0 +1,61 @@
+#include "app/UserData.h"
+#include "scenes/lobby/LobbyRules.h"
+#include "scenes/lobby/SumScene.h"
+#include "tests/app/GameFixture.h"
+
+/// What the local server never does to the lobby. The scenarios cover the rest.
+class Lobby : public GameFixture {
+protected:
+    static CSumScene& lobby() { return *controller().GetSumHallScene(); }
+    static bool shows(std::string_view node, std::string_view text)
+    {
+        return textOf(node).find(text) != std::string::npos;
+    }
+};
+
+TEST_F(Lobby, ARedirectSlidesItAwayAndThenConnectsToTheTable)
+{
+    enterLobby();
+    ScriptedServer table;
+    constexpr int kToTable = 1;
+    server().send(Command::Redirect, {kToTable, std::string(), std::string("127.0.0.1"), int{table.port()}});
+    ASSERT_TRUE(stepUntil([] { return controller().m_nextScene == NextScene::Room; }));
+    step(3);
+    EXPECT_EQ(table.connections(), 0);
+    EXPECT_EQ(controller().GetSceneType(), SceneType::SumHall);
+
+    EXPECT_TRUE(stepUntil([&] { return table.isConnected() && controller().GetRoomScene(); }));
+}
+
+TEST_F(Lobby, WonChipsAreCountedOnceTheirNumberHasRisen)
+{
+    enterLobby();
+    g_MyUserData->AddMoney(5000);
+    lobby().AddEveryDateMoney(5000);
+    advance(1.3f);
+    EXPECT_TRUE(shows("Chips", "50,000"));
+    advance(0.4f);
+    EXPECT_TRUE(shows("Chips", "55,000"));
+}
+
+TEST_F(Lobby, ARowBelowTheMedalsShowsItsPlaceInTheListRatherThanItsRank)
+{
+    enterLobby();
+    controller().m_ranking = {{.userId = 1, .rank = 1}, {.userId = 2, .nickName = "Bartholomew", .rank = 7}};
+    lobby().UpdateRankingBoard();
+    EXPECT_TRUE(shows("RankingText", "2"));
+    EXPECT_TRUE(shows("TopTenScrollView", "Barth"));
+    EXPECT_FALSE(shows("TopTenScrollView", "Bartho"));
+
+    controller().m_ranking.clear();
+    lobby().UpdateRankingBoard();
+    EXPECT_EQ(findNode("RankingItemNode"), nullptr);
+}
+
+TEST_F(Lobby, ACardNamesOnlyTheLimitsThatItsRoomHas)
+{
+    enterLobby();
+    EXPECT_EQ(entryLimitText({.minMoney = 400, .maxMoney = 30'000}, 5), "5 seats · Balance 400-30K");
+    EXPECT_EQ(entryLimitText({.minMoney = 400}, 9), "9 seats · Balance 400");
+    EXPECT_EQ(entryLimitText({.maxMoney = 30'000}, 9), "");
+}
