@@ -11,8 +11,8 @@ export default {
   str_user_look: text('Check', '过牌', '過牌', 'Check', 'Xem', 'ผ่าน', 'Cek'),
   str_user_add: text('Raise', '加注', '加注', 'Rilancia', 'Tố', 'เกทับ', 'Naikkan'),
   str_user_allin: text('All in', '全下', '全下', 'All in', 'Tất tay', 'ออลอิน', 'All in'),
-  str_user_bigblind: text('Big\nblind', '大盲', '大盲', 'Grande\nbuio', 'Mù\nlớn', 'บิ๊ก\nบลายด์', 'Blind\nbesar'),
-  str_user_smallblind: text('Small\nblind', '小盲', '小盲', 'Piccolo\nbuio', 'Mù\nnhỏ', 'สมอล\nบลายด์', 'Blind\nkecil'),
+  str_user_bigblind: text('Big blind', '大盲', '大盲', 'Grande buio', 'Mù lớn', 'บิ๊กบลายด์', 'Blind besar'),
+  str_user_smallblind: text('Small blind', '小盲', '小盲', 'Piccolo buio', 'Mù nhỏ', 'สมอลบลายด์', 'Blind kecil'),
 
   str_user_state_chiping: text('Thinking…', '思考中…', '思考中…', 'Pensa…', 'Đang nghĩ…', 'กำลังคิด…', 'Berpikir…'),
   str_user_self_next: text('Next hand', '等待下局', '等待下局', 'In attesa', 'Chờ ván sau', 'รอตาถัดไป', 'Menunggu'),

@@ -227,7 +227,8 @@ bool reads(const std::string& shown, const std::string& value)
     if (!number.isNumber(0))
         return !value.empty() && shown == value;
     const Chips money = amount(number, 0);
-    return shown == value || shown == wtoformatNumber_label(money) || shown == wtoformatNumber_label_short(money);
+    return shown == value || shown == wtoformatNumber_label(money) || shown == wtoformatNumber_label_short(money) ||
+           shown == wtoformatNumber_image(money);
 }
 
 void expectShown(Stage& stage, const Arguments& args)

@@ -37,7 +37,7 @@ function looseGlyph(character, style) {
 }
 
 const LOBBY = { size: 31, descent: 6, edge: 1 };
-const TABLE = { size: 34, descent: 8, edge: 1.5 };
+const TABLE = { size: 33, descent: 8, edge: 3 };
 
 const looseSet = (characters, name, style) =>
   named(Object.entries(characters), ([key, character]) => [name(key), looseGlyph(character, style)]);

@@ -8,8 +8,8 @@ const RIGHT_HALF = {
   1: { seat: [268, 268], cards: [166, 196], bet: [272, 138], button: [316, 130] },
   2: { seat: [470, 190], cards: [384, 150], bet: [366, 72], button: [424, 62] },
   3: { seat: [540, -2], cards: [450, 10], bet: [386, -12], button: [434, -58] },
-  4: { seat: [439, -168], cards: [350, -146], bet: [328, -84], button: [288, -152] },
-  5: { seat: [0, -180], cards: [86, -146], bet: [-24, -106], button: [-74, -104] },
+  4: { seat: [439, -168], cards: [350, -146], bet: [330, -64], button: [388, -84] },
+  5: { seat: [0, -180], cards: [86, -146], bet: [-30, -92], button: [-76, -94] },
 };
 
 export const mirrored = ([x, y]) => [-x, y];

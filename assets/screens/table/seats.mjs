@@ -17,12 +17,12 @@ const freeSeat = (body, opacity) =>
     fade(opacity, circle(r - 4, '#070C18c0', `${stroke('#DCE6F5', 2.5, 0.7)} stroke-dasharray="6.5 7.3"`) + body),
   );
 
-/** Darkens the face and rings it in the colour of the word across it. */
-const stateMask = (color, darkness = '80') =>
+/** Shades the face and rings it in the colour of its tag. */
+const stateMask = (color, darkness = '20') =>
   disc(OWN_HEAD, (r) => circle(r - 1, `#050A14${darkness}`) + circle(r - 2.75, 'none', stroke(color, 5.5)));
 
-/** The game tints it, which colours its rim. */
-const stateTag = picture(32, 32, box(30, 30, 13, '#161616f4', stroke('#fff', 1.8)), { slice: 14 });
+/** The game tints it. */
+const stateTag = picture(32, 28, box(30, 26, 13, 'paper', stroke('#0C101A', 1.5)), { slice: [15, 13] });
 
 /** The all-in marks are shown this much larger than the head. */
 const MARK = 170;
@@ -54,11 +54,11 @@ const pointer = picture(
   filtered('lift', draw.path('M-16 -13H16L0 13Z', 'gold', stroke('#FFF3C4', 3))),
 );
 
-/** The flag stands at the head's upper outer edge. */
+/** The flag stands at the head's outer edge, under the tag. */
 function allInFlag(place) {
   const [x, y] = spot(place, 'seat');
-  const reach = place === 5 ? 54 : place === 1 || place === 9 ? 38 : 44;
-  return sprite(`AllInSprite${place}`, 'userstate/allin_flag.png', { at: [x + (x > 0 ? reach : -reach), y + reach * 0.7] });
+  const reach = place === 5 ? 68 : place === 1 || place === 9 ? 48 : 56;
+  return sprite(`AllInSprite${place}`, 'userstate/allin_flag.png', { at: [x + (x > 0 ? reach : -reach), y] });
 }
 
 export default [
@@ -69,7 +69,7 @@ export default [
     'RoomPlayer/myself_com_bg.png': headRing(OWN_HEAD, 'gold'),
   }),
   pack('SubPack/userstate', {
-    'userstate/fold_mask.png': stateMask('#566074', 'f0'),
+    'userstate/fold_mask.png': stateMask('#566074', 'e0'),
     'userstate/call_check_mask.png': stateMask('#00C9EC'),
     'userstate/raise_mask.png': stateMask('#FFA920'),
     'userstate/allin_mask.png': stateMask('#FF722C'),
@@ -88,9 +88,9 @@ export default [
         {},
         PLACES.map((place) => button(`Seat1${place}`, 'RoomPlayer/seatdown.png', { at: spot(place, 'seat') })),
       ),
-      sprite('SeatLabelBG6', skin.panel(126, 54, { radius: 12 }), underHead, [
-        label('SeatLabelText61', { at: [0, 11], fontSize: 18, color: 'soft', maxWidth: 110 }),
-        label('SeatLabelText62', { at: [0, -10], fontSize: 20, color: 'amount', maxWidth: 110 }),
+      sprite('SeatLabelBG6', skin.panel(130, 56, { radius: 12 }), underHead, [
+        label('SeatLabelText61', { at: [0, 12], fontSize: 20, color: 'soft', maxWidth: 114 }),
+        label('SeatLabelText62', { at: [0, -11], fontSize: 21, color: 'amount', maxWidth: 110 }),
       ]),
       PLACES.map(allInFlag),
       sprite('SeatPointer', pointer, { at: [0, spot(5, 'seat')[1] + OWN_HEAD / 2 + 20] }),

@@ -39,15 +39,6 @@ const char* dealerPicture(CountryArea area)
     return isAsian ? "RoomSprite/roomgirl.png" : "RoomSprite/roomgirlen.png";
 }
 
-Vec2 ownCardsOffset(int setting)
-{
-    switch (setting) {
-    case TableLook::kHandRight: return {148, 58};
-    case TableLook::kHandLeft: return {-148, 58};
-    default: return {};
-    }
-}
-
 } // namespace
 
 Scene* CGameRoom::createScene()
@@ -144,6 +135,8 @@ void CGameRoom::LoadTable()
     myViewLayer = addNode("TableNode", this, kOwnCardsZ);
     upperLayer = addNode("TableNode", this, kUpperZ);
 
+    blindPlate = layout.image("BlindBG", tableNode);
+    blindPlate->setVisible(false);
     blindLabel = layout.label("LableBlind", tableNode);
     UpdateTable();
     dealerButton = layout.sprite("bankerSprite1", addNode("BankerNode", tableNode, 100));
@@ -204,7 +197,6 @@ void CGameRoom::LoadTool()
 void CGameRoom::initMyView()
 {
     myView = CMyTexasView::create();
-    myView->setPosition(ownCardsOffset(CZelcoMain::instance()->m_tailorMyView));
     myView->SetTurnCardCallBack([this] { UpdateUserCardTip(); });
     myViewLayer->addChild(myView, 6);
 }

@@ -257,6 +257,7 @@ private:
     // GameRoomDeal.cpp
     void InitBackCard();
     void SendBGCard(int dealerSeat);
+    void placeMyView();
     void dealOwnCard(int pass, float delay);
     void dealSmallCard(int place, int pass, float delay, bool audible);
     void SendCardOver();
@@ -361,6 +362,7 @@ private:
     engine::Node* rightBottomNode = nullptr;
 
     std::array<engine::Sprite*, 2> tableHalves{};
+    engine::Node* blindPlate = nullptr;
     engine::Label* blindLabel = nullptr;
     engine::Label* clockLabel = nullptr;
     CSignalIndicator* signalIndicator = nullptr;

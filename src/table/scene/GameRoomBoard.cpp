@@ -122,6 +122,7 @@ void CGameRoom::onCMDShowPreFlop()
             continue;
         if (player == myPlayer)
             putOwnCardsAway();
+        player->HideStateImage();
         player->showProFlop(true, false);
         revealed = true;
     }

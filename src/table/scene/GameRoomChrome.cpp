@@ -100,6 +100,10 @@ void CGameRoom::showCaption(const std::string& phase)
         localizedFormat("str_room_blind_num", g_RoomConfig.GetMaxPlayer(),
                         wtoformatNumberBlind_label(tableInfo.smallBlind), wtoformatNumberBlind_label(bigBlind));
     blindLabel->setText(phase.empty() ? stakes : stakes + ", " + phase);
+
+    const float height = blindPlate->getContentSize().height;
+    blindPlate->setContentSize({blindLabel->getContentSize().width + height, height});
+    blindPlate->setVisible(true);
 }
 
 void CGameRoom::UpdateTable()

@@ -11,7 +11,19 @@ constexpr float kCardInterval = 0.08f;
 constexpr float kFlightSeconds = 0.25f;
 constexpr Size kBigBackSize{76, 105};
 constexpr float kBigBackStartScale = 1 / 2.1f;
+constexpr Vec2 kOwnCardsBeside{148, 58};
 constexpr float kBigBackTilt[] = {-18, 16};
+
+/// Where the own card view lies. A table of even size has no bottom seat; there the cards lie on the inner side of the
+/// player's head.
+Vec2 ownCardsPosition(int place, int setting)
+{
+    const Vec2 seat = g_RoomConfig.m_seatPos[place] - g_RoomConfig.m_seatPos[kBottomPlace];
+    if (setting != TableLook::kHandRight && setting != TableLook::kHandLeft)
+        return seat;
+    const bool onTheRight = place == kBottomPlace ? setting == TableLook::kHandRight : place > kBottomPlace;
+    return seat + Vec2{onTheRight ? kOwnCardsBeside.x : -kOwnCardsBeside.x, kOwnCardsBeside.y};
+}
 
 /// Sends a card from the dealer to its place, where it lands with a quick flip.
 ActionRef flight(Sprite* card, Vec2 origin, Vec2 home, float scale, bool audible)
@@ -76,8 +88,14 @@ void CGameRoom::SendBGCard(int dealerSeat)
     scheduleOnce(kDealTimer, delay + kFlightSeconds, [this](float) { SendCardOver(); });
 }
 
+void CGameRoom::placeMyView()
+{
+    myView->setPosition(ownCardsPosition(myPlayer->GetPhyID(), CZelcoMain::instance()->m_tailorMyView));
+}
+
 void CGameRoom::dealOwnCard(int pass, float delay)
 {
+    placeMyView();
     const auto& [card, home] = bigBacks[pass];
     const Vec2 landing = home + Vec2{myView->getPosition().x, 0};
     const ActionRef travel = flight(card, dealOrigin, landing, 1, true);
@@ -121,6 +139,7 @@ bool CGameRoom::prepareOwnCards()
     if (!myPlayer || room::isHandOver() || GetBackCard(1) < 1 || GetBackCard(2) < 1)
         return false;
     HideUserSendCard();
+    placeMyView();
     myView->UpdateSeatMoney(myPlayer->GetGameData()->getSeatMoney());
     myView->SetUserName(myPlayer->GetUserData()->getNickName());
     myPlayer->HideUserPannel();

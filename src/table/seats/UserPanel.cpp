@@ -97,8 +97,10 @@ void CUserPanel::snapToPlace()
 {
     m_seatBtn->setPosition(CRoomConfig::m_seatPos[place()]);
     m_seatBtn->setScale(restingScale());
-    // The plate keeps its size at the far seats, where it would be too small to read.
+    // The plate and the tag keep their size at the far seats, where they would be too small to read.
     m_infoBG->setScale(1 / placeScale());
+    if (m_stateTag)
+        m_stateTag->setScale(1 / placeScale());
 }
 
 void CUserPanel::SitDown()

@@ -39,20 +39,17 @@ constexpr StateLook kStateLooks[] = {
     {HandState::SmallBlind, "str_user_smallblind", kCalmMask, kCalmColor},
 };
 
-/// The mask dims after a while, so that the face shows again behind the word.
+/// The mask dims after a while, so that the face shows clearly again.
 constexpr float kMaskHoldSeconds = 3;
 constexpr float kMaskDimSeconds = 1;
 constexpr std::uint8_t kDimmedOpacity = 128;
 
 constexpr int kWordZOrder = 3;
-constexpr float kWordFontSize = 36;
-constexpr Size kTagMargin{20, 8};
-/// The shares of the head's size that the word may take.
-constexpr float kWordWidth = 0.8f;
-constexpr float kWordHeight = 0.62f;
-/// When the own cards lie over the own head, the word moves up between their top and its rim.
-constexpr float kWordRiseOverCards = 42.5f;
-constexpr float kWordFontSizeOverCards = 28;
+constexpr float kWordFontSize = 20;
+constexpr float kWordMaxWidth = 104;
+constexpr Size kTagMargin{24, 8};
+constexpr float kTagDrop = 4;
+constexpr Rgb kWordColor{12, 16, 26};
 
 constexpr const char* kStillMark = "ALLIN1";
 constexpr const char* kTurningMark = "ALLIN2";
@@ -94,10 +91,12 @@ void CUserPanel::UpdateStateImage(HandState state)
         m_seatBtn->addChild(m_stateImage, seatLayer::kState);
         m_stateLabel = Label::create();
         m_stateLabel->setBold(true);
-        m_stateLabel->setAlignment(HAlign::Center, VAlign::Center);
+        m_stateLabel->setFontSize(kWordFontSize);
+        m_stateLabel->setFitWidth(kWordMaxWidth);
+        m_stateLabel->setColor(kWordColor);
         m_stateTag = roomLayout().image("StateTag", nullptr);
         m_stateImage->addChild(m_stateTag, kWordZOrder);
-        m_stateImage->addChild(m_stateLabel, kWordZOrder);
+        m_stateTag->addChild(m_stateLabel);
     }
     const StateLook* const look = std::ranges::find(kStateLooks, state, &StateLook::state);
     m_stateImage->setVisible(look != std::end(kStateLooks));
@@ -117,23 +116,17 @@ void CUserPanel::UpdateStateImage(HandState state)
         showAllIn();
 }
 
+/// The word stands on a coloured tag at the head's top edge, clear of the face.
 void CUserPanel::showStateWord(const std::string& word, Rgb color)
 {
-    const Size head = m_stateImage->getContentSize();
-    const bool underCards = GetPlayer()->isMyself() && place() == kBottomPlace &&
-                            CZelcoMain::instance()->m_tailorMyView == TableLook::kHandMiddle;
-    m_stateLabel->setFontSize(underCards ? kWordFontSizeOverCards : kWordFontSize);
-    m_stateLabel->setFitWidth(head.width * kWordWidth);
-    m_stateLabel->setDimensions({0, head.height * kWordHeight});
-    m_stateLabel->setPosition(head.center() + Vec2{0, underCards ? kWordRiseOverCards : 0});
     m_stateLabel->setText(word);
-    m_stateLabel->setColor(color);
-
-    // The tag does not dim with the mask, so the word stays readable over any face.
-    const float textHeight = m_stateLabel->getShownFontSize() * static_cast<float>(m_stateLabel->getLineCount());
-    m_stateTag->setContentSize(Size{m_stateLabel->getContentSize().width, textHeight} + kTagMargin);
+    m_stateTag->setContentSize(Size{m_stateLabel->getContentSize().width, kWordFontSize} + kTagMargin);
     m_stateTag->setColor(color);
-    m_stateTag->setPosition(m_stateLabel->getPosition());
+    m_stateLabel->setPosition(m_stateTag->getContentSize().center());
+
+    const Size head = m_stateImage->getContentSize();
+    m_stateTag->setPosition(head.width / 2, head.height - kTagDrop);
+    m_stateTag->setScale(1 / placeScale());
 }
 
 void CUserPanel::showAllIn()
