@@ -77,7 +77,6 @@ export default [
       ]),
       node('SecondTopNode', { pin: 'top' }),
       node('BottomNode', { pin: 'bottom' }, [
-        image('BottomBanner', skin.panel(80, 80, { radius: 26 }), { at: [0, 42], size: [1240, 164] }),
         sprite('BgCoin', wallet(), { at: [-458, 58] }, [
           sprite('CoinTypeLogo', 'coin.png', { at: [-106, 0] }),
           button('AddCoinBtn', addButton, { at: [110, 0] }),

@@ -75,7 +75,7 @@ void CGameHallScene::InitView()
 void CGameHallScene::addBottomBar()
 {
     m_bottomBar = m_layout.node("BottomNode", this);
-    m_layout.image("BottomBanner", m_bottomBar);
+    m_layout.image("BgBottomBanner", m_bottomBar);
     Sprite* const wallet = m_layout.sprite("BgCoin", m_bottomBar);
     Sprite* const currency = m_layout.sprite("CoinTypeLogo", wallet);
     if (m_isDiamondHall) {
