@@ -39,10 +39,11 @@ export default layout(
   [
     node('CenterNode', { pin: 'center' }, [
       frame([1140, 610], { board: 'UserFriendBG', title: 'TitleText', close: 'CloseBtn', icon: 'TitleBG' }, 'handshake'),
-      TABS.map((name, index) => button(name, skin.tab(...TAB, false), { at: tabPlace(index), text: name })),
+      TABS.map((name, index) => button(name, skin.blank(...TAB), { at: tabPlace(index), text: name })),
+      image('TabsBG', skin.field(40, 40), { at: [tabPlace(0)[0], -34], size: [TAB[0] + 20, 476] }),
       node('ArrowNode', { at: tabPlace(0) }, [
         sprite('BigArrow', skin.tab(...TAB, true)),
-        sprite('SmallArrow', skin.icon('menu-right', 52, colors.amount), { at: [143, 0] }),
+        sprite('SmallArrow', skin.icon('menu-right', 52, colors.amount), { at: [150, 0] }),
       ]),
       label('ContentText', { at: [CONTENT_X, -84], fontSize: 28, color: 'soft', size: [660, 84] }, [
         sprite('ContentPicture', skin.emoji('people-hugging', 150), { at: [0, 136] }),

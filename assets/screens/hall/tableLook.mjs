@@ -66,7 +66,7 @@ const ON_PAGE = [PAGE[0] / 2, (PAGE[1] - 30) / 2];
 
 const pickerGround = picture(80, 80, draw.tile(74, 74, 'slate', 18) + draw.box(73, 73, 18, 'none', draw.stroke('#FFD96B', 2, 0.8)), { slice: 24 });
 const picker = (name, x, children) => image(name, pickerGround, { at: [x, -249], size: PICKER }, children);
-const pages = (name, children) => area(name, { at: PAGE.map((side) => -side / 2), size: PAGE }, children);
+const pages = (name, children) => area(name, { at: [-PAGE[0] / 2, -PAGE[1] / 2 - 2], size: PAGE }, children);
 const turn = (name, side, icon) => button(name, skin.roundButton(icon, 62), { at: [side * 190, 12] });
 
 /** The near edge of a table, with the own cards at `x`. */

@@ -14,6 +14,7 @@ constexpr const char* kLayout = "PersionalTailor.json";
 constexpr int kRooms = 6;
 constexpr int kTables = 6;
 constexpr float kIndicatorHeight = 30;
+constexpr Rgb kCurrentDotColor{255, 217, 107};
 /// Both by choice, from 1.
 constexpr std::array kCardBackButtons{"PokerBuleBtn", "PokerRedBtn", "PokerGoldBtn"};
 constexpr std::array kHandPictures{"preview/myTexasRight.png", "preview/myTexasLeft.png", "preview/myTexasMiddle.png"};
@@ -79,6 +80,7 @@ void CSubTailorSelect::loadPages(const Pages& pages, const PageBuilder& buildPag
     closeOnTouchOutside(background);
     PageView* const view = layout.pageView(pages.view, background);
     view->setIndicatorPicture("preview/icon_diaan.png", ImageSource::Frame);
+    view->setIndicatorColor(kCurrentDotColor);
     const Size size = view->getContentSize();
     for (int choice = 1; choice <= pages.count; ++choice) {
         Panel* const page = Panel::create();

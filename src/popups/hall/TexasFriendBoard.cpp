@@ -38,6 +38,7 @@ bool CTexasFriendBoard::init()
     layout.button("CloseBtn", onTap([this] { close(); }, press::kGrowSlightly), centre);
     layout.caption("TitleText", "str_friendnew_title", centre);
 
+    layout.image("TabsBG", centre);
     // The marker is the selected tab's ground, so it lies under the tabs.
     m_marker = layout.node("ArrowNode", centre);
     layout.sprite("BigArrow", m_marker);

@@ -61,8 +61,8 @@ bool CTexasPersionalTailor::init()
     buildViews(layout);
     buildPickerButtons(layout);
     layout.button("CloseBtn", onTap([this] { close(); }, press::kGrowSlightly), centre);
-    Button* const start = layout.button("StartBtn", onTap(quickStart, press::kGrowSlightly), centre);
-    layout.caption("StartBtnFont", "str_gamelobby_quickstart", start);
+    m_startButton = layout.button("StartBtn", onTap(quickStart, press::kGrowSlightly), centre);
+    layout.caption("StartBtnFont", "str_gamelobby_quickstart", m_startButton);
     return true;
 }
 
@@ -99,6 +99,7 @@ void CTexasPersionalTailor::chooseView(int view)
 void CTexasPersionalTailor::openPicker(std::size_t index)
 {
     m_pickerButtons[index]->setPictures(kOpenButton, kOpenButton);
+    m_startButton->setVisible(false);
     CSubTailorSelect* const picker = CSubTailorSelect::create();
     picker->setZOrder(hallZOrder::kLookPicker);
     picker->SetCallBack([self = Ref(this)] { self->updatePreviews(); });
@@ -115,6 +116,7 @@ void CTexasPersionalTailor::updatePreviews()
 
 void CTexasPersionalTailor::RecoverBtn()
 {
+    m_startButton->setVisible(true);
     for (Button* const button : m_pickerButtons)
         button->setPictures(kRestingButton, kRestingButton);
 }

@@ -31,6 +31,8 @@ private:
     void RecoverBtn();
 
     engine::ScrollView* m_content = nullptr;
+    /// Hidden while a picker lies over it.
+    engine::Button* m_startButton = nullptr;
     std::array<TablePreview*, 2> m_previews{};
     std::array<engine::Button*, 4> m_pickerButtons{};
 };
