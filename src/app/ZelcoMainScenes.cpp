@@ -67,6 +67,9 @@ void CZelcoMain::adoptScene(SceneType type, engine::Scene& scene)
 {
     // The banner often says why the scene is changing, so it comes along.
     scene.addChild(GetChildFromRoot(popupName::kTopTip));
+    // The server offers the daily reward right after the login, which may be before the lobby has loaded.
+    if (m_sceneType == SceneType::Login && type == SceneType::SumHall)
+        scene.addChild(GetChildFromRoot(popupName::kLoginReward));
     SetGlobalScene(&scene);
     m_sceneLayer = scene.getChildByTag<MainLayer>(kMainLayerTag);
     m_sceneType = type;

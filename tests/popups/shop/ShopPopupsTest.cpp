@@ -1,0 +1,127 @@
+#include "tests/app/GameFixture.h"
+
+#include "engine/input/Input.h"
+#include "popups/shop/LuckTurn.h"
+#include "popups/shop/TexasShop.h"
+#include "protocol/Json.h"
+
+namespace {
+
+/// What the local server never sends, and a scenario therefore cannot show.
+class ShopPopups : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        options().country = "TH";
+        enterLobby();
+    }
+
+    static void offer(int channel, const std::string& id, const std::string& price = "35 THB")
+    {
+        texasShopItemInfo_t item;
+        item.payChannelId = channel;
+        item.itemType = 1;
+        item.productId = id;
+        item.priceText = price;
+        controller().AddShopBuyItem(item);
+    }
+
+    void openShop(bool showsChannels = true)
+    {
+        controller().m_kaiGuan[static_cast<std::size_t>(Feature::PayChannels)] = showsChannels;
+        CTexasShop::open();
+        step();
+    }
+
+    void tap(std::string_view name)
+    {
+        const engine::Node* const node = findNode(name);
+        ASSERT_TRUE(node) << name;
+        const engine::Vec2 middle = node->toWorld(node->getContentSize().center());
+        engine::input::touchBegan(middle);
+        engine::input::touchEnded(middle);
+        step();
+    }
+
+    static bool isShown(std::string_view name) { return findNode(name) && findNode(name)->isVisibleInTree(); }
+};
+
+} // namespace
+
+TEST_F(ShopPopups, ACatalogueOfUnknownChannelsSellsNothing)
+{
+    offer(13, "mystery");
+    openShop();
+    EXPECT_FALSE(findNode("ButtonSelect"));
+    EXPECT_FALSE(findNode("mystery"));
+
+    tap("BuyDiamonSelectBtn");
+    advance(0.5f);
+    EXPECT_TRUE(isShown("ShopEmptyTip"));
+    EXPECT_FALSE(isShown("TopUpNode"));
+}
+
+TEST_F(ShopPopups, WithTheChannelsHiddenTheFirstOnesItemsAreBoughtInTheStore)
+{
+    offer(4, "by_sms");
+    offer(3, "by_web");
+    openShop(false);
+    EXPECT_FALSE(isShown("ChannelList"));
+
+    tap("by_web");
+    const auto report = protocol::parseJson(expectRequest(Command::PurchaseReport).ReadString());
+    EXPECT_EQ((*report)["paytype"], 2);
+    EXPECT_EQ((*report)["pid"], "by_web");
+    EXPECT_EQ(server().count(Command::WebPay), 0);
+}
+
+TEST_F(ShopPopups, AnSmsNeedsAPriceAndIsOrderedOnceHoweverOftenOkIsTapped)
+{
+    offer(4, "priceless", "free");
+    offer(4, "priced");
+    openShop();
+    tap("priceless");
+    EXPECT_FALSE(findNode("BuySureBtn"));
+
+    tap("priced");
+    tap("BuySureBtn");
+    tap("BuySureBtn");
+    advance(1);
+    EXPECT_EQ(server().count(Command::WebPay), 1);
+    EXPECT_EQ(controller().m_smsPayment.price, "3500");
+}
+
+TEST_F(ShopPopups, ACardChannelWithoutAProviderTakesNoOrder)
+{
+    offer(12, "card");
+    openShop();
+    for (const char* button : {"TopUpInputBtn", "KeyboardBtn5", "KeyboardBtnEnter", "TopUpBuyBtnNew"})
+        tap(button);
+    advance(1);
+    EXPECT_EQ(textOf("TopInputPlaceHold"), "5");
+    EXPECT_EQ(server().count(Command::WebPay), 0);
+}
+
+TEST_F(ShopPopups, APaymentPageThatIsNoWebAddressShowsAnError)
+{
+    server().send(Command::PayOrder, {0, "", "file:///etc/hostname", "", 1});
+    EXPECT_TRUE(stepUntil([] { return textOf("LoadError") == "The payment page could not be loaded"; }));
+}
+
+TEST_F(ShopPopups, ARefusedSpinEndsBetweenTwoSectorsAndIsGivenBack)
+{
+    controller().m_luckyWheel.freeSpins = 1;
+    CLuckTurn::open();
+    step();
+    tap("FreeBtn");
+    tap("FreeBtn");
+    advance(1);
+    EXPECT_EQ(server().count(Command::WheelSpin), 1);
+    EXPECT_EQ(textOf("FreeLabel"), "0");
+
+    server().send(Command::WheelSpin, {std::int16_t{1}, std::uint8_t{0}});
+    advance(5);
+    EXPECT_NEAR(findNode("TurnNode")->getRotation(), 382.5f, 0.01f);
+    EXPECT_EQ(textOf("FreeLabel"), "1");
+    EXPECT_FALSE(isShown("LuckTip2"));
+}
