@@ -73,7 +73,7 @@ void HallServer::sendCatalogue(Session& session, icBnetPacket& request)
     }
 }
 
-// String JSON with "sdktype", "pid", "itemtype", "paycardnum" and "countryid"
+// String JSON with "sdktype", "pid", "itemtype", "paycardnum", "countryid" and "language"
 void HallServer::openOrder(Session& session, icBnetPacket& request)
 {
     const Json::Value asked = parseObject(request.ReadString());
@@ -90,7 +90,7 @@ void HallServer::openOrder(Session& session, icBnetPacket& request)
     if (!product)
         return send(session, reply.int32(kFailure).text("Unknown product").text("").text("").int32(method));
     const std::string code = m_payDesk.open(
-        {.accountId = session.account->id, .purchase = product->purchaseIn(countryIn(asked)), .cardNumber = card});
+        {.accountId = session.account->id, .purchase = product->purchaseIn(countryIn(asked)), .cardNumber = card, .language = static_cast<Language>(numberIn(asked, "language"))});
     const std::string page = fmt::format("{}{}?order={}", m_webAddress, kPayPath, code);
     send(session, reply.int32(kSuccess).text("").text(page).text(code).int32(method));
 }

@@ -14,6 +14,10 @@ enum class Text {
     NewVersion,
     StarterPack,
     BonusPack, ///< A format for the percentage.
+    ChipsOrder, ///< This and the next are formats for the amount.
+    DiamondsOrder,
+    PayLink, ///< A format for the price.
+    OrderPaid,
 };
 
 /// In English when the language is not one of the client's seven.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Locale.h"
 #include "server/accounts/AccountStore.h"
 
 #include <map>
@@ -13,6 +14,7 @@ struct Order {
     int accountId = 0;
     Purchase purchase;
     std::string cardNumber; ///< Only for a prepaid card.
+    Language language = Language::English; ///< Of its pages.
     bool isPaid = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "server/Json.h"
 #include "server/accounts/Secrets.h"
+#include "server/hall/Texts.h"
 #include "server/transport/Listener.h"
 #include "server/web/Updates.h"
 #include "support/StringUtil.h"
@@ -124,18 +125,20 @@ void WebServer::showOrder(const httplib::Request& request, httplib::Response& re
     if (!order)
         return sendUnknownOrder(response);
     const Purchase& purchase = order->purchase;
-    sendPage(response,
-             fmt::format("{} {}", purchase.amount, purchase.currency == Currency::Chips ? "chips" : "diamonds"),
-             fmt::format("<p>This is play money: nothing is charged.</p><hr>"
-                         "<p><a id=\"pay\" href=\"{}{}?order={}\">Pay {}</a></p>",
-                         m_address, kConfirmPath, order->code, purchase.price));
+    const auto text = [&](Text which) { return textFor(which, order->language); };
+    const Text goods = purchase.currency == Currency::Chips ? Text::ChipsOrder : Text::DiamondsOrder;
+    sendPage(response, fmt::format(fmt::runtime(text(goods)), purchase.amount),
+             fmt::format("<p>{}</p><hr><p><a id=\"pay\" href=\"{}{}?order={}\">{}</a></p>", text(Text::PlayMoneyNotice),
+                         m_address, kConfirmPath, order->code,
+                         fmt::format(fmt::runtime(text(Text::PayLink)), purchase.price)));
 }
 
 void WebServer::payOrder(const httplib::Request& request, httplib::Response& response) const
 {
-    if (!m_payDesk.pay(request.get_param_value("order"), request.get_param_value("card")))
+    const std::optional<Order> order = m_payDesk.find(request.get_param_value("order"));
+    if (!order || !m_payDesk.pay(order->code, request.get_param_value("card")))
         return sendUnknownOrder(response);
-    sendPage(response, "Thank you", "<p>Your purchase is on its way.</p>");
+    sendPage(response, textFor(Text::OrderPaid, order->language), "");
 }
 
 } // namespace server

@@ -163,6 +163,8 @@ void CNetSystem::postWaitingReports()
 // Int result, String unused; when 0: Int unused, Int64 chips, Int64 diamonds
 void CNetSystem::ProcessRechangeCoin(Reader& in)
 {
+    // The wait for the store is over, whatever came of it.
+    RemovePopuUpViewIm(popupName::kInProcessTip);
     if (in.int32() != 0) {
         showTip("str_recharge_fail_tip");
         return;

@@ -34,7 +34,7 @@ export default [
     'subView/btn_close_down.png': picture(90, 90, draw.halo(45, gradients.blue[0], 0.8) + cross(42)),
     ...named(
       Object.entries({
-        normal: draw.row(...tabFace),
+        normal: draw.well(...tabFace, 14),
         pressed: draw.tile(...tabFace, 'slate', 14),
         selected: draw.tile(...tabFace, 'blue', 14),
       }),

@@ -5,7 +5,7 @@ const FIELD = { left: -130, width: 470, height: 68 };
 const lineY = (line) => 150 - 88 * line;
 
 const heading = (name, line, left = -340) =>
-  label(name, { at: [left, lineY(line)], fontSize: 26, color: 'soft', align: 'left', maxWidth: FIELD.left - left - 16 });
+  label(name, { at: [left, lineY(line)], fontSize: 26, color: 'soft', align: 'left', maxWidth: 194 });
 
 const ground = (name, line, look) =>
   image(name, look, { at: [FIELD.left + FIELD.width / 2, lineY(line)], size: [FIELD.width, FIELD.height] });
