@@ -89,8 +89,10 @@ void HallServer::openOrder(Session& session, icBnetPacket& request)
     Message reply(Command::PayOrder);
     if (!product)
         return send(session, reply.int32(kFailure).text("Unknown product").text("").text("").int32(method));
-    const std::string code = m_payDesk.open(
-        {.accountId = session.account->id, .purchase = product->purchaseIn(countryIn(asked)), .cardNumber = card, .language = static_cast<Language>(numberIn(asked, "language"))});
+    const std::string code = m_payDesk.open({.accountId = session.account->id,
+                                             .purchase = product->purchaseIn(countryIn(asked)),
+                                             .cardNumber = card,
+                                             .language = static_cast<Language>(numberIn(asked, "language"))});
     const std::string page = fmt::format("{}{}?order={}", m_webAddress, kPayPath, code);
     send(session, reply.int32(kSuccess).text("").text(page).text(code).int32(method));
 }

@@ -13,7 +13,7 @@ enum class Text {
     DailyNotice,
     NewVersion,
     StarterPack,
-    BonusPack, ///< A format for the percentage.
+    BonusPack,  ///< A format for the percentage.
     ChipsOrder, ///< This and the next are formats for the amount.
     DiamondsOrder,
     PayLink, ///< A format for the price.

@@ -13,7 +13,7 @@ struct Order {
     std::string code; ///< Not to be guessed: whoever knows it can pay.
     int accountId = 0;
     Purchase purchase;
-    std::string cardNumber; ///< Only for a prepaid card.
+    std::string cardNumber;                ///< Only for a prepaid card.
     Language language = Language::English; ///< Of its pages.
     bool isPaid = false;
 };

@@ -31,8 +31,9 @@ TEST(PayRules, AnOrderHasAllTwelveMembersWhateverItsChannel)
     expected["pid"] = "DefaultName";
     expected["paycardnum"] = "0012";
     expected["serialno"] = "";
-    EXPECT_EQ(bodyOf({.channel = *findChannel(10), .itemType = ItemType::Diamonds, .cardNumber = "0012", .serialNumber = ""}),
-              expected);
+    EXPECT_EQ(
+        bodyOf({.channel = *findChannel(10), .itemType = ItemType::Diamonds, .cardNumber = "0012", .serialNumber = ""}),
+        expected);
 }
 
 TEST(PayRules, AnSmsIsPricedInItsCountrysSmallestUnit)
@@ -52,7 +53,7 @@ TEST(PayRules, AnSmsIsPricedInItsCountrysSmallestUnit)
 TEST(PayRules, AnExchangeLeavesAtLeastOneDiamond)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"1", 1},  {"499", 499}, {" +12abc", 12}, {"500", {}}, {"0", {}},
+        {"1", 1},   {"499", 499}, {" +12abc", 12}, {"500", {}},        {"0", {}},
         {"-5", {}}, {"", {}},     {"x1", {}},      {"4294967297", {}}, {"99999999999999999999999", {}},
     };
     for (const auto& [typed, amount] : cases)

@@ -125,3 +125,20 @@ TEST_F(ShopPopups, ARefusedSpinEndsBetweenTwoSectorsAndIsGivenBack)
     EXPECT_EQ(textOf("FreeLabel"), "1");
     EXPECT_FALSE(isShown("LuckTip2"));
 }
+
+using DailyReward = GameFixture;
+
+TEST_F(DailyReward, AnOfferThatComesBeforeTheLobbyIsStillOpenThere)
+{
+    reachHall();
+    ASSERT_TRUE(stepUntil([] { return controller().isLoaded(); }));
+    server().send(Command::LoginRewardInfo, {std::int16_t{1}, std::int16_t{2}, 750, std::uint8_t{1}, 2});
+    ASSERT_TRUE(stepUntil([] { return findNode("LoginRewardBoard") != nullptr; }));
+    ASSERT_EQ(controller().GetSceneType(), SceneType::Login);
+
+    controller().LoadSumHallScene();
+    ASSERT_TRUE(stepUntil([] { return controller().GetSumHallScene() != nullptr; }));
+    step(2);
+    EXPECT_EQ(textOf("ItemNode1"), "Day 1\n200 chips");
+    EXPECT_EQ(textOf("ItemNode2"), "Day 2\n750 chips");
+}
