@@ -1,5 +1,19 @@
 // The cash-game hall: its bars, and the card that the room list is made of.
-import { bitmapFont, button, colors, draw, image, label, layout, node, picture, pictures, scrollView, skin, sprite } from '#kit';
+import {
+  bitmapFont,
+  button,
+  colors,
+  draw,
+  image,
+  label,
+  layout,
+  node,
+  picture,
+  pictures,
+  scrollView,
+  skin,
+  sprite,
+} from '#kit';
 import { addButton, backButton, captions, lettering, salon, wallet } from './parts.mjs';
 
 const { at, box, emoji, stroke } = draw;
@@ -21,7 +35,11 @@ const tabs = LEVELS.map(({ key, color }, i) =>
 );
 
 const flourish = at(-190, 0, box(170, 2, 1, '#FFD96B88')) + at(-88, 0, draw.sparkle(9, colors.amount));
-const diamondLogo = picture(560, 100, flourish + at(0, 0, flourish, 'scale(-1 1)') + draw.halo(50, '#8FD0FF', 0.6) + emoji('gem-stone', 76));
+const diamondLogo = picture(
+  560,
+  100,
+  flourish + at(0, 0, flourish, 'scale(-1 1)') + draw.halo(50, '#8FD0FF', 0.6) + emoji('gem-stone', 76),
+);
 
 const cardFoot = picture(
   352,
@@ -35,14 +53,21 @@ const card = button('NewRoomLevel1', picture(376, 474, draw.filtered('shadow', b
   node('NewRoomInfoNode', {}, [
     sprite('NewRoomCardTop', 'texas_hall_primary_1.png', { at: [0, 100] }),
     sprite('NewRoomCardButtom', cardFoot, { at: [0, -120] }),
-    image('NewOnlineNumsBG', picture(104, 36, draw.pill(104, 36) + at(-31, 0, draw.icon('account-multiple', 24))), { at: [-110, 188] }),
+    image('NewOnlineNumsBG', picture(104, 36, draw.pill(104, 36) + at(-31, 0, draw.icon('account-multiple', 24))), {
+      at: [-110, 188],
+    }),
     label('NewDescOnlineNew', { at: [-94, 188], fontSize: 20, maxWidth: 60 }),
-    sprite('NewQuickTimeLogo', picture(48, 48, draw.circle(23, '#030A13a0') + emoji('high-voltage', 32)), { at: [138, 184] }),
+    sprite('NewQuickTimeLogo', picture(48, 48, draw.circle(23, '#030A13a0') + emoji('high-voltage', 32)), {
+      at: [138, 184],
+    }),
     node('NewMaxBuyInNew', { at: [0, -62] }),
     label('NewDescMaxNew', { at: [0, -112], fontSize: 26, maxWidth: 316 }),
     label('NewDescBuyInNew', { at: [0, -143], fontSize: 19, color: 'soft', maxWidth: 316 }),
     label('NewDescEnterlimitNew', { at: [0, -191], fontSize: 19, color: 'soft', maxWidth: 320 }),
-    sprite('NewRoomPointer', picture(392, 480, draw.filtered('glow', box(356, 444, 26, 'none', stroke(colors.amount, 5))))),
+    sprite(
+      'NewRoomPointer',
+      picture(392, 480, draw.filtered('glow', box(356, 444, 26, 'none', stroke(colors.amount, 5)))),
+    ),
   ]),
 ]);
 
@@ -67,7 +92,9 @@ export default [
     [
       sprite('BgScene', BACKGROUND, { cover: true }),
       node('TopNode', { pin: 'top' }, [
-        LEVELS.map((level, i) => button(level.node, `EN/gameLobby/channel_${i + 1}_unselected.png`, { at: [246 * (i - 1), -60] })),
+        LEVELS.map((level, i) =>
+          button(level.node, `EN/gameLobby/channel_${i + 1}_unselected.png`, { at: [246 * (i - 1), -60] }),
+        ),
         sprite('DiamonGameLogo', diamondLogo, { at: [0, -60] }),
       ]),
       node('TopLeftNode', { pin: 'top-left' }, [button('BtnBack', backButton, { at: [64, -60] })]),
@@ -82,7 +109,12 @@ export default [
           button('AddCoinBtn', addButton, { at: [110, 0] }),
         ]),
         node('CoinNode', { at: [-534, 58] }),
-        button('QuickStartTopBtn', 'ComUI/btn_big_yellow.png', { at: [0, 58], size: [328, 126], text: 'Quick start', fontSize: 32 }),
+        button('QuickStartTopBtn', 'ComUI/btn_big_yellow.png', {
+          at: [0, 58],
+          size: [328, 126],
+          text: 'Quick start',
+          fontSize: 32,
+        }),
       ]),
       node('RightBottomNode', { pin: 'bottom' }, [
         button('GameHallHelpBtn1', skin.roundButton('information-variant', 72, 'slate'), { at: [564, 58] }),

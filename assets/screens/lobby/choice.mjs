@@ -7,7 +7,12 @@ const { at, emoji } = draw;
 const BACKGROUND = 'MainScene/SumScene/choose_game_bg.jpg';
 const SIZE = [420, 500];
 const LOGO_Y = 62;
-const GLINTS = [[-140, 170], [146, 130], [120, -30], [-150, 0]];
+const GLINTS = [
+  [-140, 170],
+  [146, 130],
+  [120, -30],
+  [-150, 0],
+];
 
 const tile = (color) =>
   picture(
@@ -16,7 +21,8 @@ const tile = (color) =>
       SIZE[0] - 8,
       SIZE[1] - 8,
       color,
-      at(0, 186, draw.box(SIZE[0], 130, 0, '#00000040')) + draw.box(SIZE[0] - 30, SIZE[1] - 30, 22, 'none', draw.stroke('#FFD96B', 1.5, 0.55)),
+      at(0, 186, draw.box(SIZE[0], 130, 0, '#00000040')) +
+        draw.box(SIZE[0] - 30, SIZE[1] - 30, 22, 'none', draw.stroke('#FFD96B', 1.5, 0.55)),
       32,
     ),
   );
@@ -25,8 +31,23 @@ const animation = (shown) => ({
   duration: 6,
   bones: {
     [shown]: { alpha: [[0, 1]] },
-    rays: { rotation: [[0, 0], [6, 60]] },
-    ...named(GLINTS.keys(), (i) => [`glint${i}`, { scale: [[0, 0], [0.1 + 1.4 * i, 0], [0.7 + 1.4 * i, 1, 'out'], [1.5 + 1.4 * i, 0, 'in']] }]),
+    rays: {
+      rotation: [
+        [0, 0],
+        [6, 60],
+      ],
+    },
+    ...named(GLINTS.keys(), (i) => [
+      `glint${i}`,
+      {
+        scale: [
+          [0, 0],
+          [0.1 + 1.4 * i, 0],
+          [0.7 + 1.4 * i, 1, 'out'],
+          [1.5 + 1.4 * i, 0, 'in'],
+        ],
+      },
+    ]),
   },
 });
 
@@ -38,7 +59,9 @@ const chips = picture(
 const diamonds = picture(
   340,
   260,
-  at(-108, 62, emoji('gem-stone', 92), 'rotate(-20)') + at(110, 66, emoji('gem-stone', 80), 'rotate(18)') + at(0, 4, emoji('gem-stone', 216)),
+  at(-108, 62, emoji('gem-stone', 92), 'rotate(-20)') +
+    at(110, 66, emoji('gem-stone', 80), 'rotate(18)') +
+    at(0, 4, emoji('gem-stone', 216)),
 );
 
 export default [

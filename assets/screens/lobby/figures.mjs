@@ -64,8 +64,8 @@ export default [
   }),
   layout('SumHallScene.json', [
     hostess('HallGirl_cd', '', 'hallGirl_tw', STANDARD, standing(STANDARD, EYES[1])),
-    // The game lowers her by 128.
-    hostess('HallGirl_cd_ipad', '_ipad', 'hallGirl_tw_ipad', TABLET, standing(TABLET, 720 + 128)),
+    // A tablet's screen reaches 120 further up from its middle, and the game lowers her by 128.
+    hostess('HallGirl_cd_ipad', '_ipad', 'hallGirl_tw_ipad', TABLET, standing(TABLET, EYES[1] + 120 + 128)),
     hostess('HallGirl_tl', '_tl', 'hallGirl_tl', LONG, standing(LONG, EYES[1])),
     // The game leaves her where she is, so she hangs from the middle of the screen.
     hostess('HallGirl_de', '_de', 'hallGirl_de2', TABLET, {

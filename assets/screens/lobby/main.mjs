@@ -1,5 +1,20 @@
 // The main lobby: its bars and its three ways to a game. The ranking and the figure have modules of their own.
-import { button, draw, emitter, gradients, image, label, layout, node, particles, picture, pictures, skeleton, skin, sprite } from '#kit';
+import {
+  button,
+  draw,
+  emitter,
+  gradients,
+  image,
+  label,
+  layout,
+  node,
+  particles,
+  picture,
+  pictures,
+  skeleton,
+  skin,
+  sprite,
+} from '#kit';
 import { captions, lettering, paintedTile, pile, rays, salon, title, twoAces } from './parts.mjs';
 
 const { at, box, circle, emoji, halo, path, stroke } = draw;
@@ -61,9 +76,34 @@ const shopButton = skeleton('Anim/skeleton/datinganniu', {
     5: {
       duration: 3,
       bones: {
-        glow: { alpha: [[0, 0.4], [0.6, 1, 'inOut'], [1.8, 0.4, 'inOut']] },
-        bags: { rotation: [[0, 0], [0.25, 10, 'out'], [0.6, -8, 'inOut'], [0.95, 4, 'inOut'], [1.3, 0, 'inOut']] },
-        glint: { scale: [[0, 0], [0.9, 0], [1.2, 1, 'out'], [1.6, 0, 'in']], rotation: [[0.9, 0], [1.6, 90]] },
+        glow: {
+          alpha: [
+            [0, 0.4],
+            [0.6, 1, 'inOut'],
+            [1.8, 0.4, 'inOut'],
+          ],
+        },
+        bags: {
+          rotation: [
+            [0, 0],
+            [0.25, 10, 'out'],
+            [0.6, -8, 'inOut'],
+            [0.95, 4, 'inOut'],
+            [1.3, 0, 'inOut'],
+          ],
+        },
+        glint: {
+          scale: [
+            [0, 0],
+            [0.9, 0],
+            [1.2, 1, 'out'],
+            [1.6, 0, 'in'],
+          ],
+          rotation: [
+            [0.9, 0],
+            [1.6, 90],
+          ],
+        },
       },
     },
   },
@@ -111,7 +151,11 @@ const quickStartLogo = picture(
   130,
   at(0, 4, twoAces, 'scale(.95)') + at(-104, 38, pile('red', 5, 56)) + at(104, 38, pile('yellow', 4, 56)),
 );
-const hallLogo = picture(150, 112, at(-34, 10, pile('black', 6, 60)) + at(36, 14, pile('green', 4, 60)) + at(0, 30, pile('red', 3, 60)));
+const hallLogo = picture(
+  150,
+  112,
+  at(-34, 10, pile('black', 6, 60)) + at(36, 14, pile('green', 4, 60)) + at(0, 30, pile('red', 3, 60)),
+);
 
 const games = node('CenterRightNode', { at: [425, 0] }, [
   button('BtnQuickStart', gameTile(388, 202, 'felt', at(0, -24, rays(260, 16, 0.2))), { at: [0, 150] }, [
@@ -136,8 +180,33 @@ const spark = { texture: picture(32, 32, halo(16, '#FFF3C4', 0.7) + draw.sparkle
 export default [
   pictures({ [BACKGROUND]: salon('#3D6FD0') }),
   shopButton,
-  particles(SPARKS, { ...spark, maxParticles: 4, life: 2.4, xVariance: 80, y: 10, yVariance: 40, speed: 10, startSize: 20, startSizeVariance: 6, spin: 40, fadeIn: 0.4 }),
-  particles(BURST, { ...spark, maxParticles: 24, burst: 24, rate: 0, duration: 0.05, life: 0.6, angleVariance: 180, speed: 330, speedVariance: 120, drag: 3, startSize: 28, endSize: 10 }),
+  particles(SPARKS, {
+    ...spark,
+    maxParticles: 4,
+    life: 2.4,
+    xVariance: 80,
+    y: 10,
+    yVariance: 40,
+    speed: 10,
+    startSize: 20,
+    startSizeVariance: 6,
+    spin: 40,
+    fadeIn: 0.4,
+  }),
+  particles(BURST, {
+    ...spark,
+    maxParticles: 24,
+    burst: 24,
+    rate: 0,
+    duration: 0.05,
+    life: 0.6,
+    angleVariance: 180,
+    speed: 330,
+    speedVariance: 120,
+    drag: 3,
+    startSize: 28,
+    endSize: 10,
+  }),
   captions({
     'Font/StartFont': [
       'str_gamehall_quickstart',
@@ -154,7 +223,9 @@ export default [
       bar,
       corner,
       node('CenterNode', { pin: 'center' }, [games, node('CenterLeftNode', { at: [-395, 0] })]),
-      node('LeftTopNode', { pin: 'top-left' }, [sprite('LogoIcon', 'logo/logo_1.png', { at: [166, -56], scale: 0.62 })]),
+      node('LeftTopNode', { pin: 'top-left' }, [
+        sprite('LogoIcon', 'logo/logo_1.png', { at: [166, -56], scale: 0.62 }),
+      ]),
       node('RightTopNodeX', { pin: 'top-right' }, [
         label('OnlineCount', { at: [-28, -56], fontSize: 22, color: 'soft', align: 'right', maxWidth: 250 }),
       ]),

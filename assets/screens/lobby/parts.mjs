@@ -23,7 +23,10 @@ export const captions = (frames, folders = Object.keys(FOLDERS)) =>
   folders.map((folder) =>
     pack(
       `Language/Language${folder}`,
-      named(Object.entries(frames), ([name, [key, paint]]) => [`${folder}/${name}.png`, paint(texts[key][FOLDERS[folder]])]),
+      named(Object.entries(frames), ([name, [key, paint]]) => [
+        `${folder}/${name}.png`,
+        paint(texts[key][FOLDERS[folder]]),
+      ]),
     ),
   );
 
@@ -41,7 +44,11 @@ export const bokeh = (count, width, height, color) =>
       at(
         Math.round((scatter(i) - 0.5) * width),
         Math.round((scatter(i + 100) - 0.5) * height),
-        draw.circle(Math.round(4 + 20 * scatter(i + 200) ** 2), color, `opacity="${(0.03 + 0.07 * scatter(i + 300)).toFixed(2)}"`),
+        draw.circle(
+          Math.round(4 + 20 * scatter(i + 200) ** 2),
+          color,
+          `opacity="${(0.03 + 0.07 * scatter(i + 300)).toFixed(2)}"`,
+        ),
       ),
     )
     .join('');
@@ -67,7 +74,9 @@ const wallpaper = fade(
 
 /** The ground of these screens: the room, its wallpaper, and a glow of one colour. */
 export const salon = (glow, body = '') =>
-  skin.background(wallpaper + at(0, -20, halo(520, glow, 0.3), 'scale(1.2 .75)') + bokeh(46, 1260, 680, '#FFD96B') + body);
+  skin.background(
+    wallpaper + at(0, -20, halo(520, glow, 0.3), 'scale(1.2 .75)') + bokeh(46, 1260, 680, '#FFD96B') + body,
+  );
 
 /** A tile in a theme gradient, with something painted on it up to its edge. */
 export function paintedTile(width, height, color, body, radius = 22) {
@@ -98,7 +107,8 @@ export function pile(color, count, width = 70) {
     .join('');
 }
 
-export const twoAces = at(-26, 0, draw.card('A', 'spade'), 'rotate(-13)') + at(28, 2, draw.card('A', 'heart'), 'rotate(11)');
+export const twoAces =
+  at(-26, 0, draw.card('A', 'spade'), 'rotate(-13)') + at(28, 2, draw.card('A', 'heart'), 'rotate(11)');
 
 export const backButton = skin.roundButton('arrow-left-thick', 72);
 export const addButton = skin.roundButton('plus-thick', 50, 'green');

@@ -1,5 +1,20 @@
 // The richest players, on the left of the main lobby. The board hangs from its top edge, since it grows on a tablet.
-import { bitmapFont, button, colors, draw, image, label, layout, named, node, pack, picture, scrollView, skin, sprite } from '#kit';
+import {
+  bitmapFont,
+  button,
+  colors,
+  draw,
+  image,
+  label,
+  layout,
+  named,
+  node,
+  pack,
+  picture,
+  scrollView,
+  skin,
+  sprite,
+} from '#kit';
 
 /** The game gives the board and its rows their sizes; this makes it as tall as the column of games. */
 const ZOOM = 1.29;
@@ -40,7 +55,11 @@ export default [
     'SumHallScene.json',
     [
       node('RankingNode', { at: [0, 252], scale: ZOOM }, [
-        image('RankingBG', skin.panel(120, 120, { radius: 18 }), { anchor: [0.5, 1], size: [368, 378], scale: [0.93, 1] }),
+        image('RankingBG', skin.panel(120, 120, { radius: 18 }), {
+          anchor: [0.5, 1],
+          size: [368, 378],
+          scale: [0.93, 1],
+        }),
         scrollView('TopTenScrollView', { at: [-174, -71], anchor: [0, 1], size: [348, 294] }),
         title,
         row,

@@ -21,7 +21,11 @@ const trophy = at(
 const tab = (name, icon, selected) => {
   const color = selected ? colors.text : colors.soft;
   const ground = selected ? draw.tile(194, 62, 'violet', 16) : draw.row(194, 62, 16);
-  return picture(200, 68, ground + at(-52, 0, draw.icon(icon, 32, color)) + at(20, 0, draw.text(name, 30, color, { weight: 800 })));
+  return picture(
+    200,
+    68,
+    ground + at(-52, 0, draw.icon(icon, 32, color)) + at(20, 0, draw.text(name, 30, color, { weight: 800 })),
+  );
 };
 
 export default [
@@ -49,7 +53,9 @@ export default [
         ]),
         node('CoinNode', { at: [480, -50] }),
       ]),
-      node('CenterNode', { pin: 'center' }, [label('TipAddRoom', { at: [0, -238], stretch: 'y', fontSize: 28, size: [1000, 100] })]),
+      node('CenterNode', { pin: 'center' }, [
+        label('TipAddRoom', { at: [0, -238], stretch: 'y', fontSize: 28, size: [1000, 100] }),
+      ]),
     ],
     { pack: 'Match' },
   ),

@@ -8,9 +8,21 @@ const { at, box, path } = draw;
 const MAX_ROOMS = 12;
 
 const LEVELS = {
-  primary: { sky: ['#12806A', '#8FE0B0'], town: '#0B5A4B', sights: ['beach-with-umbrella', 'sailboat', 'circus-tent', 'ferris-wheel'] },
-  intermediate: { sky: ['#1F4FB4', '#8CCBFA'], town: '#173C86', sights: ['tokyo-tower', 'statue-of-liberty', 'classical-building', 'japanese-castle'] },
-  senior: { sky: ['#3D1F8C', '#E58BD0'], town: '#2E1768', sights: ['passenger-ship', 'castle', 'small-airplane', 'crown'] },
+  primary: {
+    sky: ['#12806A', '#8FE0B0'],
+    town: '#0B5A4B',
+    sights: ['beach-with-umbrella', 'sailboat', 'circus-tent', 'ferris-wheel'],
+  },
+  intermediate: {
+    sky: ['#1F4FB4', '#8CCBFA'],
+    town: '#173C86',
+    sights: ['tokyo-tower', 'statue-of-liberty', 'classical-building', 'japanese-castle'],
+  },
+  senior: {
+    sky: ['#3D1F8C', '#E58BD0'],
+    town: '#2E1768',
+    sights: ['passenger-ship', 'castle', 'small-airplane', 'crown'],
+  },
 };
 
 function skyline(seed, color, tallest, lit) {

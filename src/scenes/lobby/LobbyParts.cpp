@@ -32,7 +32,7 @@ Widget::TouchCallback alsoTinting(Widget::TouchCallback callback, std::function<
     };
 }
 
-void animateButton(Widget* button, const std::string& skeleton, std::string_view animation)
+void AddBtnEffect(Widget* button, const std::string& skeleton, std::string_view animation)
 {
     const std::string path = "Anim/skeleton/" + skeleton;
     Skeleton* const effect = Skeleton::create(path + ".json", path + ".atlas");

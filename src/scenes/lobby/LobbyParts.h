@@ -29,7 +29,7 @@ engine::Widget::TouchCallback alsoTinting(engine::Widget::TouchCallback callback
                                           std::function<void(engine::Rgb)> tint);
 
 /// Replaces a button's own picture by a looping animation of "Anim/skeleton/<skeleton>".
-void animateButton(engine::Widget* button, const std::string& skeleton, std::string_view animation);
+void AddBtnEffect(engine::Widget* button, const std::string& skeleton, std::string_view animation);
 
 /// A balance in the lobby's digits.
 CCoinNode* addCounter(std::string_view name, engine::Node* parent);

@@ -90,7 +90,7 @@ void CSea_SumHall::addBarButtons()
     m_layout.button("UserHeaderBtn", lobby::alsoTinting(onTap(OnHeaderBtnCallBack, kDim), tintHead), m_bar);
 
     Button* const store = m_layout.button("StoreBtn", onTap(CTexasShop::open, kDim), m_bar);
-    lobby::animateButton(store, "datinganniu", "5");
+    lobby::AddBtnEffect(store, "datinganniu", "5");
     store->setCascadeColor(true);
     m_layout.caption("StoreCaption", "str_lobby_shop", store);
 

@@ -34,7 +34,7 @@ Button* CTexasChooseGame::addChoice(const LayoutFile& layout, const std::string&
 {
     Button* const button =
         layout.button(name, onTap([this, type] { choose(type); }, press::kGrowSlightly), m_background->getParent());
-    lobby::animateButton(button, "XZAN", type == RoomType::Chips ? "1" : "2");
+    lobby::AddBtnEffect(button, "XZAN", type == RoomType::Chips ? "1" : "2");
 
     const char* const folder = currentLanguage() == Language::SimplifiedChinese ? "ZH" : "EN";
     layout.sprite(name + "Font", button)->setFrame(fmt::format("{}/Font/{}.png", folder, caption));
