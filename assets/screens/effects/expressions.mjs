@@ -83,9 +83,12 @@ const STICKERS = [
   ['grinning-squinting-face', 'rocket'],
 ];
 
+/** Hides the head over which a sticker is shown. */
+const plate = draw.box(196, 112, 44, 'slate', draw.stroke('gold', 3));
+
 const sticker = ([face, thing], index) => [
   `expression_btn_${numberOf(3, index)}.png`,
-  picture(200, 116, draw.filtered('lift', at(-44, 0, emoji(face, 108)) + at(52, 4, emoji(thing, 88)))),
+  picture(200, 116, plate + at(-42, 0, emoji(face, 94)) + at(48, 0, emoji(thing, 76))),
 ];
 
 /** Seat expressions by item id, with the moment of the mood that each frame shows. */
@@ -102,7 +105,8 @@ const SEAT = {
 const iconFace = (number) => SEAT[number * 10]?.[0].face ?? STICKERS[number][0];
 
 export default [
-  animatedPage(1, FACES, { buttonSize: FACE_SIZE - 6, frameSize: MOOD_SIZE }),
+  // At these frame sizes a face just covers the head under it.
+  animatedPage(1, FACES, { buttonSize: FACE_SIZE - 6, frameSize: 146 }),
   // The game enlarges this page's buttons by 1.2 and its animations by 1.4.
   animatedPage(2, ANIMALS, { buttonSize: 64, frameSize: 104 }),
   pack('SubPack/expressionsbtns_3', named(STICKERS, sticker)),

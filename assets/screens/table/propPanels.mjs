@@ -6,6 +6,9 @@ const { at, box, emoji } = draw;
 /** In the order of their ids. */
 const PROPS = ['beer-mug', 'bomb', 'egg', 'rose', 'handshake', 'tomato'];
 
+/** The light keeps the dark props apart from their buttons. */
+const icon = (name, size) => draw.halo(size * 0.66, '#C9DBFF', 0.55) + emoji(name, size);
+
 const slot = (index, pitch) => ({ at: [(index - (PROPS.length - 1) / 2) * pitch, 0] });
 
 /** Pressing a cover must not seem to do anything. */
@@ -16,7 +19,7 @@ const pointer = draw.path('M-16 1L0 -14L16 1', '#22304D', draw.rim) + at(0, 2, b
 const dealerPanel = node('DearProp', { at: [0, 156] }, [
   sprite('DearPropBG', picture(600, 152, draw.filtered('shadow', draw.panel(576, 116, 22)) + at(0, -57, pointer))),
   PROPS.map((name, index) =>
-    button(`PropItemDealer${index + 1}`, skin.button(88, 92, 'slate', { body: emoji(name, 58) }), slot(index, 92)),
+    button(`PropItemDealer${index + 1}`, skin.button(88, 92, 'slate', { body: icon(name, 58) }), slot(index, 92)),
   ),
   cover('DearPropBGCD', skin.solid(574, 114, '#070C18c4', 21), {}, [label('DearCDText', { fontSize: 44, color: 'amount' })]),
 ]);
@@ -52,7 +55,7 @@ const playerCard = node('UserInfoNode', {}, [
     { at: onCard([0, ROW_Y]) },
     PROPS.map((name, index) =>
       button(`PropItem${index + 1}`, skin.button(80, 88, 'slate'), slot(index, 82), [
-        sprite(`PropItemLogo${index + 1}`, skin.emoji(name, 76), { scale: 0.74 }),
+        sprite(`PropItemLogo${index + 1}`, picture(102, 102, icon(name, 76)), { scale: 0.74 }),
       ]),
     ),
   ),

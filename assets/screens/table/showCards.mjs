@@ -10,6 +10,6 @@ const card = (number, x) => [
 
 export default layout(
   'RoomScene.json',
-  [image('ShowCardWindowNew', skin.panel(120, 120), { at: [-134, 180], size: [236, 188] }, [card(1, -53), card(2, 53)])],
+  [image('ShowCardWindowNew', skin.panel(120, 120), { at: [-130, 178], size: [244, 188] }, [card(1, -53), card(2, 53)])],
   { pack: 'SubPack/showCard' },
 );

@@ -116,8 +116,12 @@ void CRoomShowCardBoardEye::DoSomeThing()
     if (!isBetweenHands())
         return UpdateShowCardBtnStatus(isAnyChosen());
 
-    if (isAnyChosen())
-        CNetSystem::instance()->RequireShowUserCard(m_slots[0].shownCode(), m_slots[1].shownCode());
+    // A single card goes in the first field, whichever it is.
+    const auto& [first, second] = m_slots;
+    if (first.isChosen)
+        CNetSystem::instance()->RequireShowUserCard(first.code, second.isChosen ? second.code : 0);
+    else if (second.isChosen)
+        CNetSystem::instance()->RequireShowUserCard(second.code, 0);
     if (m_room)
         m_room->HideShowCardButton();
     close();

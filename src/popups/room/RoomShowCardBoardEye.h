@@ -31,9 +31,6 @@ private:
         engine::Node* eye = nullptr;
         short code = 0;
         bool isChosen = false;
-
-        /// 0 keeps a card hidden.
-        short shownCode() const { return isChosen ? code : short{0}; }
     };
 
     void ShowCardButton();
