@@ -35,11 +35,9 @@ const line = (name, y, options) =>
   label(name, { at: onCard([COLUMN_X, y]), align: 'left', color: 'soft', fontSize: 22, maxWidth: COLUMN_WIDTH, ...options });
 
 const headRing = at(HEAD.at[0], -HEAD.at[1], draw.halo(88, colors.glow, 0.4) + draw.circle(HEAD.size / 2 + 5, 'gold'));
-/** The countdown stands in the gap of this rule. */
-const rule = [-1, 1].map((side) => at(side * 138, 76, box(204, 2, 1, '#ffffff22'))).join('');
 
 const playerCard = node('UserInfoNode', {}, [
-  sprite('UserInfoBG', skin.popup(...CARD.size, { titled: false, body: headRing + rule }), { at: CARD.at }),
+  sprite('UserInfoBG', skin.popup(...CARD.size, { titled: false, body: headRing }), { at: CARD.at }),
   sprite('UserInfoHeader', picture(HEAD.size, HEAD.size, draw.circle(HEAD.size / 2, 'panel')), { at: onCard(HEAD.at) }),
   line('UserInfoName', 164, { fontSize: 26, color: 'text' }),
   line('UserInfoGameID', 126),

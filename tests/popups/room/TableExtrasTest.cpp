@@ -2,6 +2,7 @@
 #include "engine/scene/Sprite.h"
 #include "popups/room/ChatRules.h"
 #include "popups/room/PropCooldown.h"
+#include "popups/room/RoomChatBubble.h"
 #include "popups/room/RoomPlayerInfo.h"
 #include "popups/room/RoomShowCardBoardEye.h"
 #include "support/Clock.h"
@@ -70,6 +71,20 @@ TEST_F(TableExtras, UnknownItemsPlayNothingAndUnknownSeatsHarmNothing)
     tip["SeatID"] = 255;
     room().onPropByMoney(tip);
     EXPECT_FALSE(findNode("DealerTip"));
+}
+
+TEST_F(TableExtras, ABubbleStaysOnTheScreenWhateverItsText)
+{
+    const std::string texts[] = {"", "%s%n%", "\xFF\xC0 \xE5\xA5", std::string(5'000, 'W'), std::string(80, '\n')};
+    for (const std::string& text : texts) {
+        CRoomChatBubble* const bubble = CRoomChatBubble::create(text, CRoomChatBubble::kOpensLeft);
+        bubble->show(room().GetTableUpdateNode(), 276, 276);
+        step();
+        const engine::Rect body = bubble->getChildren().front()->getWorldBounds();
+        EXPECT_LE(body.top(), 720);
+        EXPECT_GE(body.y, 0);
+        EXPECT_LE(body.width, 250);
+    }
 }
 
 TEST_F(TableExtras, ThePlayerCardShowsMoneyBeyond32Bits)
