@@ -29,7 +29,7 @@ const miniature = node('ViewXDNode', {}, [
     sprite(`Public3DCard${card}`, `pokerbg/public_bg_bule_${card}.png`, { at: small([(card - 3) * 102, BOARD_Y - 28]), scale: SCALE }),
     sprite(`Public2DCard${card}`, 'pokerbg/card_back_bule.png', { at: small([(card - 3) * 110, BOARD_Y]), scale: 0.43 }),
   ]),
-  sprite('MySeatSprite', skin.blank(44, 44), { at: [-6, -78] }),
+  sprite('MySeatSprite', skin.blank(44, 44), { at: [-4, -87] }),
   sprite('OtherSeat', skin.blank(120, 120), { at: small(spot(2, 'seat')) }),
   sprite('SceneXDSelectFontBG', skin.pill(164, 38), { at: [-168, 118] }),
   label('SceneXDString', { at: [-168, 118], fontSize: 20, maxWidth: 140 }),

@@ -41,7 +41,7 @@ std::string ownPhoto()
     return kDefaultHead;
 }
 
-RadioButton* addHeadButton(int headId, ScrollView* list)
+RadioButton* AddRadioButton(int headId, ScrollView* list)
 {
     const std::string picture = headId == kOwnPhotoHead ? ownPhoto() : builtInHeadPicture(headId);
     RadioButton* const button = RadioButton::create({picture, "ZZHeader/icon_sel_touxiangkuang.png"});
@@ -91,7 +91,7 @@ void CAlterScene::UpdateUserHeaderSelect()
     m_heads = RadioGroup::create();
     m_headList->addChild(m_heads);
     for (int headId = kOwnPhotoHead; headId <= kBuiltInHeads; ++headId)
-        m_heads->addButton(addHeadButton(headId, m_headList));
+        m_heads->addButton(AddRadioButton(headId, m_headList));
     m_heads->setSelectCallback([this](RadioButton*, int headId) { PlayRadioCallBack(headId); });
 
     const int headId = g_MyUserData->getHeaderID();

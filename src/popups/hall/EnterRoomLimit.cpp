@@ -26,10 +26,11 @@ bool CEnterRoomLimit::init()
     Node* const centre = layout.node("CenterNode", this);
     closeOnTouchOutside(layout.image("LimitBG", centre));
     layout.caption("LimitTitle", "str_limit_select_title", centre);
-    m_enterButton = layout.button("SureBtn", "str_limit_select_enter_room", onTap([this] { enterRoom(); }), centre);
+    m_enterButton =
+        layout.button("SureBtn", "str_limit_select_enter_room", onTap([this] { EnterRoomCallBack(); }), centre);
     buildChoices(layout, centre);
     m_defaultCheckBox =
-        layout.button("DefaultCheckBox", onTap([this] { toggleUseDefault(); }, press::kGrowSlightly), centre);
+        layout.button("DefaultCheckBox", onTap([this] { DefaultConfigCallBack(); }, press::kGrowSlightly), centre);
     layout.caption("DefaultConfigFont", "str_limit_select_default_config", centre);
     showUseDefault();
     return true;
@@ -72,7 +73,7 @@ void CEnterRoomLimit::changeOption(int& option, const char* key, int value)
         m_callback();
 }
 
-void CEnterRoomLimit::toggleUseDefault()
+void CEnterRoomLimit::DefaultConfigCallBack()
 {
     DrUserDefault::getInstance()->setIntegerForKey(setting::kRoomUseDefault,
                                                    stored(setting::kRoomUseDefault) == 1 ? 0 : 1);
@@ -85,7 +86,7 @@ void CEnterRoomLimit::showUseDefault()
     m_defaultCheckBox->setPictures(picture, picture, {}, ImageSource::Frame);
 }
 
-void CEnterRoomLimit::enterRoom()
+void CEnterRoomLimit::EnterRoomCallBack()
 {
     // The controller asks for the table's address once the table is on screen.
     g_RoomConfig.m_enterRoomMode = EnterRoomMode::ChosenStake;

@@ -27,9 +27,9 @@ public:
 private:
     void buildChoices(const LayoutFile& layout, engine::Node* centre);
     void changeOption(int& option, const char* key, int value);
-    void toggleUseDefault();
+    void DefaultConfigCallBack();
     void showUseDefault();
-    void enterRoom();
+    void EnterRoomCallBack();
 
     engine::Button* m_enterButton = nullptr;
     engine::Button* m_defaultCheckBox = nullptr;

@@ -31,13 +31,13 @@ bool CGameHallBottomPop::init()
     layout.caption("PersionalBtnText", "str_persionaltailor_btn_name", look);
 
     Button* const server =
-        layout.button("SwitchServer", onTap([this] { openServerAreas(); }, press::kGrowAndDarken), bottom);
+        layout.button("SwitchServer", onTap([this] { OnSelectServerEreaLogin(); }, press::kGrowAndDarken), bottom);
     m_serverArea = layout.caption("SelectServer", "str_select_server_area", server);
     layout.sprite("ChangeServerLogo", server);
     layout.sprite("PlaneLogo", server);
 
     Button* const seats =
-        layout.button("ConfigStatePeople", onTap([this] { openRoomOptions(); }, press::kDarken), bottom);
+        layout.button("ConfigStatePeople", onTap([this] { OnConfigChange(); }, press::kDarken), bottom);
     layout.label("ConfigPeopleSplit", seats);
     m_nineSeats = layout.label("ConfigPeople9", localizedFormat("str_gamehall_room_config_peo", 9), seats);
     m_fiveSeats = layout.label("ConfigPeople5", localizedFormat("str_gamehall_room_config_peo", 5), seats);
@@ -88,7 +88,7 @@ void CGameHallBottomPop::OnSeatConfigChanged()
         m_hallCallback();
 }
 
-void CGameHallBottomPop::openServerAreas()
+void CGameHallBottomPop::OnSelectServerEreaLogin()
 {
     CServerEreaSelect* const popup = CServerEreaSelect::create();
     popup->setZOrder(hallZOrder::kOverMenu);
@@ -96,7 +96,7 @@ void CGameHallBottomPop::openServerAreas()
     ShowIt(popup, kServerAreaMaskAlpha);
 }
 
-void CGameHallBottomPop::openRoomOptions()
+void CGameHallBottomPop::OnConfigChange()
 {
     CEnterRoomLimit* const popup = CEnterRoomLimit::create();
     popup->setZOrder(hallZOrder::kOverMenu);

@@ -30,8 +30,8 @@ private:
     void UpdatePeopleBtnFont();
     void UpdateServerEreaBtnFont();
     void OnSeatConfigChanged();
-    void openServerAreas();
-    void openRoomOptions();
+    void OnSelectServerEreaLogin();
+    void OnConfigChange();
 
     std::function<void()> m_hallCallback;
     std::function<void()> m_hideCallback;

@@ -19,7 +19,7 @@ bool CSureHeaderScene::init()
     layout.caption("SureTitle", "str_user_change_header_confirm", centre);
     m_picture = layout.sprite("UserHeaderSprite", centre);
     layout.sprite("UserHeaderFrame", centre);
-    Button* const sure = layout.button("SureBtn", onTap([this] { accept(); }, kPress), centre);
+    Button* const sure = layout.button("SureBtn", onTap([this] { OnSureButton(); }, kPress), centre);
     layout.caption("SureBtnFont", "str_alert_dialog_ok", sure);
     Button* const cancel = layout.button("CancleBtn", onTap([this] { close(); }, kPress), centre);
     layout.caption("CancleBtnFont", "str_alert_dialog_cancle", cancel);
@@ -32,7 +32,7 @@ void CSureHeaderScene::SetUserHeader(const std::string& path)
     m_picture->setContentSize(kPictureSize);
 }
 
-void CSureHeaderScene::accept()
+void CSureHeaderScene::OnSureButton()
 {
     if (m_callback)
         m_callback();

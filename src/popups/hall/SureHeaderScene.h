@@ -20,7 +20,7 @@ public:
     void close() override;
 
 private:
-    void accept();
+    void OnSureButton();
 
     std::function<void()> m_callback;
     engine::Sprite* m_picture = nullptr;

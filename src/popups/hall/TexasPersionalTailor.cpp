@@ -28,7 +28,7 @@ constexpr std::array kPickers{
 constexpr const char* kRestingButton = "UI/UISmall/Image/Button/sign_blue.png";
 constexpr const char* kOpenButton = "UI/UISmall/Image/Button/sign_yellow.png";
 
-void quickStart()
+void QuickStartCallBack()
 {
     // The controller asks for the table's address once the table is on screen.
     g_RoomConfig.m_enterRoomMode = EnterRoomMode::QuickStart;
@@ -58,19 +58,27 @@ bool CTexasPersionalTailor::init()
     layout.caption("TitleBoard", "str_persionaltailor_title", centre);
     m_content = layout.scrollView("TailorScrollView", centre);
     m_content->setBounces(false);
-    buildViews(layout);
+    LoadPreview(layout);
     buildPickerButtons(layout);
     layout.button("CloseBtn", onTap([this] { close(); }, press::kGrowSlightly), centre);
-    m_startButton = layout.button("StartBtn", onTap(quickStart, press::kGrowSlightly), centre);
+    m_startButton = layout.button("StartBtn", onTap(QuickStartCallBack, press::kGrowSlightly), centre);
     layout.caption("StartBtnFont", "str_gamelobby_quickstart", m_startButton);
     return true;
 }
 
-void CTexasPersionalTailor::buildViews(const LayoutFile& layout)
+void CTexasPersionalTailor::close()
+{
+    // A picker opened while this popup shrinks would outlive it and its pack.
+    for (Button* const button : m_pickerButtons)
+        button->setTouchEnabled(false);
+    CPopuLayer::close();
+}
+
+void CTexasPersionalTailor::LoadPreview(const LayoutFile& layout)
 {
     const auto addView = [&](const std::string& name, int view) {
         Button* const button =
-            layout.button(name, onTap([this, view] { chooseView(view); }, {.scale = 1.03f}), m_content);
+            layout.button(name, onTap([this, view] { SceneSelectCallBack(view); }, {.scale = 1.03f}), m_content);
         TablePreview* const preview = TablePreview::create(layout, view == TableLook::kViewFlat);
         layout.node("ViewXDNode", button)->addChild(preview);
         return preview;
@@ -82,13 +90,14 @@ void CTexasPersionalTailor::buildViews(const LayoutFile& layout)
 void CTexasPersionalTailor::buildPickerButtons(const LayoutFile& layout)
 {
     for (std::size_t index = 0; index < kPickers.size(); ++index) {
-        m_pickerButtons[index] = layout.button(
-            kPickers[index].button, onTap([this, index] { openPicker(index); }, press::kGrowSlightly), m_content);
+        m_pickerButtons[index] =
+            layout.button(kPickers[index].button,
+                          onTap([this, index] { DetailSelectCallBack(index); }, press::kGrowSlightly), m_content);
         layout.caption("BgSelectBtnFont", kPickers[index].titleKey, m_pickerButtons[index]);
     }
 }
 
-void CTexasPersionalTailor::chooseView(int view)
+void CTexasPersionalTailor::SceneSelectCallBack(int view)
 {
     if (std::exchange(CZelcoMain::instance()->m_tailorView3d, view) == view)
         return;
@@ -96,7 +105,7 @@ void CTexasPersionalTailor::chooseView(int view)
     updatePreviews();
 }
 
-void CTexasPersionalTailor::openPicker(std::size_t index)
+void CTexasPersionalTailor::DetailSelectCallBack(std::size_t index)
 {
     m_pickerButtons[index]->setPictures(kOpenButton, kOpenButton);
     m_startButton->setVisible(false);

@@ -21,12 +21,13 @@ public:
     static void open();
 
     bool init() override;
+    void close() override;
 
 private:
-    void buildViews(const LayoutFile& layout);
+    void LoadPreview(const LayoutFile& layout);
     void buildPickerButtons(const LayoutFile& layout);
-    void chooseView(int view);
-    void openPicker(std::size_t index);
+    void SceneSelectCallBack(int view);
+    void DetailSelectCallBack(std::size_t index);
     void updatePreviews();
     void RecoverBtn();
 

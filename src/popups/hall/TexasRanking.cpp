@@ -24,7 +24,7 @@ constexpr RowList kRows{{898, 488}, 116, 88, {525, 60}, 116};
 constexpr std::array kMedals{"one", "two", "three"};
 
 /// The row is looked up anew, because the list may have been replaced while the popup was open.
-void follow(int userId)
+void WorldRankingCallBack(int userId)
 {
     CZelcoMain& controller = *CZelcoMain::instance();
     const texasRanking_t player = controller.GetRankingUserInfo(userId);
@@ -66,8 +66,8 @@ void fillRow(const LayoutFile& layout, const texasRanking_t& player, Node* row)
     layout.label("MsgContent", getSubName(player.nickName, kNameLength), row);
     layout.label("MsgData", std::to_string(player.money), row);
 
-    Button* const button =
-        layout.button("TableGPS", "str_ranking_follow", onTap([id = player.userId] { follow(id); }, kPress), row);
+    Button* const button = layout.button("TableGPS", "str_ranking_follow",
+                                         onTap([id = player.userId] { WorldRankingCallBack(id); }, kPress), row);
     if (player.away != 0) {
         button->setEnabled(false);
         button->setOpacity(kAwayOpacity);

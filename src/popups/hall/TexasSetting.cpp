@@ -19,7 +19,7 @@ bool isOn(const char* key)
     return DrUserDefault::getInstance()->getIntegerForKey(key) == 1;
 }
 
-void setSwitch(Sprite* knob, const char* key, bool on)
+void UpdateSpriteSwitch(Sprite* knob, const char* key, bool on)
 {
     knob->setPosition(LayoutFile(kLayout).position(on ? "OpenSwitch" : kKnob));
     knob->setFrame(on ? "setting/swithopen.png" : "setting/swithclose.png");
@@ -32,8 +32,8 @@ void addSwitch(const LayoutFile& layout, const std::string& name, const char* ke
     Button* const button = layout.button(name, {}, parent);
     Sprite* const knob = layout.sprite(kKnob, button);
     onTap(
-        button, [knob, key] { setSwitch(knob, key, !isOn(key)); }, press::kPlain);
-    setSwitch(knob, key, isOn(key));
+        button, [knob, key] { UpdateSpriteSwitch(knob, key, !isOn(key)); }, press::kPlain);
+    UpdateSpriteSwitch(knob, key, isOn(key));
 }
 
 } // namespace
@@ -59,23 +59,23 @@ bool CTexasSetting::init()
     layout.caption("VersionLabel", "str_hall_setting_version", centre);
     layout.label("VersionString", "V6.6.19", centre);
     if (CZelcoMain::instance()->m_newestVersion.number > kClientVersion) {
-        Button* const update = layout.button("UpdateBtn", onTap([this] { openDownloadPage(); }), centre);
+        Button* const update = layout.button("UpdateBtn", onTap([this] { UpdateVersionCallBack(); }), centre);
         layout.caption("UpdateBtnText", "str_hall_setting_update", update);
     }
 
     Button* const look =
-        layout.button("PersionalTailorBtn", onTap([this] { openTableLook(); }, press::kGrowSlightly), centre);
+        layout.button("PersionalTailorBtn", onTap([this] { PersionalTailorCallBack(); }, press::kGrowSlightly), centre);
     layout.caption("PersionalBtnText", "str_persionaltailor_btn_name", look);
     return true;
 }
 
-void CTexasSetting::openTableLook()
+void CTexasSetting::PersionalTailorCallBack()
 {
     DismissItCallBack(this);
     CTexasPersionalTailor::open();
 }
 
-void CTexasSetting::openDownloadPage()
+void CTexasSetting::UpdateVersionCallBack()
 {
     openUrl(CZelcoMain::instance()->m_newestVersion.downloadUrl);
     close();

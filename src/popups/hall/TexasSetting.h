@@ -11,6 +11,6 @@ public:
     bool init() override;
 
 private:
-    void openTableLook();
-    void openDownloadPage();
+    void PersionalTailorCallBack();
+    void UpdateVersionCallBack();
 };

@@ -45,7 +45,7 @@ void sendProfile()
     CNetSystem::instance()->RequireChangeUserInfo(me.GetSex(), me.getHeaderID(), me.getNickName());
 }
 
-void changeAccount()
+void ChangeAccountCallBack()
 {
     // The photo on this device would otherwise stand in for the next account's.
     if (!CZelcoMain::instance()->m_avatarUpload.pending)
@@ -90,7 +90,7 @@ void CTexasUserInfo::buildRecord(const LayoutFile& layout)
 
 void CTexasUserInfo::buildHead(const LayoutFile& layout)
 {
-    const auto tap = onTap([this] { chooseHead(); }, press::kPlain);
+    const auto tap = onTap([this] { ChangeHeaderCallBack(); }, press::kPlain);
     const auto shadeHeadAndTap = [this, tap](Widget* button, TouchEvent event) {
         if (event != TouchEvent::Moved)
             m_head->setColor(event == TouchEvent::Began ? kPressedHead : kWhite);
@@ -119,7 +119,7 @@ void CTexasUserInfo::buildChoices(const LayoutFile& layout)
         {"UserSexManRadio", "UserSexManFont", "UserSexManLogo", LocalizedIt("str_UserInfo_sex_man")},
         {"UserSexWomanRadio", "UserSexWomanFont", "UserSexWomanLogo", LocalizedIt("str_UserInfo_sex_woman")}};
     RadioGroup* const group = addRadioChoices(
-        layout, sexes, [this](int index) { changeSex(index); }, m_centre);
+        layout, sexes, [this](int index) { SexRadioCallBack(index); }, m_centre);
     group->selectSilently(g_MyUserData->GetSex() == kSexMale ? kSexMale : kSexFemale);
 }
 
@@ -127,10 +127,11 @@ void CTexasUserInfo::buildAccount(const LayoutFile& layout)
 {
     const LoginType type = savedLoginType();
     layout.label("LoginTypeLabel", loginTypeText(type), m_centre);
-    Button* const change = layout.button("ChangeCountBtn", onTap(changeAccount, press::kGrowSlightly), m_centre);
+    Button* const change =
+        layout.button("ChangeCountBtn", onTap(ChangeAccountCallBack, press::kGrowSlightly), m_centre);
     layout.caption("ChangeCountText", "str_change_user_account", change);
     if (mustBindPhone(type))
-        layout.button("BindCountBtn", "str_UserInfo_bind_phone", onTap([this] { bindPhone(); }, {.shade = 200}),
+        layout.button("BindCountBtn", "str_UserInfo_bind_phone", onTap([this] { OnBindPhoneButton(); }, {.shade = 200}),
                       m_centre);
 }
 
@@ -158,7 +159,7 @@ void CTexasUserInfo::UpdateUserName(EditBox* box)
     }
 }
 
-void CTexasUserInfo::changeSex(int sex)
+void CTexasUserInfo::SexRadioCallBack(int sex)
 {
     playSound(Sound::Click);
     if (sex == g_MyUserData->GetSex())
@@ -168,7 +169,7 @@ void CTexasUserInfo::changeSex(int sex)
     UpdateUserHeaderImg();
 }
 
-void CTexasUserInfo::chooseHead()
+void CTexasUserInfo::ChangeHeaderCallBack()
 {
     CAlterScene* const popup = CAlterScene::create();
     popup->setZOrder(hallZOrder::kHeadChoice);
@@ -176,7 +177,7 @@ void CTexasUserInfo::chooseHead()
     ShowIt(popup, 0);
 }
 
-void CTexasUserInfo::bindPhone()
+void CTexasUserInfo::OnBindPhoneButton()
 {
     // This popup goes first, because it unloads a pack that the next one uses too.
     DismissItCallBack(this);

@@ -25,9 +25,9 @@ private:
     void buildAccount(const LayoutFile& layout);
 
     void UpdateUserName(engine::EditBox* box);
-    void changeSex(int sex);
-    void chooseHead();
-    void bindPhone();
+    void SexRadioCallBack(int sex);
+    void ChangeHeaderCallBack();
+    void OnBindPhoneButton();
 
     engine::Node* m_centre = nullptr;
     engine::Sprite* m_headPlaceholder = nullptr;
