@@ -1,0 +1,162 @@
+#include "popups/PopupNames.h"
+#include "scenes/login/RegisterScene.h"
+#include "tests/scenes/login/LoginFixture.h"
+
+namespace {
+
+using Credentials = std::pair<std::string, std::string>;
+
+const Credentials kOld{"111", "old-secret"};
+const Credentials kNew{"222", "new-secret"};
+
+class PhoneAccountTest : public LoginFixture {
+protected:
+    PhoneAccountTest()
+    {
+        options().country = "CN";
+        startGame();
+        store().setStringForKey(setting::kAccountName, kOld.first);
+        store().setStringForKey(setting::kPassword, kOld.second);
+    }
+
+    static Credentials stored()
+    {
+        return {store().getStringForKey(setting::kAccountName), store().getStringForKey(setting::kPassword)};
+    }
+
+    void openForm(std::string_view link)
+    {
+        reachChoices();
+        tap("QvLoginBtn");
+        tap(link);
+    }
+
+    void fillForm()
+    {
+        fill("AccountField", kNew.first);
+        fill("AuthCodeField", "123456");
+        fill("PassWordField", kNew.second);
+    }
+
+    /// Confirms the form, and answers its request with that result.
+    icBnetPacket confirm(Command request, Command reply, int result)
+    {
+        tap("Ensure");
+        icBnetPacket sent = expectRequest(request);
+        EXPECT_EQ(stored(), kOld);
+        server().send(reply, {result, ""});
+        advance(0.5f);
+        return sent;
+    }
+
+    Credentials nextLogin()
+    {
+        icBnetPacket login = expectRequest(Command::PhoneLogin);
+        return {login.ReadString(), login.ReadString()};
+    }
+};
+
+} // namespace
+
+TEST_F(PhoneAccountTest, ARegistrationIsStoredOnlyWhenAcceptedAndNeverInTheClear)
+{
+    openForm("Register");
+    fillForm();
+    confirm(Command::RegisterPhone, Command::BindPhone, 1);
+    EXPECT_EQ(stored(), kOld);
+    EXPECT_EQ(savedLoginType(), LoginType::None);
+
+    confirm(Command::RegisterPhone, Command::BindPhone, 0);
+    EXPECT_EQ(stored(), kNew);
+    EXPECT_EQ(savedLoginType(), LoginType::Phone);
+    EXPECT_TRUE(reachesLobby());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(profile())) {
+        if (file.is_regular_file()) {
+            EXPECT_EQ(readFile(file.path().lexically_relative(profile())).find(kNew.second), std::string::npos) << file;
+        }
+    }
+}
+
+TEST_F(PhoneAccountTest, ARefusedBindingLeavesTheVisitorAVisitor)
+{
+    enterLobby();
+    CRegisterScene::open(CRegisterScene::Mode::Bind);
+    fillForm();
+    icBnetPacket request = confirm(Command::BindPhone, Command::BindPhone, 1);
+    EXPECT_EQ(request.ReadString(), kNew.first);
+    EXPECT_EQ(request.ReadString(), "123456");
+    EXPECT_EQ(request.ReadString(), "Tester");
+
+    // Account data, as after a purchase, saves the login type again.
+    server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", kChips, kDiamonds});
+    advance(0.5f);
+    EXPECT_EQ(stored(), kOld);
+    EXPECT_EQ(savedLoginType(), LoginType::Visitor);
+    EXPECT_EQ(g_registScene, nullptr);
+}
+
+TEST_F(PhoneAccountTest, AResetLogsInWithTheNewPassword)
+{
+    openForm("ForgetPassWord");
+    fillForm();
+    confirm(Command::ResetPassword, Command::ResetPassword, 1);
+    EXPECT_EQ(stored(), kOld);
+    EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
+
+    confirm(Command::ResetPassword, Command::ResetPassword, 0);
+    EXPECT_EQ(nextLogin(), kNew);
+    EXPECT_TRUE(reachesLobby());
+}
+
+TEST_F(PhoneAccountTest, WithoutALinkNothingIsStored)
+{
+    openForm("Register");
+    fillForm();
+    server().setListening(false);
+    server().dropConnections();
+    advance(0.5f);
+    tap("Ensure");
+    EXPECT_EQ(textOf(popupName::kTopTip), "无法连接, 请检查网络");
+    EXPECT_EQ(stored(), kOld);
+}
+
+TEST_F(PhoneAccountTest, ASecondCodeRestartsTheCountdown)
+{
+    openForm("Register");
+    server().send(Command::SendCode, {0, "", 60});
+    advance(1.5f);
+    EXPECT_EQ(textOf("GetCode"), "重新发送59");
+
+    fill("AccountField", kNew.first);
+    server().send(Command::SendCode, {0, "", 3});
+    tap("GetCode");
+    EXPECT_EQ(textOf("GetCode"), "重新发送3");
+    EXPECT_EQ(server().count(Command::SendCode), 0);
+
+    advance(3);
+    EXPECT_EQ(textOf("GetCode"), "获取验证码");
+    tap("GetCode");
+    EXPECT_EQ(expectRequest(Command::SendCode).ReadString(), kNew.first);
+}
+
+TEST_F(PhoneAccountTest, OnlyOtherCredentialsLogInAgain)
+{
+    store().setIntegerForKey(setting::kRememberPassword, 0);
+    reachChoices();
+    tap("QvLoginBtn");
+    EXPECT_EQ(dynamic_cast<engine::EditBox&>(*findNode("PasswordField")).getText(), "");
+    tap("Login");
+    EXPECT_EQ(nextLogin(), kOld);
+
+    returnToChoices();
+    tap("QvLoginBtn");
+    tap("Login");
+    returnToChoices();
+    EXPECT_EQ(server().count(Command::PhoneLogin), 0);
+
+    tap("QvLoginBtn");
+    fill("AccountField", kNew.first);
+    fill("PasswordField", kNew.second);
+    tap("Login");
+    EXPECT_EQ(nextLogin(), kNew);
+}
