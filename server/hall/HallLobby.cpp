@@ -30,6 +30,15 @@ constexpr struct {
     {10, "Macao", CountryArea::Macao},
 };
 
+/// The client drops every plain space from the notes, so no-break spaces keep their words apart.
+std::string releaseNotes(Language language)
+{
+    std::string notes;
+    for (const char byte : textFor(Text::NewVersion, language))
+        notes += byte == ' ' ? std::string("\u00A0") : std::string(1, byte);
+    return notes;
+}
+
 } // namespace
 
 void HallServer::pushRooms(const Session& session)
@@ -78,7 +87,7 @@ void HallServer::sendVersion(Session& session, icBnetPacket& request)
     const auto language = static_cast<Language>(request.ReadInt());
     const Rigging& rigging = m_context.rigging;
     Message reply(Command::Version);
-    reply.int32(rigging.newestVersion).text(textFor(Text::NewVersion, language)).byte(rigging.updateIsForced);
+    reply.int32(rigging.newestVersion).text(releaseNotes(language)).byte(rigging.updateIsForced);
     send(session, reply.text(m_webAddress + "/update/project.manifest").text(m_webAddress + kUploadPath));
 }
 

@@ -67,7 +67,7 @@ void CZelcoMain::AddTipMsgInprocess(const std::string& text, float seconds)
 
 void CZelcoMain::AddNetConnectError(const std::string& text, float seconds)
 {
-    ShowTipStatus(text, seconds, runningScene(), "LoginTipNet");
+    ShowTipStatus(text, seconds, GetGlobalScene(), popupName::kLoginRefusal);
 }
 
 std::string CZelcoMain::GetUUID()

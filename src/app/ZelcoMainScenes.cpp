@@ -27,6 +27,15 @@ void playHallMusic()
     InitSound();
 }
 
+/// The banner often says why the scene is changing, and the answers to a login may come before the lobby has loaded.
+void moveNoticesTo(engine::Scene& scene)
+{
+    for (const char* name : {popupName::kTopTip, popupName::kLoginRefusal, popupName::kNewVersion}) {
+        if (engine::Node* notice = GetChildFromRoot(name))
+            movePopup(notice, scene);
+    }
+}
+
 } // namespace
 
 CLoginScene* CZelcoMain::GetLoginScene() const
@@ -65,8 +74,7 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
 
 void CZelcoMain::adoptScene(SceneType type, engine::Scene& scene)
 {
-    // The banner often says why the scene is changing, so it comes along.
-    scene.addChild(GetChildFromRoot(popupName::kTopTip));
+    moveNoticesTo(scene);
     // The server offers the daily reward right after the login, which may be before the lobby has loaded.
     if (m_sceneType == SceneType::Login && type == SceneType::SumHall)
         scene.addChild(GetChildFromRoot(popupName::kLoginReward));

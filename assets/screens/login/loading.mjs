@@ -37,7 +37,7 @@ const logo = skeleton('Anim/skeleton/denglu', {
   },
   bones: [
     // The game puts the skeleton 88 left of the screen's centre and 38 below it.
-    { name: 'brand', x: 88, y: 66 },
+    { name: 'brand', x: 88, y: 38 },
     { name: 'glow', parent: 'brand', region: 'glow', y: 140, scale: 2.4, additive: true },
     FAN.map(({ rank, angle }) => ({ name: rank, parent: 'brand', region: rank, y: 56, rotation: angle, pivot: [0.5, -0.45] })),
     { name: 'emblem', parent: 'brand', region: 'emblem', y: 116 },
@@ -60,7 +60,7 @@ export default [
   logo,
   layout('LoginScene.json', [
     sprite('BgScene', 'UI/UISmall/MainScene/LoginScene/bg_loading.jpg', { cover: true }),
-    node('LoadingNode', { pin: 'center', at: [0, -110] }, [label('LoadText', { at: [0, -90], color: 'soft', maxWidth: 900 })]),
+    node('LoadingNode', { pin: 'center', at: [0, -128] }, [label('LoadText', { at: [0, -90], color: 'soft', maxWidth: 900 })]),
   ]),
   pictures({ 'UI/UISmall/MainScene/LoginScene/bg_loading.jpg': plainBackdrop }),
 ];

@@ -20,20 +20,14 @@ const pips = range(0, 44).map((i) => {
 
 export const plainBackdrop = skin.background(pips.join('') + at(0, -110, draw.halo(430, '#2259C4', 0.3)));
 
-const tableEdge = at(0, 470, [
+const tableEdge = at(0, 500, [
   draw.ellipse(1010, 250, 'rail'),
   draw.ellipse(972, 222, 'felt', draw.stroke('#D9962B', 3, 0.8)),
   draw.ellipse(880, 178, 'none', draw.stroke('#fff', 2, 0.12)),
 ]);
 
-const stakes = [
-  at(505, 322, draw.chipStack(['black', 'black', 'red', 'red', 'red', 'red'], 62)),
-  at(566, 340, draw.chipStack(['blue', 'blue', 'yellow', 'yellow'], 62)),
-  at(452, 346, draw.chipStack(['green', 'green'], 62)),
-];
-
 export const casinoBackdrop = skin.background(
-  [pips, lights, at(0, -60, draw.halo(520, '#2259C4', 0.25)), tableEdge, stakes].flat().join(''),
+  [pips, lights, at(0, -60, draw.halo(520, '#2259C4', 0.25)), tableEdge].flat().join(''),
 );
 
 /** The hand behind the emblem. Each card turns about a point below it. */

@@ -1,6 +1,7 @@
 #include "scenes/login/UpdateVersion.h"
 
 #include "engine/http/WebAddress.h"
+#include "popups/PopupNames.h"
 #include "scenes/login/LoginRules.h"
 #include "support/SVar.h"
 #include "ui/Screen.h"
@@ -37,7 +38,7 @@ CUpdateVersion* CUpdateVersion::create(const icSVar& notice)
 
 bool CUpdateVersion::init(const icSVar& notice)
 {
-    setName("UpdateVersion");
+    setName(popupName::kNewVersion);
     m_downloadUrl = notice["DowningUrl"].ToString();
     const int forced = notice["IsForce"].ToInt();
 

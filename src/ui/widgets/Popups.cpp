@@ -75,6 +75,12 @@ void ShowItParent(Node* popup, Node* parent)
     growIn(popup, parent, kMaskAlpha);
 }
 
+void movePopup(Node* popup, Scene& scene)
+{
+    scene.addChild(static_cast<Node*>(popup->getUserData()));
+    scene.addChild(popup);
+}
+
 void DismissIt(Node* popup)
 {
     shrinkOut(popup, DismissItCallBack);

@@ -24,6 +24,8 @@ void PopuAddToRoot(engine::Node* popup, bool withMask = false, int maskAlpha = k
 /// Adds a popup over a mask and lets it grow in from half its size.
 void ShowIt(engine::Node* popup, int maskAlpha = kMaskAlpha);
 void ShowItParent(engine::Node* popup, engine::Node* parent);
+/// Takes a popup and its mask, if it has one, over to another scene.
+void movePopup(engine::Node* popup, engine::Scene& scene);
 
 /// Shrinks a popup to half its size, then removes it with its mask.
 void DismissIt(engine::Node* popup);

@@ -1,6 +1,7 @@
 #include "scenes/login/LoginScene.h"
 
 #include "app/UserData.h"
+#include "engine/http/WebAddress.h"
 #include "popups/PopupNames.h"
 #include "support/Log.h"
 #include "support/platform/SocialLogin.h"
@@ -144,4 +145,22 @@ TEST_F(LoginSceneTest, TheFirstProfileIsSentOnceAndOutlivesTheAccountData)
     advance(1);
     EXPECT_EQ(g_MyUserData->getNickName(), "Renamed");
     EXPECT_EQ(server().count(Command::ChangeUserInfo), 0);
+}
+
+TEST_F(LoginSceneTest, NoticesThatOvertakeTheLobbyAreStillShownThere)
+{
+    reachChoices();
+    server().send(Command::Version, {kClientVersion + 1, "News", std::uint8_t{1}, "https://example.org/", ""});
+    advance(0.5f);
+    controller().AddNetConnectError("Refused", 2);
+    controller().EnterSumHallScene();
+    step();
+    EXPECT_EQ(textOf(popupName::kLoginRefusal), "Refused");
+
+    std::string opened;
+    engine::setUrlOpener([&](const std::string& address) { return !(opened = address).empty(); });
+    tap("SureBtn");
+    engine::setUrlOpener({});
+    EXPECT_EQ(opened, "https://example.org/");
+    EXPECT_EQ(findNode(popupName::kNewVersion), nullptr);
 }
