@@ -15,7 +15,13 @@ const caption = (name, color = 'text') => label(name, { at: [30, 0], fontSize: 3
 
 const social = face('blue', 'account-group');
 
-const hostess = (name) => sprite(name, picture(526, 720, draw.dealer(500)), { pin: 'bottom', at: [-310, 360], file: true });
+/** `below` more of her reaches under the screen's edge. */
+const hostess = (name, look, below = 0) =>
+  sprite(name, picture(526, 720 + below, draw.at(0, -below / 2, draw.hostess(look))), {
+    pin: 'bottom',
+    at: [-290, 360 - below / 2],
+    file: true,
+  });
 
 export default [
   pictures({ 'UI/UISmall/MainScene/LoginScene/bg_laga.jpg': casinoBackdrop }),
@@ -41,9 +47,10 @@ export default [
           [label('SelectServer', { at: [18, 0], fontSize: 22, maxWidth: 154 })],
         ),
       ]),
-      hostess('GirlSprite'),
-      hostess('GirlSprite_tl'),
-      hostess('GirlSprite_de'),
+      // The game lifts this one on a narrow screen.
+      hostess('GirlSprite', 'cd', 180),
+      hostess('GirlSprite_tl', 'tl'),
+      hostess('GirlSprite_de', 'de'),
     ],
     { pack: 'SubPack/login' },
   ),
