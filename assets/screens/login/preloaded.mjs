@@ -1,9 +1,4 @@
-// Packs that the loading scene fetches although no screen takes a frame from them. They exist so that an update can
-// fill them.
+// The loading scene fetches this pack although no screen takes a frame from it. It exists so that an update can fill it.
 import { pack, skin } from '#kit';
 
-const reserve = (name) => pack(name, { [`${name}/blank.png`]: skin.blank() });
-
-export default [
-  reserve('Lobby'),
-];
+export default pack('Lobby', { 'Lobby/blank.png': skin.blank() });

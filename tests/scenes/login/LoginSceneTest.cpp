@@ -164,3 +164,15 @@ TEST_F(LoginSceneTest, NoticesThatOvertakeTheLobbyAreStillShownThere)
     EXPECT_EQ(opened, "https://example.org/");
     EXPECT_EQ(findNode(popupName::kNewVersion), nullptr);
 }
+
+TEST_F(LoginSceneTest, AChosenAreaIsSaved)
+{
+    reachHall();
+    controller().m_serverAreas = {{.id = 6}, {.id = 2}};
+    controller().m_discuitId = 2;
+    advance(3);
+    tap("SwitchServer");
+    tap("ServerAreaBtn");
+    EXPECT_EQ(controller().m_discuitId, 6);
+    EXPECT_EQ(store().getIntegerForKey(setting::kServerArea), 6);
+}
