@@ -1,7 +1,6 @@
 #include "table/scene/TreasureBox.h"
 
 #include "app/ZelcoMain.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/Skeleton.h"
 #include "popups/PopupNames.h"
 #include "popups/room/RoomTask.h"
@@ -19,7 +18,6 @@ constexpr const char* kWaitingAnimation = "2";
 constexpr Vec2 kChestOffset{52, 28};
 
 constexpr int kBoardZ = 10000;
-constexpr int kCoinShowerZ = 80002;
 constexpr int kGainZ = 80003;
 
 CRoomTask* openBoard()
@@ -101,11 +99,7 @@ void TreasureBox::OnBaoXiangTouch()
 void TreasureBox::showReward(int chips)
 {
     CZelcoMain::instance()->AddTopTipMsg(localizedFormat("str_room_baoxiang_reward_tip", CRoomTask::rewardText(chips)));
-    if (ParticleSystem* const coins = CreateParticle("Anim/particles/particle_money.plist")) {
-        coins->setZOrder(kCoinShowerZ);
-        coins->setPosition(g_display.pixelWidth / 2, g_display.pixelHeight - 80);
-        PopuAddToRoot(coins);
-    }
+    showCoinShower();
     playSound(Sound::CollectCoin);
     showGain(chips, GetGlobalScene(), kGainZ);
     if (CRoomTask* const board = openBoard())
