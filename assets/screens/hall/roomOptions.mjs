@@ -13,9 +13,9 @@ const bands = ['account-group', 'timer-outline'].map((icon, row) =>
   draw.at(0, row ? 54 : -54, draw.row(660, 94, 16) + draw.at(-280, 0, draw.icon(icon, 42, colors.amount))),
 );
 
-// The enter button hangs under the board, which so has no gap when the button is hidden.
+// The enter button sits on the lower edge of the board, which so has no gap when the button is hidden.
 const options = layout('LimitSelectConfig.json', [
-  node('CenterNode', { pin: 'center' }, [
+  node('CenterNode', { pin: 'center', at: [0, 40] }, [
     frame([750, 460], { board: 'LimitBG', title: 'LimitTitle' }),
     sprite('OptionRows', picture(660, 204, bands), { at: [0, (ROWS[0] + ROWS[1]) / 2] }),
     choice('NinePeo', 0, 0),
@@ -23,9 +23,9 @@ const options = layout('LimitSelectConfig.json', [
     choice('NormalSuDu', 0, 1),
     choice('QuickSuDu', 1, 1),
     sprite('QuickSuDuLogo', skin.emoji('high-voltage', 40), { at: [290, ROWS[1]] }),
-    button('DefaultCheckBox', 'check_bg.png', { at: [-280, -146], scale: 1.2 }),
-    label('DefaultConfigFont', { at: [-236, -146], align: 'left', color: 'soft', size: [560, 66] }),
-    button('SureBtn', skin.button(340, 84, 'gold'), { at: [0, -274], text: 'Enter', fontSize: 32 }),
+    button('DefaultCheckBox', 'check_bg.png', { at: [-280, -130], scale: 1.2 }),
+    label('DefaultConfigFont', { at: [-236, -130], align: 'left', color: 'soft', size: [560, 66] }),
+    button('SureBtn', skin.button(340, 80, 'green'), { at: [0, -216], text: 'Enter', fontSize: 32 }),
   ]),
 ]);
 
