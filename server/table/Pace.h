@@ -24,7 +24,7 @@ constexpr auto kShowdown = 1200ms;
 constexpr auto kPerPot = 3700ms;
 constexpr auto kPerUncontestedPot = 1400ms;
 /// Time to read who won what before the table is cleared.
-constexpr auto kAfterPayout = 1500ms;
+constexpr auto kAfterPayout = 2400ms;
 /// How long the client offers to show one's cards, and how long shown cards stay at least.
 constexpr auto kShowOffer = 4s;
 constexpr auto kShownCards = 2s;
