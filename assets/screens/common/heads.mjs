@@ -71,6 +71,7 @@ const tick = draw.circle(30, 'green', draw.stroke('#fff', 4)) + draw.icon('check
 
 export default pictures({
   ...named(range(1, PEOPLE.length), (id) => [`ZZHeader/bg_h${id}.jpg`, head(PEOPLE[id - 1], id - 1)]),
+  ...named(range(1, PEOPLE.length), (id) => [`ZZHeader/touxiang_${id}.png`, head(PEOPLE[id - 1], id - 1)]),
   'ZZHeader/default_head.jpg': picture(SIZE, SIZE, ground(['#6F88B8', '#3A4D75']) + silhouette),
   // The masks are black because any other colour would leave a fringe around the head.
   'ZZHeader/circle.png': picture(MASK_SIZE, MASK_SIZE, draw.circle(MASK_SIZE / 2 - 1, '#000')),

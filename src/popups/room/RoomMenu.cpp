@@ -159,7 +159,8 @@ void CRoomMenu::ConfirmQuitRoom()
 
 void CRoomMenu::standUp()
 {
-    CNetSystem::instance()->UserRequireStandUp();
+    if (CGameRoom* const room = CZelcoMain::instance()->GetRoomScene())
+        room->requestStandUp();
     HideMenu();
 }
 

@@ -5,6 +5,9 @@
 #include "engine/scene/Sprite.h"
 #include "table/seats/Counter.h"
 #include "table/seats/Player.h"
+#include "ui/layout/FrameTables.h"
+
+#include <fmt/format.h>
 
 namespace act = engine::act;
 
@@ -27,6 +30,21 @@ constexpr int kChipsZOrder = 202;
 
 constexpr std::string_view kTimer = "AssignChipInTimer";
 constexpr std::string_view kFinishTimer = "FinishAssignTimer";
+
+/// Lights both halos of a winner for as long as the chips fly to him.
+void showHalos(CPlayer& winner)
+{
+    constexpr int kFrames = 15;
+
+    engine::Animation sparks{.frames = {}, .secondsPerFrame = kFinishDelay / kFrames};
+    for (int frame = 1; frame <= kFrames; ++frame)
+        sparks.frames.push_back(tableFrame(g_assign_pin, fmt::format("assign_{:02}.png", frame)));
+    winner.getAssignHaloRes1()->runAction(act::sequence(act::show(), act::animate(std::move(sparks))));
+
+    engine::Sprite* const glow = winner.getAssignHaloRes2();
+    glow->setOpacity(0);
+    glow->runAction(act::sequence(act::show(), act::fadeIn(kFlight), act::fadeOut(kFinishDelay - kFlight)));
+}
 
 } // namespace
 
@@ -66,8 +84,8 @@ void CAssignChipPoolsAnim::unLoad()
 {
     for (const Flight& flight : std::exchange(m_flights, {})) {
         flight.stack->removeFromParent();
-        if (engine::Sprite* const halo = flight.winner->getAssignHaloRes2())
-            halo->stopAllActions();
+        flight.winner->getAssignHaloRes1()->stopAllActions();
+        flight.winner->getAssignHaloRes2()->stopAllActions();
         flight.winner->hiddenAssignHalo();
     }
 }
@@ -87,6 +105,8 @@ void CAssignChipPoolsAnim::startAssign()
     startTimer(kTimer, kChipInterval, [this] { launchChips(); });
     after(kFinishTimer, kFinishDelay, [this] { FinishAssign(); });
     launchChips();
+    for (const Flight& flight : m_flights)
+        showHalos(*flight.winner);
     if (m_payout.onStart)
         m_payout.onStart(m_payout.potNumber, m_payout.amount, m_payout.records);
 }

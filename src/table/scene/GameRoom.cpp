@@ -68,9 +68,7 @@ bool CGameRoom::init()
     setName("GameRoom");
     for (const char* pack : kPacks)
         CPackTextureMgr::instance()->LoadPackTexture(pack);
-    // The look may have changed since the last table.
-    g_RoomConfig.LoadConfig();
-    g_RoomConfig.ResetFitScale();
+    OnVarInit();
 
     InitCommonView();
     _initAllPlayers();
@@ -88,6 +86,13 @@ void CGameRoom::cleanup()
     for (const char* pack : kPacks)
         CPackTextureMgr::instance()->UnLoadPackTexture(pack);
     MainLayer::cleanup();
+}
+
+/// The look may have changed since the last table.
+void CGameRoom::OnVarInit()
+{
+    g_RoomConfig.LoadConfig();
+    g_RoomConfig.ResetFitScale();
 }
 
 void CGameRoom::InitCommonView()
@@ -158,14 +163,15 @@ void CGameRoom::LoadTable()
 
 void CGameRoom::LoadTableTabel()
 {
-    tableHalves = {roomLayout().sprite("halftableleft", tableNode), roomLayout().sprite("halftableright", tableNode)};
+    halfTableLeft = roomLayout().sprite("halftableleft", tableNode);
+    halfTableRight = roomLayout().sprite("halftableright", tableNode);
 
     const std::string picture = CZelcoMain::instance()->GetTableRealName();
-    for (const Sprite* half : tableHalves) {
+    for (const Sprite* half : {halfTableLeft, halfTableRight}) {
         IrregularButton* const felt = IrregularButton::create(picture);
         if (!felt)
             continue;
-        felt->setName(half == tableHalves[0] ? "TableLeft" : "TableRight");
+        felt->setName(half == halfTableLeft ? "TableLeft" : "TableRight");
         felt->setAnchorPoint(half->getAnchorPoint());
         felt->setPosition(half->getPosition());
         felt->setFlippedX(half->isFlippedX());

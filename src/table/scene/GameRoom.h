@@ -77,6 +77,8 @@ public:
     void OnReceiveUserLogin(const gameUserInfo& user);
     void OnReceiveUpdateMyselfData(const gameUserInfo& user);
     void OnReceiveStandUp(int seat, std::int64_t money, const std::string& name);
+    /// Asks the server to free the own seat.
+    void requestStandUp();
     /// Watchers come and go unseen.
     void OnUserLeaveRoom() {}
     /// Points at the own seat, once for each sitting.
@@ -144,6 +146,9 @@ public:
     void recoverPools();
     void AddPoolNode(engine::Node* node);
     int GetPoolCount() const { return static_cast<int>(pools.size()); }
+    const std::vector<poolPot_t>& getPool() const { return pools; }
+    /// The chips in one pot; 0 for a pot that there is not.
+    int getPoolById(int id) const;
     /// The chips in the pots, those in front of the seats, and both together.
     std::int64_t getPoolMoney() const;
     std::int64_t getAllChipinMoney() const;
@@ -217,11 +222,13 @@ private:
         bool showdownRequested = false;
         bool showdownDone = true;
         bool ownWinShown = false;
+        bool standUpRequested = false;
         /// The server seat of the river's last raiser, who shows first; 0 for none.
         int showDealCardIndex = 0;
     };
 
     // GameRoom.cpp
+    void OnVarInit();
     void InitCommonView();
     void LoadBG();
     void LoadTable();
@@ -237,6 +244,7 @@ private:
 
     // GameRoomSeating.cpp
     void restoreSeat(CPlayer& player, const gameUserInfo& user);
+    void takeOwnSeat(CPlayer& player, const icSVar& info);
     void leaveOwnSeat();
     void MoveAndSeat(int ownPlace);
     void EndSeatMove();
@@ -299,7 +307,7 @@ private:
 
     // GameRoomHint.cpp
     void showCardTip(std::span<const POKERCARD> made);
-    void AddMySelfCardTypeEffect();
+    void AddMySelfCardTypeEffect(int type);
 
     // GameRoomPots.cpp
     void initPool();
@@ -361,7 +369,8 @@ private:
     engine::Node* leftBottomNode = nullptr;
     engine::Node* rightBottomNode = nullptr;
 
-    std::array<engine::Sprite*, 2> tableHalves{};
+    engine::Sprite* halfTableLeft = nullptr;
+    engine::Sprite* halfTableRight = nullptr;
     engine::Node* blindPlate = nullptr;
     engine::Label* blindLabel = nullptr;
     engine::Label* clockLabel = nullptr;

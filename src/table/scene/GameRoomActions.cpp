@@ -121,9 +121,11 @@ void CGameRoom::onCMDRoundOver(int code)
     std::vector<engine::Node*> bets;
     for (CPlayer* player : players | std::views::values) {
         // The pots hold his bet already. Forgetting it only after the sweep could wipe out one of the next round.
+        const bool hasBet = player->GetGameData()->getChipinMoney() > 0;
         player->GetGameData()->setChipinMoney(0);
         CCounter* const bet = player->getCounter();
-        if (bet->getChipsMap().empty())
+        // A bet that still waits in the queue has no chips yet, but will have by the time of the sweep.
+        if (!hasBet && bet->getChipsMap().empty())
             continue;
         bet->setAmountNoneUpdate(0);
         bets.push_back(bet);

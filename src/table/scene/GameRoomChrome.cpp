@@ -109,7 +109,7 @@ void CGameRoom::showCaption(const std::string& phase)
 void CGameRoom::UpdateTable()
 {
     const CZelcoMain& controller = *CZelcoMain::instance();
-    for (Sprite* half : tableHalves)
+    for (Sprite* half : {halfTableLeft, halfTableRight})
         half->setTexture(controller.GetTableRealName());
     blindLabel->setColor(controller.GetTableRealBlindColor());
 }

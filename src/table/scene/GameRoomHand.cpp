@@ -228,6 +228,9 @@ void CGameRoom::offerToShowCards()
 
 void CGameRoom::topUpStack()
 {
+    // His standing up may be what ended the hand, and a buy-in that followed it would seat him again.
+    if (flow.standUpRequested)
+        return;
     const std::optional<int> buyIn = rules::automaticBuyIn({.money = myPlayer->GetUserData()->GetMoney(),
                                                             .stack = myPlayer->GetGameData()->getSeatMoney(),
                                                             .requested = g_RoomConfig.GetLastBuyIn(),

@@ -4,16 +4,16 @@
 #include "popups/room/RoomMenu.h"
 #include "table/cards/PokerCard.h"
 #include "table/cards/PublicCardManager.h"
-#include "table/rules/HandEvaluator.h"
 #include "table/scene/HandNames.h"
 
 namespace {
 
 constexpr int kOwnWinZ = 30000;
 
-const char* ownWinAnimation(CountryArea area)
+std::string ownWinAnimation(CountryArea area, int type)
 {
-    return area == CountryArea::Thailand ? "T0" : area == CountryArea::China ? "Z0" : "Y0";
+    const char letter = area == CountryArea::Thailand ? 'T' : area == CountryArea::China ? 'Z' : 'Y';
+    return letter + std::to_string(std::max(type, 1) - 1);
 }
 
 bool IsCardTypeTip(short card, std::span<const POKERCARD> made)
@@ -28,9 +28,9 @@ void CGameRoom::UpdateUserCardTip()
     if (!myPlayer)
         return;
     const std::vector<POKERCARD> known(cardValues.begin(), cardValues.end());
-    const rules::BestHand best = rules::bestHand(known);
+    rules::BestHand best;
+    myView->UpdateCardType(GetCardTipName(best, known));
     const int type = static_cast<int>(best.type);
-    myView->UpdateCardType(GetCardTypeName(type));
     g_RoomConfig.m_myCardType = type;
     if (roomMenu)
         roomMenu->ShowHightCardBG(type);
@@ -64,7 +64,7 @@ void CGameRoom::UpdateMyViewCardType()
 }
 
 /// Celebrates the local player's first pot of a hand.
-void CGameRoom::AddMySelfCardTypeEffect()
+void CGameRoom::AddMySelfCardTypeEffect(int type)
 {
     if (std::exchange(flow.ownWinShown, true))
         return;
@@ -77,7 +77,7 @@ void CGameRoom::AddMySelfCardTypeEffect()
         upperLayer->addChild(ownWinEffect, kOwnWinZ);
     }
 
-    const char* const animation = ownWinAnimation(CZelcoMain::instance()->m_countryCode);
+    const std::string animation = ownWinAnimation(CZelcoMain::instance()->m_countryCode, type);
     ownWinEffect->setVisible(ownWinEffect->hasAnimation(animation));
     if (ownWinEffect->isVisible())
         ownWinEffect->play(animation, false);

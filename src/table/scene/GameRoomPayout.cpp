@@ -131,7 +131,7 @@ bool CGameRoom::showWinCardAssign(const GameWinerInfo_S& winner, bool first, boo
     if (!player || player->GetTexasStatus() == SeatStatus::Empty)
         return false;
     if (player == myPlayer)
-        AddMySelfCardTypeEffect();
+        AddMySelfCardTypeEffect(1);
     if (winner.cardType == 0)
         return false;
 

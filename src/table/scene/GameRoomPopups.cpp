@@ -93,6 +93,7 @@ void CGameRoom::ShowUserInfoBoard(CPlayer* player)
     info["Exp"] = user->getExp();
     info["WinTimes"] = user->getWinTimes();
     info["LostTimes"] = user->getLostTime();
+    info["HeaderID"] = user->getHeaderID();
     // Assigning the bare number would turn a very large balance into 0.
     info["Money"] = icSVar(user->GetMoney());
 

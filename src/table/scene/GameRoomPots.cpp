@@ -52,6 +52,12 @@ const CGameRoom::PotWidgets* CGameRoom::potWidgetsOf(int potId) const
     return potId >= 0 && potId < kPotWidgetCount ? &potWidgets[potId] : nullptr;
 }
 
+int CGameRoom::getPoolById(int id) const
+{
+    const auto pot = std::ranges::find(pools, id, &poolPot_t::id);
+    return pot == pools.end() ? 0 : pot->money;
+}
+
 std::int64_t CGameRoom::getPoolMoney() const
 {
     std::int64_t sum = 0;

@@ -1,5 +1,6 @@
 #include "table/scene/GameRoomParts.h"
 
+#include "protocol/NetSystem.h"
 #include "support/SVar.h"
 
 namespace {
@@ -37,24 +38,14 @@ void CGameRoom::OnReceiveSitdown(const icSVar& info, bool animate)
     CPlayer* const player = GetPlayerLogic(info["SeatID"].ToInt());
     if (!player)
         return;
-    g_RoomConfig.SetIsFirstEnterRoom(false);
-    g_RoomConfig.m_isSeated = true;
-    g_RoomConfig.SetTexasStatus(UserStatus_t::Waiting);
-
-    player->setVisible(true);
-    player->SetMyselfData(true);
-    setMyPlayer(player);
-    if (info.Find("Name"))
-        player->GetUserData()->setNickName(info["Name"].ToString());
+    // A top-up is answered like a sit-down, but must leave alone what the last hand still shows.
+    const bool isTopUp = player == myPlayer;
+    if (!isTopUp)
+        takeOwnSeat(*player, info);
     giveStack(*player, info["Money"].ToInt());
-    player->SitDownMyself();
-    waitForNextHand(*player);
     showStack(*player, info["Money"].ToInt());
-    ShowHideChangeRoomBtn();
-
-    for (CPlayer* other : players | std::views::values)
-        if (other->GetTexasStatus() == SeatStatus::Empty)
-            other->InvateFriend();
+    if (isTopUp)
+        return;
 
     const int ownPlace = player->GetPhyID();
     if (animate)
@@ -62,6 +53,27 @@ void CGameRoom::OnReceiveSitdown(const icSVar& info, bool animate)
     for (CPlayer* each : players | std::views::values)
         each->SetSeatNewPos(ownPlace);
     ShowUserPointer();
+}
+
+void CGameRoom::takeOwnSeat(CPlayer& player, const icSVar& info)
+{
+    g_RoomConfig.SetIsFirstEnterRoom(false);
+    g_RoomConfig.m_isSeated = true;
+    g_RoomConfig.SetTexasStatus(UserStatus_t::Waiting);
+    flow.standUpRequested = false;
+
+    player.setVisible(true);
+    player.SetMyselfData(true);
+    setMyPlayer(&player);
+    if (info.Find("Name"))
+        player.GetUserData()->setNickName(info["Name"].ToString());
+    player.SitDownMyself();
+    waitForNextHand(player);
+    ShowHideChangeRoomBtn();
+
+    for (CPlayer* other : players | std::views::values)
+        if (other->GetTexasStatus() == SeatStatus::Empty)
+            other->InvateFriend();
 }
 
 void CGameRoom::OnUserReconnected(const icSVar& info)
@@ -122,6 +134,12 @@ void CGameRoom::restoreSeat(CPlayer& player, const gameUserInfo& user)
     player.UpdateUserStateImg(user.state);
     if (hasFolded)
         player.SeatFoldAnim(false);
+}
+
+void CGameRoom::requestStandUp()
+{
+    flow.standUpRequested = true;
+    CNetSystem::instance()->UserRequireStandUp();
 }
 
 void CGameRoom::OnReceiveStandUp(int seat, std::int64_t money, const std::string& /*name*/)

@@ -38,6 +38,12 @@ std::string GetCardTypeName(int type)
     return isHandType(type) ? LocalizedIt(kHands[type - 1].name) : std::string();
 }
 
+std::string GetCardTipName(rules::BestHand& best, std::span<const POKERCARD> cards)
+{
+    best = rules::bestHand(cards);
+    return GetCardTypeName(static_cast<int>(best.type));
+}
+
 std::string GetTexasWinType(int type)
 {
     return LocalizedIt(isHandType(type) ? kHands[type - 1].winner : kWinner);

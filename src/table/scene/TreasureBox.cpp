@@ -58,9 +58,8 @@ void TreasureBox::showReady(bool ready)
 {
     m_chest->play(ready ? kReadyAnimation : kWaitingAnimation, true);
     m_countdown->setVisible(!ready);
-    if (ready)
-        unschedule(kTimer);
-    else
+    unschedule(kTimer);
+    if (!ready)
         schedule(kTimer, 1, [this] { BaoXiangTimeLeft(); });
     if (CRoomTask* const board = openBoard())
         board->UpdateBaoXiangTask(m_status);

@@ -76,8 +76,11 @@ void CPlayer::showChipinAction(PlayerAction action, int amount)
         return;
     m_lastChipIn = amount;
     // The table empties the queue before its seats go.
-    g_pAnimationMgr->addAnim(m_counter, GetHeaderPos(), GetChipsPos(), kBetFlightSeconds, amount,
-                             [this] { updateChipin(); });
+    g_pAnimationMgr->addAnim(m_counter, GetHeaderPos(), GetChipsPos(), kBetFlightSeconds, amount, [this, amount] {
+        // The sweep of the round before may have run in between, and forgotten the amount.
+        m_lastChipIn = amount;
+        updateChipin();
+    });
 }
 
 void CPlayer::updateChipin()

@@ -100,7 +100,7 @@ void CPlayer::clearWinState()
     if (!m_bigCard1)
         return;
     for (CPokerCard* const card : {m_bigCard1, m_bigCard2}) {
-        card->setColor(kWhite);
+        card->recoverCard();
         card->hideWin();
     }
 }
@@ -112,9 +112,6 @@ void CPlayer::clearRecoverShowCard()
     ClearWinAnim();
     if (m_showDealCardAnim)
         m_showDealCardAnim->release();
-    if (!m_bigCard1)
-        return;
     clearProFlop();
-    m_bigCard1->recoverCard();
-    m_bigCard2->recoverCard();
+    clearWinState();
 }

@@ -47,6 +47,7 @@ void CPlayer::initAssignHalo()
         return;
     m_assignHalo1 = Sprite::create();
     m_assignHalo1->setFrame(tableFrame(g_assign_pin, "assign_01.png"));
+    m_assignHalo1->setName("AssignHalo");
     m_assignHalo2 = Sprite::create();
     m_assignHalo2->setFrame("RoomSprite/assign_halo.png");
     m_tableNode->addChild(m_assignHalo1, seatLayer::kHalos);

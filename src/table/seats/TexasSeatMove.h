@@ -19,6 +19,10 @@ public:
         return new CTexasSeatMove(duration, info);
     }
 
+    engine::ActionRef clone() const { return create(getDuration(), m_info); }
+    /// Only a copy: it turns the same way.
+    engine::ActionRef reverse() const { return clone(); }
+
     void startWithTarget(engine::Node* target) override;
     void update(float t) override;
 

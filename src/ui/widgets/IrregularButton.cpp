@@ -11,9 +11,15 @@ IrregularButton* IrregularButton::create(std::string_view normal, std::string_vi
         if (!button.setPictures(normal, pressed, disabled, source))
             return false;
         if (source == ImageSource::File && !normal.empty())
-            button.m_hitImage = Image::load(normal);
+            button.LoadImage(normal);
         return true;
     });
+}
+
+bool IrregularButton::LoadImage(std::string_view file)
+{
+    m_hitImage = Image::load(file);
+    return m_hitImage.has_value();
 }
 
 bool IrregularButton::hitTest(Vec2 worldPoint) const

@@ -14,6 +14,8 @@ public:
                                    std::string_view disabled = {},
                                    engine::ImageSource source = engine::ImageSource::File);
 
+    /// Takes the shape from a picture file. When that cannot be decoded, the whole box counts.
+    bool LoadImage(std::string_view file);
     /// A pixel counts when its alpha is above this.
     void SetApahHit(int threshold) { m_alphaThreshold = threshold; }
 

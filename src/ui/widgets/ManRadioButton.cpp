@@ -19,6 +19,18 @@ CUIManRadioButton* CUIManRadioButton::create(std::string background, std::string
     });
 }
 
+CUIManRadioButton* CUIManRadioButton::clone() const
+{
+    CUIManRadioButton* const copy =
+        create(m_normal.background, m_selected.background, m_normal.cross, m_selected.cross, m_source);
+    if (copy) {
+        copy->setSelected(isSelected());
+        copy->m_listener = m_listener;
+        copy->m_group = m_group;
+    }
+    return copy;
+}
+
 void CUIManRadioButton::setSelected(bool selected)
 {
     if (selected == isSelected())
@@ -40,26 +52,31 @@ void CUIManRadioButton::dispatchSelectChangedEvent(bool selected)
     const Ref<Node> keepAlive = this;
     if (const Listener listener = m_listener)
         listener(this, selected ? EventType::Selected : EventType::Unselected);
-    if (m_group && (selected || m_group->isCheckRadio()))
-        m_group->onChangedRadioButtonSelect(this);
+    if (const auto group = m_group.lock(); group && (selected || group->isCheckRadio()))
+        group->onChangedRadioButtonSelect(this);
 }
 
 bool CUIManRadioButton::isInCheckRadioGroup() const
 {
-    return m_group && m_group->isCheckRadio();
+    const auto group = m_group.lock();
+    return group && group->isCheckRadio();
 }
 
-CUIManRadioButtonGroup::~CUIManRadioButtonGroup()
+CUIManRadioButtonGroup* CUIManRadioButtonGroup::clone() const
 {
-    for (const auto& button : m_buttons)
-        button->m_group = nullptr;
+    CUIManRadioButtonGroup* const copy = create();
+    copy->m_buttons = m_buttons;
+    copy->m_selectedButton = m_selectedButton;
+    copy->m_listener = m_listener;
+    copy->m_allowedNoSelection = m_allowedNoSelection;
+    return copy;
 }
 
 void CUIManRadioButtonGroup::addRadioButton(CUIManRadioButton* button)
 {
     if (!button)
         return;
-    button->m_group = this;
+    button->m_group = m_link;
     m_buttons.emplace_back(button);
     if (needsSelection())
         setSelectedButtonWithoutEvent(button);
@@ -69,7 +86,7 @@ void CUIManRadioButtonGroup::removeRadioButton(CUIManRadioButton* button)
 {
     if (indexOf(button) < 0)
         return;
-    button->m_group = nullptr;
+    button->m_group.reset();
     if (button == m_selectedButton)
         deselect();
     std::erase_if(m_buttons, [button](const auto& entry) { return entry.get() == button; });

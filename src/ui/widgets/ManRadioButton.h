@@ -2,6 +2,8 @@
 
 #include "engine/widgets/CheckButton.h"
 
+#include <memory>
+
 class CUIManRadioButtonGroup;
 
 /// A radio button that swaps its background and its cross when it is selected, and shrinks a little while pressed. In
@@ -14,6 +16,9 @@ public:
     /// Null when the background is missing.
     static CUIManRadioButton* create(std::string background, std::string backgroundSelected, std::string cross,
                                      std::string crossSelected, engine::ImageSource source = engine::ImageSource::File);
+
+    /// A button with the same pictures, state and listener. It reports to the same group without being listed there.
+    CUIManRadioButton* clone() const;
 
     std::string_view getKind() const override { return "radio"; }
 
@@ -50,7 +55,7 @@ private:
     Look m_normal;
     Look m_selected;
     engine::ImageSource m_source = engine::ImageSource::File;
-    CUIManRadioButtonGroup* m_group = nullptr;
+    std::weak_ptr<CUIManRadioButtonGroup> m_group;
     Listener m_listener;
 };
 
@@ -64,7 +69,8 @@ public:
 
     static CUIManRadioButtonGroup* create() { return engine::make<CUIManRadioButtonGroup>(); }
 
-    ~CUIManRadioButtonGroup() override;
+    /// A second group over the same buttons, which go on reporting to this one. It is no check radio.
+    CUIManRadioButtonGroup* clone() const;
 
     void addEventListener(Listener listener) { m_listener = std::move(listener); }
 
@@ -105,4 +111,6 @@ private:
     Listener m_listener;
     bool m_allowedNoSelection = false;
     bool m_checkRadio = false;
+    /// Owns nothing. The buttons' links end with it, since a button may outlive its group.
+    std::shared_ptr<CUIManRadioButtonGroup> m_link{this, [](auto*) {}};
 };

@@ -64,12 +64,13 @@ bool OnlineImageSprite::showCached(const std::string& path)
 
 void OnlineImageSprite::downloadImage(const std::string& url)
 {
-    http::send({.url = url}, [self = Ref(this)](const HttpResponse& response) { self->onDownloadCompleted(response); });
+    http::send({.url = url},
+               [self = Ref(this), url](const HttpResponse& response) { self->onDownloadCompleted(url, response); });
 }
 
-void OnlineImageSprite::onDownloadCompleted(const HttpResponse& response)
+void OnlineImageSprite::onDownloadCompleted(const std::string& url, const HttpResponse& response)
 {
-    if (!response.succeeded() || !files::write(m_imageName, response.body))
+    if (!response.succeeded() || saveImage(url, response.body).empty())
         return;
     if (showCached(m_imageName) && m_srcContentSize)
         setContentSize(*m_srcContentSize);
@@ -87,6 +88,12 @@ bool OnlineImageSprite::isExist(const std::string& url)
 {
     const std::string path = getImagePath(url);
     return !path.empty() && files::exists(path);
+}
+
+std::string OnlineImageSprite::saveImage(const std::string& url, std::string_view bytes)
+{
+    const std::string path = getImagePath(url);
+    return !path.empty() && files::write(path, bytes) ? path : "";
 }
 
 void OnlineImageSprite::InitOnlineImageDir()

@@ -36,6 +36,8 @@ public:
     static std::string getImagePath(const std::string& url);
     static bool isExist(const std::string& url);
 
+    /// Writes the cache file of a URL and gives its path, or an empty text when it cannot.
+    static std::string saveImage(const std::string& url, std::string_view bytes);
     static void InitOnlineImageDir();
     /// Empties the disk cache.
     static void DeleteCache();
@@ -47,7 +49,7 @@ private:
 
     bool showCached(const std::string& path);
     void downloadImage(const std::string& url);
-    void onDownloadCompleted(const engine::HttpResponse& response);
+    void onDownloadCompleted(const std::string& url, const engine::HttpResponse& response);
 
     bool m_deleteAfterLoad = false;
     Callback m_downloadCallBack;

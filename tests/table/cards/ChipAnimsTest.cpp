@@ -106,10 +106,12 @@ TEST_F(ChipAnims, AShowdownsPayoutLeavesTimeToReadTheCards)
     EXPECT_EQ(log, "c");
     advance(1);
     EXPECT_EQ(log, "cs");
+    EXPECT_TRUE(findNode("AssignHalo")->isVisible());
     EXPECT_FALSE(label->isVisible());
     EXPECT_FALSE(queueMovedOn);
     advance(0.4f);
     EXPECT_EQ(log, "cse");
+    EXPECT_FALSE(findNode("AssignHalo")->isVisible());
     EXPECT_TRUE(queueMovedOn);
 }
 

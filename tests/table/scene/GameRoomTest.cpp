@@ -4,7 +4,9 @@
 
 #include "app/UserData.h"
 #include "support/SVar.h"
+#include "table/cards/PokerCard.h"
 #include "table/scene/RoomConfig.h"
+#include "table/seats/Counter.h"
 #include "table/seats/Player.h"
 #include "tests/app/GameFixture.h"
 
@@ -58,6 +60,25 @@ protected:
         room().OnReceiveGameResult({.potId = potId, .potMoney = amount, .winnerCount = 1, .winners = {winner}});
     }
 
+    static void bet(int seat, int amount)
+    {
+        room().OnReceiveChipInAction({.seatId = static_cast<std::uint8_t>(seat),
+                                      .action = PlayerAction::Call,
+                                      .seatMoney = kStack - amount,
+                                      .chipinMoney = amount});
+    }
+
+    /// Seat 2 shows a pair of aces and is paid for it.
+    void winShowdown()
+    {
+        room().OnReceiveShowPreflop(2, 0x40E, 0x30E, true);
+        room().onCMDShowPreFlop();
+        const GameWinerInfo_S winner{.seatId = 2, .cardType = 3, .winCard1 = 0x40E, .winCard2 = 0x30E};
+        room().OnReceiveGameResult({.potMoney = 100, .winnerCount = 1, .winners = {winner}});
+        room().OnReceiveGameOver();
+        advance(3);
+    }
+
     static std::string stackShownAt(int seat)
     {
         return room().GetPlayerLogic(seat)->findDescendant("SeatLabelText62")->getShownText();
@@ -96,6 +117,8 @@ TEST_F(GameRoom, PotsThatItCannotShowAreStillCountedAndPaid)
     room().OnReceiveRoundOver(2, pots);
     advance(1);
     EXPECT_EQ(room().getTableMoney(), 120);
+    EXPECT_EQ(room().getPoolById(11), 10);
+    EXPECT_EQ(room().getPoolById(12), 0);
     EXPECT_TRUE(findNode("pool7")->isVisible());
 
     pay(11, 10, 2, 777);
@@ -134,6 +157,57 @@ TEST_F(GameRoom, ATurnWaitsForTheDealAndTheDealForTheSeats)
     advance(1.5f);
     EXPECT_TRUE(isShown("Actions"));
     EXPECT_EQ(textOf("MyselfChipInfoText1"), "One pair");
+}
+
+TEST_F(GameRoom, BetsThatComeFasterThanTheyAreShownStayInTheirOwnRounds)
+{
+    sitDown(9, 5);
+    room().OnReceiveGameDealFlop(0x102, 0x203, 0x304);
+    bet(2, 50);
+    bet(3, 50);
+    room().OnReceiveRoundOver(3, {{0, 100}});
+    bet(3, 70);
+    advance(6);
+    EXPECT_TRUE(room().GetPlayerLogic(2)->getCounter()->getChipsMap().empty());
+    EXPECT_EQ(textOf("ChipIn3Label"), "70");
+}
+
+TEST_F(GameRoom, ATopUpChangesOnlyTheStack)
+{
+    sitDown(9, 5);
+    winShowdown();
+    const engine::Vec2 handName = findNode("CardTypeBG")->getPosition();
+
+    icSVar own;
+    own["SeatID"] = 5;
+    own["Money"] = 2000;
+    room().OnReceiveSitdown(own, true);
+    step();
+    EXPECT_EQ(stackShownAt(5), "2,000");
+    EXPECT_EQ(findNode("CardTypeBG")->getPosition(), handName);
+}
+
+TEST_F(GameRoom, AWinnersCardsAreNotStillLitInTheNextHand)
+{
+    sitDown(9, 5);
+    winShowdown();
+    const auto isLit = [] { return room().GetPlayerLogic(2)->GetPokerCard(1)->getChildren().back()->isVisible(); };
+    EXPECT_TRUE(isLit());
+    room().OnReceiveGameStart({{.seatId = 2, .seatMoney = kStack}});
+    EXPECT_FALSE(isLit());
+}
+
+TEST_F(GameRoom, ANewLevelIsAnnouncedOverTheOwnSeatForAMoment)
+{
+    room().UpdateUserLevel(5000);
+    EXPECT_FALSE(findNode("UserLevelFontPiao"));
+
+    sitDown(9, 5);
+    g_MyUserData->setLevel(12);
+    room().UpdateUserLevel(5000);
+    EXPECT_EQ(textOf("UserLevelFontPiao"), "Great, Lv.12, +5000");
+    advance(2.1f);
+    EXPECT_FALSE(findNode("UserLevelFontPiao"));
 }
 
 } // namespace

@@ -137,4 +137,19 @@ TEST_F(Buttons, PlainRadiosAlwaysKeepOneSelected)
     EXPECT_EQ(reports, "+2") << "the buttons outlive their group";
 }
 
+TEST_F(Buttons, ACopiedRadioReportsToTheSameGroupForAsLongAsThatLives)
+{
+    CUIManRadioButtonGroup* const group = addRadios(true);
+    add(group->getRadioButtonByIndex(0)->clone(), radio(3));
+    tap(radio(1));
+    EXPECT_EQ(group->clone()->getSelectedButtonIndex(), 1);
+    tap(radio(3));
+    EXPECT_EQ(reports, "+1-1+-1");
+
+    group->removeFromParent();
+    step();
+    tap(radio(3));
+    EXPECT_EQ(reports, "+1-1+-1");
+}
+
 } // namespace

@@ -61,6 +61,7 @@ TEST_F(UserHeader, ChoosesTheBuiltInPictureThenTheLocalPhoto)
     EXPECT_THAT(fileShownBy(addHead(url, "wide.png", 21)), EndsWith("bg_h21.jpg"));
     EXPECT_THAT(fileShownBy(addHead(url, "wide.png", 22)), EndsWith(kDefaultHead));
     EXPECT_THAT(fileShownBy(addHead(url, "wide.png")), EndsWith("wide.png"));
+    EXPECT_THAT(fileShownBy(AddCirUserHeader(21, kPlace, kSize, scene(), true)), EndsWith("touxiang_21.png"));
     for (const char* unreadable : {"broken.png", "deleted.png"})
         EXPECT_THAT(fileShownBy(addHead(url, unreadable)), EndsWith(kDefaultHead));
     step(2);
