@@ -14,8 +14,8 @@ HandState stateAfter(const actionInfo_t& action, HandState before)
     const bool isBet = action.action == PlayerAction::Call || action.action == PlayerAction::Raise;
     if (isBet && action.seatMoney == 0)
         return HandState::AllIn;
-    const bool isKnown = action.action >= PlayerAction::Fold && action.action <= PlayerAction::AllIn;
-    return isKnown ? CZelcoMain::CoverServerState(action.action) : before;
+    const HandState state = CZelcoMain::CoverServerState(action.action);
+    return state == HandState::Waiting ? before : state;
 }
 
 bool isOutOfBetting(HandState state)

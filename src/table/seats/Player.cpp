@@ -30,20 +30,6 @@ Vec2 chatOffset(int place, bool mine)
     return {x, mine && place == kBottomPlace ? 68 : 48};
 }
 
-HandState stateAfter(PlayerAction action, HandState before)
-{
-    switch (action) {
-    case PlayerAction::Fold: return HandState::Folded;
-    case PlayerAction::Check: return HandState::Checked;
-    case PlayerAction::Call: return HandState::Called;
-    case PlayerAction::Raise: return HandState::Raised;
-    case PlayerAction::BigBlind: return HandState::BigBlind;
-    case PlayerAction::SmallBlind: return HandState::SmallBlind;
-    case PlayerAction::AllIn: return HandState::AllIn;
-    default: return before;
-    }
-}
-
 } // namespace
 
 CPlayer::CPlayer() = default;
@@ -134,7 +120,8 @@ void CPlayer::updateState()
 
 void CPlayer::UpdateUserStateImg(PlayerAction action)
 {
-    m_gameData.setState(stateAfter(action, m_gameData.getState()));
+    if (const HandState state = CZelcoMain::CoverServerState(action); state != HandState::Waiting)
+        m_gameData.setState(state);
     if (action == PlayerAction::Fold && m_isMyself) {
         m_gameData.setChipinBtnState(ButtonSet::None);
         m_gameData.SetIsPlaying(false);

@@ -54,6 +54,11 @@ void FreeFallBy::startWithTarget(Node* target)
     m_start = target->getPosition();
 }
 
+bool FreeFallBy::isDone() const
+{
+    return !getTarget() || getTarget()->getPosition().y <= m_start.y + m_offset.y;
+}
+
 void FreeFallBy::update(float t)
 {
     getTarget()->setPosition(m_start + Vec2{0, m_offset.y * t * t});

@@ -27,6 +27,8 @@ public:
 
     bool init(engine::Vec2 offset);
     FreeFallBy* reverse() const { return create(-m_offset); }
+    /// Whether the node has come down to the end height, or the fall is not running.
+    bool isDone() const;
 
     void startWithTarget(engine::Node* target) override;
     void update(float t) override;

@@ -210,4 +210,27 @@ TEST_F(GameRoom, ANewLevelIsAnnouncedOverTheOwnSeatForAMoment)
     EXPECT_FALSE(findNode("UserLevelFontPiao"));
 }
 
+TEST_F(GameRoom, ARecordersPromptTellsOfAMessageThatWasTooShort)
+{
+    room().TalkIsLess();
+    engine::Node* const prompt = engine::Node::create();
+    room().addChild(prompt);
+    room().setTalkPrompt(prompt);
+    room().TalkIsLess();
+    EXPECT_TRUE(prompt->findDescendant("TalkTooShortText"));
+    advance(1.6f);
+    EXPECT_FALSE(prompt->isVisible());
+}
+
+TEST_F(GameRoom, CanBeLeftWhileCardsAreBeingRevealed)
+{
+    sitDown(9, 5);
+    room().OnReceiveShowPreflop(2, 0x40E, 0x30E, true);
+    room().onCMDShowPreFlop();
+    advance(0.3f);
+    controller().EnterGameHallScene();
+    advance(1);
+    EXPECT_TRUE(g_globalPlayer.empty());
+}
+
 } // namespace

@@ -36,11 +36,14 @@ TEST_F(Effects, AShakeEndsWhereItBeganAndAFallAtItsOffset)
     advance(0.2f);
     EXPECT_EQ(node->getPosition(), Vec2(100, 400));
 
-    node->runAction(FreeFallBy::create({0, -240}));
+    const Ref<FreeFallBy> fall = FreeFallBy::create({0, -240});
+    node->runAction(fall);
     advance(0.2f);
+    EXPECT_FALSE(fall->isDone());
     EXPECT_TRUE(isNear(node->getPosition(), {100, 340}, 0.1f));
     advance(0.3f);
     EXPECT_TRUE(isNear(node->getPosition(), {100, 160}));
+    EXPECT_TRUE(fall->isDone());
 }
 
 TEST_F(Effects, PicturesCycleAndTurnGrey)
