@@ -43,15 +43,15 @@ std::array<Translation*, 3> lookupOrder()
             &translationOf(Language::SimplifiedChinese)};
 }
 
-/// The first entry for a key, even an empty one.
-const std::string* findEntry(std::string_view key)
+template <typename Node>
+bool localize(Node* node, std::string_view key)
 {
     for (const Translation* translation : lookupOrder()) {
-        if (const auto entry = translation->texts.find(key); entry != translation->texts.end())
-            return &entry->second;
+        if (LocalizedIt_Static(node, key, translation->texts))
+            return true;
     }
     support::reportMissing("text", key);
-    return nullptr;
+    return false;
 }
 
 const char* byNumber(int number, const char* first, const char* second, const char* other)
@@ -91,6 +91,22 @@ std::string LocalizedIt_Static(std::string_view key, const LocalStringTable& tab
     return entry == table.end() ? std::string() : entry->second;
 }
 
+bool LocalizedIt_Static(engine::Label* label, std::string_view key, const LocalStringTable& table)
+{
+    const auto entry = table.find(key);
+    if (entry != table.end() && label)
+        label->setText(entry->second);
+    return entry != table.end();
+}
+
+bool LocalizedIt_Static(engine::Sprite* sprite, std::string_view key, const LocalStringTable& table)
+{
+    const auto entry = table.find(key);
+    if (entry != table.end() && sprite)
+        sprite->setTexture(entry->second);
+    return entry != table.end();
+}
+
 std::string LocalizedIt(std::string_view key)
 {
     for (const Translation* translation : lookupOrder()) {
@@ -103,18 +119,12 @@ std::string LocalizedIt(std::string_view key)
 
 bool LocalizedIt(engine::Label* label, std::string_view key)
 {
-    const std::string* text = findEntry(key);
-    if (text && label)
-        label->setText(*text);
-    return text != nullptr;
+    return localize(label, key);
 }
 
 bool LocalizedIt(engine::Sprite* sprite, std::string_view key)
 {
-    const std::string* file = findEntry(key);
-    if (file && sprite)
-        sprite->setTexture(*file);
-    return file != nullptr;
+    return localize(sprite, key);
 }
 
 std::string localizedFormatList(std::string_view key, std::span<const FormatArg> args)

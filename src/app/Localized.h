@@ -52,6 +52,9 @@ void LoadLanguageFromXml(const std::string& path, LocalStringTable& table);
 void LoadLanguageFromXmlDetail(std::string_view xml, LocalStringTable& table);
 /// The text in that one table, or an empty one.
 std::string LocalizedIt_Static(std::string_view key, const LocalStringTable& table);
+/// Applies that table's entry to a node, even an empty one, and tells whether it has one.
+bool LocalizedIt_Static(engine::Label* label, std::string_view key, const LocalStringTable& table);
+bool LocalizedIt_Static(engine::Sprite* sprite, std::string_view key, const LocalStringTable& table);
 
 std::string localizedFormatList(std::string_view key, std::span<const FormatArg> args);
 

@@ -48,7 +48,7 @@ public:
     // The hall login: ZelcoMainLogin.cpp
 
     /// One frame's work: the network, one packet of each queue, and the watchdog.
-    void pumpNetwork();
+    void LoopGameTimer();
     HallStatus GetHallLoginStatus() const { return m_hallStatus; }
     void SetHallLoginStatus(HallStatus status);
     /// The type to be saved when the login completes.
@@ -58,6 +58,7 @@ public:
     /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
     /// still on its way to the hall, the login waits for it.
     void LoginGameByType(LoginType type);
+    bool isLoginWaiting() const { return m_deferredLogin != LoginType::None; }
     void OnNetworkTypeChange();
     /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
     void EnterFriendRoomFromMagicWindows(const std::string& link);
@@ -132,6 +133,7 @@ public:
     /// The name that the servers know the game by, and its title.
     static std::string GetGameName() { return "Velmora"; }
     static std::string GetAppName() { return GetGameName(); }
+    static std::string GetDefaultFontName() { return "monospace"; }
     static std::string GetUUID();
     static std::string GetDeviceName();
     /// The localised name of a server area.
@@ -141,6 +143,12 @@ public:
     static int HaoPing();
     /// Plays the logo's frames, which the caller has loaded, for ever.
     static void PlayQvTexasAnim(engine::Sprite* sprite);
+
+    /// Kept for the host program; the game itself reads neither.
+    void SetGameType(int type) { m_gameType = type; }
+    int GetGameType() const { return m_gameType; }
+    void SetSystemMesssage(std::string text) { m_systemMessage = std::move(text); }
+    const std::string& GetSystemMessage() const { return m_systemMessage; }
 
     void InitPlatInfo();
     Language CoverLanguage();
@@ -238,6 +246,8 @@ private:
     static CZelcoMain sInstance;
 
     bool m_loaded = false;
+    int m_gameType = 0;
+    std::string m_systemMessage;
 
     HallStatus m_hallStatus = HallStatus::Reconnect;
     LoginType m_lastLoginType = LoginType::None;
@@ -251,9 +261,6 @@ private:
     Preload m_preload;
     std::int64_t m_backgroundTime = 0;
 };
-
-/// The callback of the frame tick.
-void LoopGameTimer(float elapsed);
 
 /// Drops the textures that no node uses.
 void ClearMemory();

@@ -24,12 +24,7 @@ constexpr int kFacebookLoginKind = 2;
 
 } // namespace
 
-void LoopGameTimer(float)
-{
-    CZelcoMain::instance()->pumpNetwork();
-}
-
-void CZelcoMain::pumpNetwork()
+void CZelcoMain::LoopGameTimer()
 {
     if (m_kickedOut)
         return;
@@ -43,7 +38,7 @@ void CZelcoMain::pumpNetwork()
 
     if (m_kickedOut || m_hallStatus == HallStatus::LoggedIn)
         return;
-    if (m_hallStatus == HallStatus::Connected && m_deferredLogin != LoginType::None)
+    if (m_hallStatus == HallStatus::Connected && isLoginWaiting())
         LoginGameByType(m_deferredLogin);
     watchHallLink();
 }
@@ -100,7 +95,8 @@ void CZelcoMain::LoginGameByType(LoginType type)
     }
 
     // Credentials are for the hall alone, and a request made on the way there would be lost.
-    const bool hallReached = net.GetNetType() == NetType::HallServer && m_hallStatus != HallStatus::Connecting;
+    const bool linkIsUp = m_hallStatus != HallStatus::Connecting && m_hallStatus != HallStatus::Reconnect;
+    const bool hallReached = linkIsUp && net.GetNetType() == NetType::HallServer;
     m_deferredLogin = hallReached ? LoginType::None : type;
     const bool loginSent = m_hallStatus == HallStatus::LoginSent || m_hallStatus == HallStatus::LoggedIn;
     if (!hallReached || (loginSent && type == m_lastLoginType))

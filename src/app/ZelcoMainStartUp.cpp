@@ -87,7 +87,7 @@ void CZelcoMain::ZelcoStartup()
     connectPlatform();
 
     GlobalSchedule::start(0, 0);
-    GlobalSchedule::setCallBack(LoopGameTimer);
+    GlobalSchedule::setCallBack([](float) { sInstance.LoopGameTimer(); });
     restartWatchdog();
     CNetSystem::instance()->InitNet(GetXLogDir());
     CNetSystem::instance()->ConnectToHall();
@@ -108,7 +108,7 @@ void CZelcoMain::LoadPosMap()
     icMath::Init();
     icSysPublic::instance()->InitBuy();
     cleanOnlineCache();
-    initFrameTables();
+    InitPinMap();
     LoadSumHallJsonPos();
     LoadJsonPos();
     CTexasAudioMusic::instance()->PreLoadMusic();

@@ -95,15 +95,7 @@ void icBnetServer::OnShutDown()
 
 int icBnetServer::RunServerWhileBlocked(int passes)
 {
-    int total = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        const auto loop = serverState().loop;
-        const int handled = loop ? aeProcessEvents(loop.get(), kAeAllEvents | kAeDontWait) : 0;
-        if (handled == 0)
-            break;
-        total += handled;
-    }
-    return total;
+    return runPasses(passes, kAeAllEvents);
 }
 
 void icBnetServer::RunServer()

@@ -56,6 +56,25 @@ void ExitServer()
     prepareForShutdown();
 }
 
+int runPasses(int passes, int events)
+{
+    int total = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        const auto loop = serverState().loop;
+        const int handled = loop ? aeProcessEvents(loop.get(), events | kAeDontWait) : 0;
+        if (handled == 0)
+            break;
+        total += handled;
+    }
+    return total;
+}
+
+int processEventsWhileBlocked()
+{
+    constexpr int kPasses = 4;
+    return runPasses(kPasses, kAeFileEvents);
+}
+
 void serverCron()
 {
     finishShutdownSignal([] {

@@ -27,6 +27,10 @@ int InitTCPServer();
 /// Ends the loop and the listeners. The clients stay, because one of them may be in use.
 void ExitServer();
 
+/// Runs passes over those AeFlags without waiting, until one finds nothing to do. Returns the events handled.
+int runPasses(int passes, int events);
+/// Serves the sockets, and no timer, for a few passes in the middle of a long job. Returns the events handled.
+int processEventsWhileBlocked();
 /// The core's share of the engine's tick.
 void serverCron();
 void updateCachedTime();

@@ -2,6 +2,7 @@
 
 #include "net/AddressList.h"
 #include "net/EventLoop.h"
+#include "net/FrameBytes.h"
 #include "net/NetLog.h"
 
 #include <netinet/in.h>
@@ -138,15 +139,14 @@ int netLinkBufferReadOnly(SocketContext* socket, char* buffer, std::size_t size,
 
 int netLinkReaderGetReply(std::string* input, std::string* reply)
 {
-    constexpr std::size_t kPrefixSize = 2;
     reply->clear();
-    if (input->size() < kPrefixSize)
+    if (input->size() < kFramePrefixSize)
         return 0;
-    const std::size_t length = static_cast<unsigned char>((*input)[0]) << 8 | static_cast<unsigned char>((*input)[1]);
+    const std::size_t length = ReadHost_SHORT(*input, 0);
     if (length == 0)
         return -1;
-    if (input->size() >= kPrefixSize + length) {
-        reply->assign(*input, 0, kPrefixSize + length);
+    if (input->size() >= kFramePrefixSize + length) {
+        reply->assign(*input, 0, kFramePrefixSize + length);
         input->erase(0, reply->size());
     }
     return 0;

@@ -79,9 +79,9 @@ void CNetSystem::OnConnect()
     RequireNewestKaiGuan();
     controller().SetHallLoginStatus(HallStatus::Connected);
 
-    // The login scene starts the login itself.
+    // The login scene starts the login itself, and one that the player has asked for goes before the saved one.
     const SceneType scene = controller().GetSceneType();
-    if (scene == SceneType::Login)
+    if (scene == SceneType::Login || controller().isLoginWaiting())
         return;
     const LoginType type = savedLoginType();
     if (type == LoginType::Facebook && scene != SceneType::Room && isSocialLoginExpired())

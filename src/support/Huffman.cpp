@@ -41,16 +41,22 @@ void HuffCoder::Huff_SendSymbolPath(const HuffNode* node, std::vector<std::uint8
     Huff_putBit(node->parent->right == node, out, bit);
 }
 
+void HuffCoder::Huff_offsetTransmit(int symbol, std::vector<std::uint8_t>& out, std::size_t& bit) const
+{
+    if (const HuffNode* leaf = m_leaves.at(symbol))
+        Huff_SendSymbolPath(leaf, out, bit);
+}
+
 void HuffCoder::Huff_transmit(std::uint8_t byte, std::vector<std::uint8_t>& out, std::size_t& bit) const
 {
     if (m_leaves[byte])
-        return Huff_SendSymbolPath(m_leaves[byte], out, bit);
-    Huff_SendSymbolPath(m_leaves[kNotYetTransmitted], out, bit);
+        return Huff_offsetTransmit(byte, out, bit);
+    Huff_offsetTransmit(kNotYetTransmitted, out, bit);
     for (int shift = 7; shift >= 0; --shift)
         Huff_putBit(byte >> shift & 1, out, bit);
 }
 
-int HuffCoder::Huff_Receive(std::span<const std::uint8_t> in, std::size_t& bit) const
+int HuffCoder::Huff_offsetReceive(std::span<const std::uint8_t> in, std::size_t& bit) const
 {
     const HuffNode* node = m_root;
     while (node->symbol == kInternal) {
@@ -59,8 +65,13 @@ int HuffCoder::Huff_Receive(std::span<const std::uint8_t> in, std::size_t& bit) 
             return -1;
         node = turn ? node->right : node->left;
     }
-    if (node->symbol != kNotYetTransmitted)
-        return node->symbol;
+    return node->symbol;
+}
+
+int HuffCoder::Huff_Receive(std::span<const std::uint8_t> in, std::size_t& bit) const
+{
+    if (const int symbol = Huff_offsetReceive(in, bit); symbol != kNotYetTransmitted)
+        return symbol;
     if (bit + 8 > in.size() * 8)
         return -1;
     int byte = 0;

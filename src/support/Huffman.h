@@ -21,6 +21,9 @@ public:
     void Huff_transmit(std::uint8_t byte, std::vector<std::uint8_t>& out, std::size_t& bit) const;
     /// Reads one byte at a bit position, which moves on. Returns -1 when the code runs past the end.
     int Huff_Receive(std::span<const std::uint8_t> in, std::size_t& bit) const;
+    /// The same for the bare code of a symbol that has a leaf, which kNotYetTransmitted always has.
+    void Huff_offsetTransmit(int symbol, std::vector<std::uint8_t>& out, std::size_t& bit) const;
+    int Huff_offsetReceive(std::span<const std::uint8_t> in, std::size_t& bit) const;
     /// Counts a byte that has just been sent or received.
     void Huff_addRef(std::uint8_t byte);
 

@@ -2,7 +2,9 @@
 #include "app/Localized.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
+#include "table/scene/RoomConfig.h"
 #include "tests/app/GameFixture.h"
 
 namespace {
@@ -54,6 +56,18 @@ TEST_F(HallLoginTest, ALoginAskedForTooEarlyWaitsForTheHall)
 
     reachHall();
     acceptLogin();
+}
+
+TEST_F(HallLoginTest, ALoginAskedForWhileTheLinkIsDownGoesBeforeTheSavedOne)
+{
+    enterLobby();
+    CNetSystem::instance()->CloseHallConnection();
+    controller().LoginGameByType(LoginType::Phone);
+
+    reachHall();
+    acceptLogin(Command::PhoneLogin);
+    EXPECT_EQ(server().count(Command::GuestLogin), 0);
+    EXPECT_EQ(savedLoginType(), LoginType::Phone);
 }
 
 TEST_F(HallLoginTest, ALaunchWithoutAServerKeepsTrying)
@@ -119,6 +133,19 @@ TEST_F(HallLoginTest, AfterAKickNothingMovesUntilThePlayerLogsInAgain)
     controller().LoginGameByType(LoginType::Visitor);
     reachHall();
     acceptLogin();
+}
+
+TEST_F(HallLoginTest, AnInvitationIsTakenOnlyBeforeTheLogin)
+{
+    reachHall();
+    for (const char* link : {"?123?x", "abc?7", "-5", ""})
+        g_pGameEngine->EnterFriendRoomFromMagicWindows(link);
+    EXPECT_EQ(g_RoomConfig.m_magicRoomId, 123);
+
+    controller().LoginGameByType(LoginType::Visitor);
+    acceptLogin();
+    controller().EnterFriendRoomFromMagicWindowsInt(456);
+    EXPECT_EQ(g_RoomConfig.m_magicRoomId, 123);
 }
 
 TEST_F(HallLoginTest, ANetworkChangeReconnectsAndTheGameObjectDropsItsEchoes)

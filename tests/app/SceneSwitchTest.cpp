@@ -129,6 +129,21 @@ TEST_F(SceneSwitchTest, TheHallsHaveMusicAndTheTableHasNone)
     EXPECT_EQ(engine::audio::musicVolume(), 0.5f);
 }
 
+TEST_F(SceneSwitchTest, ATablePushedOverTheLobbyGivesTheSameLobbyBack)
+{
+    enterLobby();
+    const CSumScene* lobby = controller().GetSumHallScene();
+    controller().PushGameRoomScene();
+    step(3);
+    EXPECT_NE(controller().GetRoomScene(), nullptr);
+    EXPECT_EQ(findNode("BtnQuickStart"), nullptr);
+
+    controller().PopSumHallScene();
+    step(3);
+    EXPECT_EQ(controller().GetSumHallScene(), lobby);
+    EXPECT_NE(findNode("BtnQuickStart"), nullptr);
+}
+
 TEST_F(SceneSwitchTest, AShortAbsenceResumesTheTable)
 {
     ScriptedServer table;

@@ -1,3 +1,4 @@
+#include "net/FrameBytes.h"
 #include "net/List.h"
 #include "net/NetText.h"
 #include "net/SocketContext.h"
@@ -105,6 +106,18 @@ TEST(Anet, ConnectsAndSaysWhyItCannot)
     const FileDescriptor accepted(anetTcpAccept(error, listener.get(), ip, sizeof ip, &port));
     EXPECT_STREQ(ip, "127.0.0.1");
     EXPECT_EQ(port, portOf(client));
+}
+
+TEST(FrameBytes, AreBigEndianAndReadAsAllOnesPastTheEnd)
+{
+    const std::string bytes = WriteSdsPacketLen(WriteSdsPacket("", "ab"), 0x8001);
+    EXPECT_EQ(bytes, "\0\2ab\x80\1"s);
+    EXPECT_EQ(ReadHost_SHORT(bytes, 4), 0x8001);
+    EXPECT_EQ(ReadHost_SHORT(bytes, 5), 0xFFFF);
+    EXPECT_EQ(ReadHost_INT(bytes, 2), 0x61628001);
+    EXPECT_EQ(ReadHost_INT(bytes, 7), -1);
+    EXPECT_LT(ReadPacketLen(bytes.substr(4)), 0);
+    EXPECT_EQ(GetPacketLen(0x0D00), 13);
 }
 
 TEST(ReplyReader, TakesOneWholeFrameAtATime)

@@ -41,14 +41,6 @@ int icBnetHandler::CloseSocket() const
     return 1;
 }
 
-int icBnetHandler::GetID() const
-{
-    return m_client ? static_cast<int>(m_client->id) : 0;
-}
-int icBnetHandler::GetSocketFD() const
-{
-    return m_client ? m_client->socket.get() : 0;
-}
 std::string icBnetHandler::GetAddr() const
 {
     return m_client ? getClientPeerId(m_client) : "";

@@ -22,8 +22,11 @@ public:
     /// Closes after that time.
     void shutDown(int milliseconds) const { m_closeTimer.Start(milliseconds); }
 
-    int GetID() const;
-    int GetSocketFD() const;
+    /// Both outlast the connection.
+    void SetID(int id) { m_id = id; }
+    int GetID() const { return m_id; }
+    void SetSocketFD(int fd) { m_socketFd = fd; }
+    int GetSocketFD() const { return m_socketFd; }
     /// The peer's address and port; empty when the connection is gone.
     std::string GetAddr() const;
     void SetUserData(void* data) { m_userData = data; }
@@ -38,6 +41,8 @@ public:
 private:
     void SendHeartbeatToClient();
 
+    int m_id = 0;
+    int m_socketFd = 0;
     serverClient* m_client = nullptr;
     void* m_userData = nullptr;
     bool m_probeSent = false;

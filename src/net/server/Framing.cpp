@@ -1,5 +1,6 @@
 #include "net/server/Framing.h"
 
+#include "net/FrameBytes.h"
 #include "net/NetLog.h"
 #include "net/ServerCore.h"
 #include "net/ServerState.h"
@@ -15,16 +16,10 @@ namespace {
 using Kind = serverClient::Kind;
 
 constexpr std::size_t kReadSize = 32768;
-constexpr std::size_t kPrefixSize = 2;
 constexpr std::size_t kLoggedBytes = 64;
 constexpr std::string_view kPolicyRequest = "<policy-file-request/>";
 constexpr std::string_view kPolicy =
     "<cross-domain-policy><allow-access-from domain='*' to-ports='*' /></cross-domain-policy>";
-
-int ReadPacketLen(std::string_view bytes)
-{
-    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]));
-}
 
 Kind GetClientType(const serverClient& client)
 {
@@ -52,11 +47,11 @@ void detectKind(serverClient* client)
 void handleInputBufferBnet_Binary(serverClient* client)
 {
     std::string_view rest = client->query;
-    while (rest.size() >= kPrefixSize && !client->closeAfterReply && !client->queuedForClosing) {
+    while (rest.size() >= kFramePrefixSize && !client->closeAfterReply && !client->queuedForClosing) {
         const int length = ReadPacketLen(rest);
         if (length < 0)
             return freeClientAsync(client);
-        const std::size_t frameSize = kPrefixSize + length;
+        const std::size_t frameSize = kFramePrefixSize + length;
         if (rest.size() < frameSize)
             break;
         // An empty frame only shows that the peer is alive.
@@ -76,41 +71,53 @@ void handleInputBufferBnet_Http(serverClient* client)
 
 void processInputBufferBnet(serverClient* client)
 {
-    if (client->kind == Kind::Unknown && client->query.size() >= kPrefixSize)
+    if (client->kind == Kind::Unknown && client->query.size() >= kFramePrefixSize)
         detectKind(client);
     if (client->kind == Kind::Unknown || client->queuedForClosing)
         return;
     client->kind == Kind::Binary ? handleInputBufferBnet_Binary(client) : handleInputBufferBnet_Http(client);
 }
 
-} // namespace
-
-void readQueryFromClientBnet(aeEventLoop*, int fd, void* data, int)
+/// Appends one read to the client's input. False when there is nothing new, and then the client may be gone.
+bool receive(serverClient* client)
 {
-    auto* client = static_cast<serverClient*>(data);
     char buffer[kReadSize];
-    const ssize_t count = read(fd, buffer, sizeof buffer);
+    const ssize_t count = read(client->socket.get(), buffer, sizeof buffer);
     if (count < 0 && (errno == EAGAIN || errno == EINTR))
-        return;
+        return false;
     if (count <= 0) {
         if (count < 0)
             netLog(kNetVerbose, "Reading from client: %s", std::strerror(errno));
         else
             netLog(kNetVerbose, "Client closed connection");
-        return freeClient(client);
+        freeClient(client);
+        return false;
     }
     // Input is still taken off a closing socket, or the close would reset it and cut off the reply.
     if (client->queuedForClosing)
-        return;
+        return false;
 
     client->query.append(buffer, count);
     client->queryPeak = std::max(client->queryPeak, client->query.size());
     client->lastInteraction = serverState().unixTime;
-    if (client->query.size() > serverState().config.queryBufferLimit) {
-        netLog(kNetWarning, "Closing client that reached max query buffer length: %s (qbuf initial bytes: %s)",
-               catClientInfoString("", client).c_str(),
-               fmt::format("{:?}", client->query.substr(0, kLoggedBytes)).c_str());
-        return freeClient(client);
-    }
-    processInputBufferBnet(client);
+    if (client->query.size() <= serverState().config.queryBufferLimit)
+        return true;
+    netLog(kNetWarning, "Closing client that reached max query buffer length: %s (qbuf initial bytes: %s)",
+           catClientInfoString("", client).c_str(), fmt::format("{:?}", client->query.substr(0, kLoggedBytes)).c_str());
+    freeClient(client);
+    return false;
+}
+
+} // namespace
+
+void readQueryFromClientBnet(aeEventLoop*, int, void* data, int)
+{
+    auto* client = static_cast<serverClient*>(data);
+    if (receive(client))
+        processInputBufferBnet(client);
+}
+
+void readQueryFromClient(aeEventLoop*, int, void* data, int)
+{
+    receive(static_cast<serverClient*>(data));
 }

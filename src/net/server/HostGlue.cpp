@@ -50,6 +50,8 @@ void attachHandler(serverClient* client, std::shared_ptr<icBnetHandler> handler)
         client->handler->SetContext(nullptr);
     client->handler = std::move(handler);
     if (client->handler) {
+        client->handler->SetID(static_cast<int>(client->id));
+        client->handler->SetSocketFD(client->socket.get());
         client->handler->SetContext(client);
         client->handler->StartIdleTimer();
     }

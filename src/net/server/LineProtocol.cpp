@@ -2,6 +2,7 @@
 
 #include "net/NetLog.h"
 #include "net/server/ServerClient.h"
+#include "support/Str.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +18,19 @@ void addLine(serverClient* client, std::string_view prefix, std::string_view tex
     std::string line = fmt::format("{}{}", prefix, text);
     std::ranges::replace_if(
         line, [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    addReplyStringBnet(client, line + "\r\n");
+    addReply(client, line + "\r\n");
+}
+
+void addReplyLongLongWithPrefix(serverClient* client, long long number, std::string_view prefix)
+{
+    addLine(client, prefix, std::to_string(number));
+}
+
+[[gnu::format(printf, 1, 0)]] icStr formatted(const char* format, va_list arguments)
+{
+    icStr text;
+    vsprintf(text, format, arguments);
+    return text;
 }
 
 std::nullopt_t setProtocolErrorFromClient(serverClient* client, std::string_view reason)
@@ -72,17 +85,37 @@ void addReplyStatus(serverClient* client, std::string_view text)
 {
     addLine(client, "+", text);
 }
+void addReplyErrorFormat(serverClient* client, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    addReplyError(client, formatted(format, arguments).c_str());
+    va_end(arguments);
+}
+void addReplyStatusFormat(serverClient* client, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    addReplyStatus(client, formatted(format, arguments).c_str());
+    va_end(arguments);
+}
 void addReplyLongLong(serverClient* client, long long number)
 {
-    addLine(client, ":", std::to_string(number));
+    addReplyLongLongWithPrefix(client, number, ":");
 }
 void addReplyMultiBulkLen(serverClient* client, long long count)
 {
-    addLine(client, "*", std::to_string(count));
+    addReplyLongLongWithPrefix(client, count, "*");
+}
+void addReplyBulkLen(serverClient* client, std::string_view bytes)
+{
+    addReplyLongLongWithPrefix(client, std::ssize(bytes), "$");
 }
 void addReplyBulk(serverClient* client, std::string_view bytes)
 {
-    addReplyStringBnet(client, fmt::format("${}\r\n{}\r\n", bytes.size(), bytes));
+    addReplyBulkLen(client, bytes);
+    addReply(client, bytes);
+    addReply(client, "\r\n");
 }
 void addReplyBulkCString(serverClient* client, const char* text)
 {

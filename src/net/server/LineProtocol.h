@@ -17,10 +17,14 @@ std::optional<std::vector<std::string>> processInlineBuffer(serverClient* client
 /// Line breaks in the text become blanks.
 void addReplyError(serverClient* client, std::string_view text);
 void addReplyStatus(serverClient* client, std::string_view text);
+[[gnu::format(printf, 2, 3)]] void addReplyErrorFormat(serverClient* client, const char* format, ...);
+[[gnu::format(printf, 2, 3)]] void addReplyStatusFormat(serverClient* client, const char* format, ...);
 void addReplyLongLong(serverClient* client, long long number);
 
 /// A bulk is a line with the length, and then any bytes.
 void addReplyBulk(serverClient* client, std::string_view bytes);
+/// The first line alone.
+void addReplyBulkLen(serverClient* client, std::string_view bytes);
 /// Null is sent as the length -1.
 void addReplyBulkCString(serverClient* client, const char* text);
 void addReplyBulkLongLong(serverClient* client, long long number);

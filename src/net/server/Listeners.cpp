@@ -5,6 +5,8 @@
 #include "net/ServerState.h"
 #include "net/server/ServerClient.h"
 
+#include <sys/socket.h>
+
 #include <cstring>
 
 namespace {
@@ -12,18 +14,29 @@ namespace {
 /// Keeps the loop responsive under a burst of connections.
 constexpr int kMaxAcceptsPerEvent = 1000;
 
-void acceptClientCommon(int fd, bool isUnix)
+/// How the connections of a listener are served.
+struct Service {
+    serverClient* (*create)(FileDescriptor socket, bool isUnix);
+    /// What a peer is told when there is no room for it.
+    std::string_view refusal;
+};
+
+constexpr Service kDetected{createClientBnet, ""};
+constexpr Service kLines{createClient, "-ERR max number of clients reached\r\n"};
+
+void acceptClientCommon(int fd, bool isUnix, const Service& service)
 {
-    serverClient* client = createClientBnet(FileDescriptor(fd), isUnix);
+    serverClient* client = service.create(FileDescriptor(fd), isUnix);
     if (!client) {
         netLog(kNetWarning, "Error registering fd event for the new client: %s (fd=%d)", std::strerror(errno), fd);
     } else if (std::ssize(serverClients()) > serverState().config.maxClients) {
         netLog(kNetWarning, "Max number of clients reached");
+        send(fd, service.refusal.data(), service.refusal.size(), MSG_NOSIGNAL);
         freeClient(client);
     }
 }
 
-void acceptClients(int listener, bool isUnix)
+void acceptClients(int listener, bool isUnix, const Service& service)
 {
     char error[kAnetErrorSize], ip[kAnetAddressSize];
     int port = 0;
@@ -38,17 +51,17 @@ void acceptClients(int listener, bool isUnix)
             netLog(kNetVerbose, "Accepted connection to %s", serverState().config.unixSocketPath.c_str());
         else
             netLog(kNetVerbose, "Accepted %s:%d", ip, port);
-        acceptClientCommon(fd, isUnix);
+        acceptClientCommon(fd, isUnix, service);
     }
 }
 
 void acceptTcpHandlerBnet(aeEventLoop*, int listener, void*, int)
 {
-    acceptClients(listener, false);
+    acceptClients(listener, false, kDetected);
 }
 void acceptUnixHandlerBnet(aeEventLoop*, int listener, void*, int)
 {
-    acceptClients(listener, true);
+    acceptClients(listener, true, kDetected);
 }
 
 bool keepListener(char* error, int fd, aeFileProc acceptHandler)
@@ -126,4 +139,13 @@ void closeListeningSockets(bool unlinkUnixSocket)
     for (const FileDescriptor& listener : state.listeners)
         unwatchSocket(listener.get(), kAeReadable);
     state.listeners.clear();
+}
+
+void acceptTcpHandler(aeEventLoop*, int listener, void*, int)
+{
+    acceptClients(listener, false, kLines);
+}
+void acceptUnixHandler(aeEventLoop*, int listener, void*, int)
+{
+    acceptClients(listener, true, kLines);
 }

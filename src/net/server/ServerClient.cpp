@@ -5,6 +5,7 @@
 #include "net/ServerCore.h"
 #include "net/ServerState.h"
 #include "net/server/Framing.h"
+#include "support/StringUtil.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr std::int64_t kClosingPatienceSeconds = 30;
+constexpr const char* kClientTypeName = "normal";
 constexpr std::size_t kChunkOverhead = 32;
 constexpr std::size_t kMinClientsPerTick = 5;
 
@@ -41,6 +43,29 @@ std::string flagsOf(const serverClient& client)
     return flags.empty() ? "N" : flags;
 }
 
+serverClient* addClient(FileDescriptor socket, bool isUnix, aeFileProc onReadable)
+{
+    ServerState& state = serverState();
+    const int fd = socket.get();
+    anetNonBlock(nullptr, fd);
+    anetEnableTcpNoDelay(nullptr, fd);
+    if (state.config.keepAliveSeconds != 0)
+        anetKeepAlive(nullptr, fd, state.config.keepAliveSeconds);
+
+    serverClient& client = serverClients().emplace_back();
+    if (!watchSocket(fd, kAeReadable, onReadable, &client)) {
+        serverClients().pop_back();
+        return nullptr;
+    }
+    client.id = ++state.lastClientId;
+    client.socket = std::move(socket);
+    client.isUnix = isUnix;
+    client.createdAt = client.lastInteraction = state.unixTime;
+    netLog(kNetDebug, "DEBUG: connected : fd: %d\n", fd);
+    netLog(kNetDebug, "client info : %s\n", catClientInfoString("", &client).c_str());
+    return &client;
+}
+
 } // namespace
 
 std::list<serverClient>& serverClients()
@@ -64,25 +89,12 @@ void unwatchSocket(int fd, int mask)
 
 serverClient* createClientBnet(FileDescriptor socket, bool isUnix)
 {
-    ServerState& state = serverState();
-    const int fd = socket.get();
-    anetNonBlock(nullptr, fd);
-    anetEnableTcpNoDelay(nullptr, fd);
-    if (state.config.keepAliveSeconds != 0)
-        anetKeepAlive(nullptr, fd, state.config.keepAliveSeconds);
+    return addClient(std::move(socket), isUnix, readQueryFromClientBnet);
+}
 
-    serverClient& client = serverClients().emplace_back();
-    if (!watchSocket(fd, kAeReadable, readQueryFromClientBnet, &client)) {
-        serverClients().pop_back();
-        return nullptr;
-    }
-    client.id = ++state.lastClientId;
-    client.socket = std::move(socket);
-    client.isUnix = isUnix;
-    client.createdAt = client.lastInteraction = state.unixTime;
-    netLog(kNetDebug, "DEBUG: connected : fd: %d\n", fd);
-    netLog(kNetDebug, "client info : %s\n", catClientInfoString("", &client).c_str());
-    return &client;
+serverClient* createClient(FileDescriptor socket, bool isUnix)
+{
+    return addClient(std::move(socket), isUnix, readQueryFromClient);
 }
 
 void freeClient(serverClient* client)
@@ -114,6 +126,12 @@ void freeClientsInAsyncFreeQueueBnet()
         if (!client->hasOutput() || idleSeconds(*client) > kClosingPatienceSeconds)
             freeClient(client);
     }
+}
+
+void freeClientsInAsyncFreeQueue()
+{
+    while (!serverState().clientsToClose.empty())
+        freeClient(serverState().clientsToClose.front());
 }
 
 void clientsCron()
@@ -176,4 +194,14 @@ void getClientsMaxBuffers(std::size_t* longestReplyList, std::size_t* biggestQue
         *longestReplyList = std::max(*longestReplyList, client.replyList.size());
         *biggestQuery = std::max(*biggestQuery, client.query.size());
     }
+}
+
+int getClientTypeByName(std::string_view name)
+{
+    return StringUtil::lower(name) == kClientTypeName ? kClientTypeNormal : -1;
+}
+
+const char* getClientTypeName(int type)
+{
+    return type == kClientTypeNormal ? kClientTypeName : nullptr;
 }

@@ -51,6 +51,8 @@ std::list<serverClient>& serverClients();
 
 /// Takes over the socket and starts reading from it. Null, with the socket closed, when the loop refuses it.
 serverClient* createClientBnet(FileDescriptor socket, bool isUnix);
+/// The same for a line client, whose kind is never detected and whose input is left to the host.
+serverClient* createClient(FileDescriptor socket, bool isUnix);
 /// Tells the host and releases the record at once.
 void freeClient(serverClient* client);
 void freeAllClients();
@@ -58,6 +60,8 @@ void freeAllClients();
 void freeClientAsync(serverClient* client);
 /// The tick's part of that. A peer that takes nothing for half a minute loses the rest, and holds up no other.
 void freeClientsInAsyncFreeQueueBnet();
+/// Releases the queued records now, whatever output they hold.
+void freeClientsInAsyncFreeQueue();
 /// Gives back the unused memory of a few clients' input buffers.
 void clientsCron();
 
@@ -73,7 +77,20 @@ std::string getAllClientsInfoString();
 std::size_t getClientOutputBufferMemoryUsage(const serverClient* client);
 void getClientsMaxBuffers(std::size_t* longestReplyList, std::size_t* biggestQuery);
 
+/// Clients come in classes, of which there is one. An unknown name gives -1, an unknown class null.
+inline constexpr int kClientTypeNormal = 0;
+constexpr int getClientType(const serverClient*)
+{
+    return kClientTypeNormal;
+}
+int getClientTypeByName(std::string_view name);
+const char* getClientTypeName(int type);
+
 /// Queues a copy of the bytes for sending.
 void addReplyStringBnet(serverClient* client, std::string_view bytes);
+/// The same for many small pieces, which share the chunks of the list.
+void addReply(serverClient* client, std::string_view bytes);
+/// Replaces the output that one client has waiting by a copy of another's.
+void copyClientOutputBuffer(serverClient* destination, const serverClient* source);
 /// Makes sure that output will be written. Returns -1, and queues the client for closing, when it cannot be.
 int prepareClientToWriteBnet(serverClient* client);

@@ -5,6 +5,7 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -73,4 +74,26 @@ void addReplyStringBnet(serverClient* client, std::string_view bytes)
         client->replyBufferSize += bytes.copy(client->replyBuffer.data() + client->replyBufferSize, bytes.size());
     else
         client->replyList.emplace_back(bytes);
+}
+
+void addReply(serverClient* client, std::string_view bytes)
+{
+    // An empty chunk holds the place of a count, and is overwritten later.
+    std::list<std::string>& chunks = client->replyList;
+    const bool joins = !chunks.empty() && !chunks.back().empty() &&
+                       chunks.back().size() + bytes.size() <= serverClient::kReplyBufferSize;
+    if (joins && !client->closeAfterReply)
+        chunks.back() += bytes;
+    else
+        addReplyStringBnet(client, bytes);
+}
+
+void copyClientOutputBuffer(serverClient* destination, const serverClient* source)
+{
+    if (destination == source || prepareClientToWriteBnet(destination) != 0)
+        return;
+    destination->replyBufferSize = source->replyBufferSize;
+    std::copy_n(source->replyBuffer.begin(), source->replyBufferSize, destination->replyBuffer.begin());
+    destination->replyList = source->replyList;
+    destination->sentLength = 0;
 }

@@ -99,7 +99,7 @@ void InitExpressionAnim()
     addExpression(250, g_expression_250_pin, 4, 650, 4);
 }
 
-void initFrameTables()
+void InitPinMap()
 {
     for (const auto build :
          {InitTexMap,          InitCommonCardPin,   InitPinePokerPin,     InitHandlCardPin,      InitHandrCardPin,

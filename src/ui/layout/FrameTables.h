@@ -97,7 +97,7 @@ void InitProps6Pin();
 void InitExpressionAnim();
 
 /// Runs all of the builders above.
-void initFrameTables();
+void InitPinMap();
 
 /// A table's frame with its image loaded; an empty frame, reported as missing, when the table lacks the name.
 engine::SpriteFrame tableFrame(FrameTable& table, const std::string& name);

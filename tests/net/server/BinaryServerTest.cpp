@@ -1,4 +1,4 @@
-#include "net/server/LineProtocol.h"
+#include "net/ServerState.h"
 #include "tests/net/server/HostFixture.h"
 
 #include <filesystem>
@@ -87,20 +87,11 @@ TEST_F(BinaryServer, RefusesClientsBeyondTheMaximum)
     EXPECT_EQ(receive(first, 15), packetBytes(1));
 }
 
-TEST_F(BinaryServer, SpeaksTheLineProtocol)
+TEST_F(BinaryServer, DropsAPeerWhoseInputOutgrowsTheLimit)
 {
-    const FileDescriptor peer = connectAndSend("set 'a b' c\r\nget \"open\n");
-    ASSERT_TRUE(pumpUntil([&] { return !engine.events.empty(); }));
-    serverClient* client = &serverClients().front();
-    EXPECT_THAT(processInlineBuffer(client).value(), ElementsAre("set", "a b", "c"));
-    addReplyStatus(client, "OK");
-    std::string* count = addDeferredMultiBulkLength(client);
-    addReplyDouble(client, 1.5);
-    addReplyBulkCString(client, nullptr);
-    setDeferredMultiBulkLength(count, 2);
-    EXPECT_FALSE(processInlineBuffer(client));
-    addReplyLongLong(client, 1);
-    EXPECT_EQ(receive(peer), "+OK\r\n*2\r\n$3\r\n1.5\r\n$-1\r\n-ERR Protocol error: unbalanced quotes in request\r\n");
+    serverState().config.queryBufferLimit = 100;
+    const std::string packet = packetBytes(1, std::string(200, 'x'));
+    EXPECT_EQ(receiveUntilClosed(connectAndSend(packet.substr(0, 101))), "");
 }
 
 using Listening = NetFixture<TestHost>;

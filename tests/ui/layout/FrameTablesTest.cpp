@@ -18,7 +18,7 @@ protected:
         engine::files::setResourceRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
         engine::files::addSearchPath("res_texas/Assert");
         engine::files::addSearchPath("res_texas/Assert/UI/UISmall");
-        initFrameTables();
+        InitPinMap();
     }
 };
 
