@@ -7,7 +7,7 @@ export const bundledFaces = {
   'Fonts/Regular.otf': inter('Medium'),
   'Fonts/Bold.otf': inter('Bold'),
   'Fonts/Chinese.ttc': '/usr/share/fonts/truetype/wqy/wqy-microhei.ttc',
-  'Fonts/Thai.otf': '/usr/share/fonts/opentype/tlwg/Loma.otf',
+  'Fonts/Thai.otf': '/usr/share/fonts/opentype/tlwg/Loma-Bold.otf',
 };
 
 /** The faces that an SVG document needs; loading them is a good part of the cost of a small picture. */

@@ -43,6 +43,10 @@ export function popup(width, height, { titled = true, body = '' } = {}) {
   return sliced(width, height, TITLE_BAR + 2, frame + body);
 }
 
+/** With nothing dimmed beneath it, a popup needs a bright edge to stand out. For an `image` node of any size. */
+export const edgedPopup = (options) =>
+  popup(200, 200, { ...options, body: box(170, 170, 23, 'none', stroke(colors.amount, 2, 0.75)) });
+
 /** A button in a theme gradient, with its `pressed` picture; 'grey' is the disabled look, 'slate' the quiet one. */
 export function button(width, height, color = 'gold', { radius = 16, body = '' } = {}) {
   const [w, h] = [width - 2 * MARGIN, height - 2 * MARGIN];

@@ -7,7 +7,7 @@ export default {
     it: 'Nessuna connessione. Controlla la rete.',
     vn: 'Mất kết nối. Vui lòng kiểm tra mạng.',
     th: 'เชื่อมต่อไม่ได้ โปรดตรวจสอบเครือข่าย',
-    in: 'Tidak ada koneksi. Periksa jaringan Anda.',
+    in: 'Tidak ada koneksi. Periksa jaringanmu.',
   },
   str_upload_failed: {
     en: 'Your photo could not be uploaded',
@@ -19,13 +19,13 @@ export default {
     in: 'Foto gagal diunggah',
   },
   str_upload_success: {
-    en: 'Your photo has been uploaded.',
+    en: 'Your photo has been uploaded',
     zh: '头像上传成功',
     zw: '頭像上傳成功',
-    it: 'La tua foto è stata caricata.',
-    vn: 'Đã tải ảnh của bạn lên.',
+    it: 'La tua foto è stata caricata',
+    vn: 'Đã tải ảnh của bạn lên',
     th: 'อัปโหลดรูปของคุณแล้ว',
-    in: 'Foto Anda berhasil diunggah.',
+    in: 'Fotomu berhasil diunggah',
   },
 
   str_texas_circle_area_global: {

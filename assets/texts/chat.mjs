@@ -36,7 +36,7 @@ export default {
     zh: '坐下后才能使用道具和表情',
     zw: '坐下後才能使用道具和表情',
     it: 'Siediti per usare oggetti ed emoticon',
-    vn: 'Hãy ngồi vào bàn để dùng đạo cụ và biểu cảm',
+    vn: 'Hãy ngồi vào bàn để dùng vật phẩm và biểu cảm',
     th: 'นั่งที่โต๊ะก่อน จึงจะใช้ไอเทมและอีโมจิได้',
     in: 'Duduklah untuk memakai item dan ekspresi',
   },
@@ -56,7 +56,7 @@ export default {
     it: 'Non hai abbastanza fiche per la mancia',
     vn: 'Bạn không đủ chip để boa',
     th: 'ชิปของคุณไม่พอให้ทิป',
-    in: 'Chip Anda tidak cukup untuk memberi tip',
+    in: 'Chipmu tidak cukup untuk memberi tip',
   },
   str_room_task_board_chips: text('chips', '筹码', '籌碼', 'fiche', 'chip', 'ชิป', 'chip'),
   str_room_baoxiang_reward_tip: {
@@ -66,6 +66,6 @@ export default {
     it: 'Hai trovato %s nel forziere!',
     vn: 'Bạn nhận được %s từ rương báu!',
     th: 'คุณได้รับ %s จากหีบสมบัติ!',
-    in: 'Anda mendapat %s dari peti harta!',
+    in: 'Kamu mendapat %s dari peti harta!',
   },
 };

@@ -19,7 +19,7 @@ export default {
     it: 'Se esci ora, abbandoni la mano in corso. Vuoi lasciare il tavolo?',
     vn: 'Nếu rời bàn bây giờ, bạn sẽ bỏ ván bài đang chơi. Bạn có muốn rời bàn không?',
     th: 'หากออกตอนนี้ จะถือว่าหมอบไพ่ในตาที่กำลังเล่น ต้องการออกจากโต๊ะหรือไม่',
-    in: 'Jika keluar sekarang, kartu yang sedang dimainkan akan di-fold. Tinggalkan meja?',
+    in: 'Jika keluar sekarang, kartu yang sedang dimainkan akan ditutup. Tinggalkan meja?',
   },
   str_subdialog_cancle: { en: 'Cancel', zh: '取消', zw: '取消', it: 'Annulla', vn: 'Hủy', th: 'ยกเลิก', in: 'Batal' },
   str_subdialog_sure: { en: 'Leave', zh: '离开', zw: '離開', it: 'Esci', vn: 'Rời bàn', th: 'ออก', in: 'Keluar' },

@@ -23,7 +23,7 @@ export default {
     zh: '兑换',
     zw: '兌換',
     it: 'Cambia',
-    vn: 'Quy đổi',
+    vn: 'Đổi',
     th: 'แลก',
     in: 'Tukar',
   },

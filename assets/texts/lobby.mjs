@@ -18,7 +18,7 @@ export default {
     it: 'Online',
     vn: 'Trực tuyến',
     th: 'ออนไลน์',
-    in: 'Daring',
+    in: 'Online',
   },
   str_point_semicolon: {
     en: ':',
@@ -108,7 +108,7 @@ export default {
     it: 'Opzioni',
     vn: 'Cài đặt',
     th: 'ตั้งค่า',
-    in: 'Setelan',
+    in: 'Pengaturan',
   },
   str_lobby_slots: {
     en: 'Slots',
@@ -260,7 +260,7 @@ export default {
     en: 'Welcome to Velmora!',
     zh: '你好，欢迎来到 Velmora！',
     zw: '你好，歡迎來到 Velmora！',
-    it: 'Benvenuto a Velmora!',
+    it: 'Eccoti a Velmora!',
     vn: 'Chào mừng đến Velmora!',
     th: 'ยินดีต้อนรับสู่ Velmora ค่ะ',
     in: 'Selamat datang di Velmora!',

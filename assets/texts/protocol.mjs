@@ -2,7 +2,7 @@
 export default {
   // Login and account
   str_login_success_visitor: {
-    en: 'Logged in as a visitor',
+    en: 'Logged in as a guest',
     zh: '游客登录成功',
     zw: '遊客登入成功',
     it: 'Accesso come ospite effettuato',
@@ -29,7 +29,7 @@ export default {
     in: 'Berhasil masuk dengan WeChat',
   },
   str_login_visitor_name: {
-    en: 'Visitor',
+    en: 'Guest',
     zh: '游客',
     zw: '遊客',
     it: 'Ospite',
@@ -39,12 +39,12 @@ export default {
   },
   str_account_login_other_place: {
     en: 'Your account has logged in on another device',
-    zh: '您的账号已在其他设备登录',
-    zw: '您的帳號已在其他裝置登入',
+    zh: '你的账号已在其他设备登录',
+    zw: '你的帳號已在其他裝置登入',
     it: 'Il tuo account è in uso su un altro dispositivo',
     vn: 'Tài khoản của bạn đã đăng nhập trên thiết bị khác',
     th: 'บัญชีของคุณเข้าสู่ระบบจากอุปกรณ์อื่น',
-    in: 'Akun Anda masuk di perangkat lain',
+    in: 'Akunmu masuk di perangkat lain',
   },
   str_account_regist_success: {
     en: 'Your account has been saved',
@@ -53,7 +53,7 @@ export default {
     it: 'Account salvato',
     vn: 'Đã lưu tài khoản của bạn',
     th: 'บันทึกบัญชีของคุณแล้ว',
-    in: 'Akun Anda telah disimpan',
+    in: 'Akunmu telah disimpan',
   },
   str_account_regist_failed: {
     en: 'That did not work. Check the number and the code',
@@ -122,12 +122,12 @@ export default {
   },
   str_room_cannot_seat: {
     en: 'You cannot sit at this table',
-    zh: '您无法在此牌桌入座',
-    zw: '您無法在此牌桌入座',
+    zh: '你无法在此牌桌入座',
+    zw: '你無法在此牌桌入座',
     it: 'Non puoi sederti a questo tavolo',
     vn: 'Bạn không thể ngồi ở bàn này',
     th: 'คุณนั่งโต๊ะนี้ไม่ได้',
-    in: 'Anda tidak dapat duduk di meja ini',
+    in: 'Kamu tidak dapat duduk di meja ini',
   },
   str_room_money_less2: {
     en: 'Your balance is too low for these stakes',
@@ -136,7 +136,7 @@ export default {
     it: 'Saldo troppo basso per questa posta',
     vn: 'Số dư của bạn quá thấp cho mức cược này',
     th: 'ยอดคงเหลือไม่พอสำหรับเดิมพันระดับนี้',
-    in: 'Saldo Anda terlalu rendah untuk taruhan ini',
+    in: 'Saldomu terlalu rendah untuk taruhan ini',
   },
   str_room_sit_failed_message2: {
     en: 'That seat is taken',
@@ -154,16 +154,16 @@ export default {
     it: 'Non hai abbastanza per il buy-in',
     vn: 'Bạn không đủ số dư để mua vào',
     th: 'ยอดคงเหลือไม่พอสำหรับซื้อเข้า',
-    in: 'Saldo Anda tidak cukup untuk buy-in',
+    in: 'Saldomu tidak cukup untuk buy-in',
   },
   str_room_sit_failed_message4: {
     en: 'You are already seated',
-    zh: '您已入座',
-    zw: '您已入座',
+    zh: '你已入座',
+    zw: '你已入座',
     it: 'Sei già al tavolo',
     vn: 'Bạn đã ngồi vào bàn rồi',
     th: 'คุณนั่งอยู่แล้ว',
-    in: 'Anda sudah duduk',
+    in: 'Kamu sudah duduk',
   },
   str_room_sit_failed_message5: {
     en: 'That buy-in is outside the table’s limits',
@@ -207,7 +207,7 @@ export default {
     en: 'Diamonds exchanged',
     zh: '钻石兑换成功',
     zw: '鑽石兌換成功',
-    it: 'Diamanti convertiti',
+    it: 'Diamanti cambiati',
     vn: 'Đã đổi kim cương',
     th: 'แลกเพชรสำเร็จ',
     in: 'Berlian berhasil ditukar',
@@ -216,7 +216,7 @@ export default {
     en: 'The diamonds could not be exchanged',
     zh: '钻石兑换失败',
     zw: '鑽石兌換失敗',
-    it: 'Impossibile convertire i diamanti',
+    it: 'Impossibile cambiare i diamanti',
     vn: 'Không đổi được kim cương',
     th: 'แลกเพชรไม่สำเร็จ',
     in: 'Berlian tidak dapat ditukar',

@@ -4,7 +4,7 @@ export default {
     en: 'Chips',
     zh: '筹码',
     zw: '籌碼',
-    it: 'Fiches',
+    it: 'Fiche',
     vn: 'Chip',
     th: 'ชิป',
     in: 'Chip',
@@ -47,8 +47,8 @@ export default {
   },
   str_store_texas_buyrecord_notip: {
     en: 'You have not bought anything yet',
-    zh: '您还没有购买记录',
-    zw: '您還沒有購買紀錄',
+    zh: '你还没有购买记录',
+    zw: '你還沒有購買紀錄',
     it: 'Non hai ancora acquistato nulla',
     vn: 'Bạn chưa mua gì',
     th: 'คุณยังไม่เคยซื้อสินค้า',
@@ -78,7 +78,7 @@ export default {
     zw: '透過簡訊支付%s，購買%s禮包？',
     it: 'Pagare %s via SMS per il pacchetto da %s?',
     vn: 'Trả %s qua SMS để mua gói %s?',
-    th: 'ชำระ %s ทาง SMS เพื่อซื้อแพ็ก %s หรือไม่',
+    th: 'ชำระ %s ทาง SMS\nเพื่อซื้อแพ็ก %s หรือไม่',
     in: 'Bayar %s lewat SMS untuk paket %s?',
   },
   str_shop_top_up: {

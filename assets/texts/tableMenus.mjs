@@ -16,7 +16,7 @@ export default {
     it: 'Il tuo saldo',
     vn: 'Số dư của bạn',
     th: 'ยอดคงเหลือของคุณ',
-    in: 'Saldo kamu',
+    in: 'Saldomu',
   },
   str_room_min: {
     en: 'Min',
@@ -51,7 +51,7 @@ export default {
     zw: '每局結束後自動補滿至最大買入',
     it: 'Ricarica al massimo dopo ogni mano',
     vn: 'Tự nạp đến mức tối đa sau mỗi ván',
-    th: 'เติมชิปให้เต็มหลังจบทุกมือ',
+    th: 'เติมชิปให้เต็มหลังจบทุกตา',
     in: 'Isi hingga maksimum setelah tiap ronde',
   },
   str_room_buy_and_sit: {
@@ -69,7 +69,7 @@ export default {
     zw: '本局結束後將買入 %d',
     it: 'Buy-in di %d alla fine di questa mano',
     vn: 'Bạn sẽ mua vào %d khi ván này kết thúc',
-    th: 'จะซื้อชิป %d เมื่อจบมือนี้',
+    th: 'จะซื้อชิป %d เมื่อจบตานี้',
     in: 'Buy-in %d setelah ronde ini selesai',
   },
   str_can_not_add_more_times: {
@@ -88,7 +88,7 @@ export default {
     it: 'Lascia il tavolo',
     vn: 'Rời bàn',
     th: 'ออกจากโต๊ะ',
-    in: 'Keluar meja',
+    in: 'Tinggalkan meja',
   },
   str_room_stand: {
     en: 'Stand up',
@@ -113,7 +113,7 @@ export default {
     zh: '牌型大小',
     zw: '牌型大小',
     it: 'Valore delle mani',
-    vn: 'Thứ tự các tay bài',
+    vn: 'Thứ tự bài',
     th: 'ลำดับไพ่',
     in: 'Urutan kartu',
   },

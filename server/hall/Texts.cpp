@@ -26,7 +26,7 @@ constexpr std::string_view kTexts[][kLanguageCount] = {
      "• Meja lebih lancar|• Mulai lebih cepat|• Perbaikan kecil"},
     {"新手礼包", "新手禮包", "Starter pack", "Pacchetto base", "Gói khởi đầu", "แพ็กเริ่มต้น", "Paket pemula"},
     {"多送 {}%", "多送 {}%", "{}% more", "{}% in più", "Thêm {}%", "เพิ่ม {}%", "Ekstra {}%"},
-    {"{} 筹码", "{} 籌碼", "{} chips", "{} fiches", "{} chip", "{} ชิป", "{} chip"},
+    {"{} 筹码", "{} 籌碼", "{} chips", "{} fiche", "{} chip", "{} ชิป", "{} chip"},
     {"{} 钻石", "{} 鑽石", "{} diamonds", "{} diamanti", "{} kim cương", "{} เพชร", "{} berlian"},
     {"支付 {}", "支付 {}", "Pay {}", "Paga {}", "Thanh toán {}", "ชำระ {}", "Bayar {}"},
     {"感谢购买！", "感謝購買！", "Thank you!", "Grazie!", "Cảm ơn bạn!", "ขอบคุณ!", "Terima kasih!"},

@@ -1,3 +1,5 @@
+#include "engine/text/Label.h"
+#include "tests/driver/Legibility.h"
 #include "tests/driver/NodeQuery.h"
 #include "tests/driver/Script.h"
 #include "tests/engine/EngineFixture.h"
@@ -6,6 +8,7 @@
 
 using namespace driver;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -53,4 +56,24 @@ TEST_F(Driver, SelectsOnlyWhatIsShownAndPrefersTheTopmost)
     EXPECT_EQ(findNode("List/Ok"), first);
     for (const char* selector : {"Ok[0]", "Ok[3]", "Hidden/Ok", "Popup/Row", "~Ok"})
         EXPECT_EQ(findNode(selector), nullptr) << selector;
+}
+
+TEST_F(Driver, FindsLabelsThatAreTooSmallOrCutOff)
+{
+    engine::Node* const parent = addNamed(scene(), "Popup");
+    engine::Label* const label = engine::Label::create("Quick start", 24);
+    parent->setPosition(engine::Vec2(100, 100));
+    parent->addChild(label);
+    EXPECT_THAT(illegibleLabels(*scene()), ElementsAre());
+
+    label->setFitWidth(60);
+    EXPECT_THAT(illegibleLabels(*scene()), ElementsAre(HasSubstr("is only")));
+    label->setFitWidth(0);
+    parent->setScale(0.5f);
+    EXPECT_THAT(illegibleLabels(*scene()), ElementsAre(HasSubstr("is only 12 high")));
+    parent->setScale(1);
+    label->setPosition(-90, 0);
+    EXPECT_THAT(illegibleLabels(*scene()), ElementsAre(HasSubstr("runs off the screen")));
+    parent->setVisible(false);
+    EXPECT_THAT(illegibleLabels(*scene()), ElementsAre());
 }

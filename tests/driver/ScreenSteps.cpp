@@ -3,8 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "tests/driver/Legibility.h"
 #include "tests/driver/NodeQuery.h"
 #include "tests/driver/Steps.h"
+
+#include <fmt/ranges.h>
 
 namespace driver {
 namespace {
@@ -155,13 +158,29 @@ void back(Stage& stage, const Arguments&)
     stage.frame();
 }
 
-void shot(Stage& stage, const Arguments& args)
+void saveScreen(const std::filesystem::path& file)
 {
-    stage.game();
-    const std::filesystem::path file = std::filesystem::absolute(args[0]);
     std::filesystem::create_directories(file.parent_path());
     if (!Director::instance().captureScreen().save(file))
         fail("cannot save {}", file.string());
+}
+
+void shot(Stage& stage, const Arguments& args)
+{
+    stage.game();
+    saveScreen(std::filesystem::absolute(args[0]));
+}
+
+void inspect(Stage& stage, const Arguments& args)
+{
+    constexpr double kSettleSeconds = 0.6;
+
+    stage.wait(args.numberOr(1, kSettleSeconds));
+    if (const std::filesystem::path& gallery = stage.options().gallery; !gallery.empty())
+        saveScreen(gallery / (args[0] + ".png"));
+    const std::vector<std::string> faults = illegibleLabels(*Director::instance().getRunningScene());
+    if (!faults.empty())
+        fail("{}", fmt::join(faults, "\n            "));
 }
 
 void tree(Stage& stage, const Arguments& args)
@@ -186,6 +205,7 @@ Steps screenSteps()
         {"expect-picture", expectPicture},
         {"expect-text", expectText},
         {"fill", fill},
+        {"inspect", inspect},
         {"remember", remember},
         {"shot", shot},
         {"tap", tap},

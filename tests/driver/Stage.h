@@ -27,6 +27,8 @@ struct StageOptions {
     std::uint64_t seed = 1;
     /// Holds the profile, unless the game's options name one, and the local server's data.
     std::filesystem::path folder;
+    /// Where `inspect` saves what it sees. Without it, nothing is saved.
+    std::filesystem::path gallery;
     /// The local server's port; 0 takes any that is free.
     std::uint16_t port = 0;
     support::Clock::WallTime startTime = support::VirtualClock::kDefaultStart;

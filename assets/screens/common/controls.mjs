@@ -1,7 +1,8 @@
 // Buttons, tabs and icons that many screens share. "Com" and "SubPack/ComUI" stay loaded from the login on.
 import { colors, draw, gradients, named, pack, picture, skin } from '#kit';
 
-const FACES = { blue: 'blue', green: 'green', yellow: 'gold' };
+// The blue ones are the second choice wherever they stand, so they get the quiet look.
+const FACES = { blue: 'slate', green: 'green', yellow: 'gold' };
 
 // The pressed picture is larger by `glow` on every side; the face keeps its size in both.
 const SHAPES = {
@@ -22,7 +23,7 @@ function stockButton(shapeName, colorName) {
   };
 }
 
-const cross = (size) => draw.icon('close-thick', size, colors.text);
+const cross = draw.tile(52, 52, 'slate', 26) + draw.icon('close', 27, colors.text);
 
 const TAB = [208, 90];
 const tabFace = [TAB[0] - 8, TAB[1] - 12];
@@ -30,8 +31,8 @@ const tabFace = [TAB[0] - 8, TAB[1] - 12];
 export default [
   Object.keys(SHAPES).map((shape) => Object.keys(FACES).map((color) => pack('SubPack/ComUI', stockButton(shape, color)))),
   pack('SubPack/subView', {
-    'subView/btn_close.png': picture(38, 38, cross(38), { pressed: 'subView/btn_close_down.png' }),
-    'subView/btn_close_down.png': picture(90, 90, draw.halo(45, gradients.blue[0], 0.8) + cross(42)),
+    'subView/btn_close.png': picture(58, 58, cross, { pressed: 'subView/btn_close_down.png' }),
+    'subView/btn_close_down.png': picture(138, 138, draw.halo(56, gradients.blue[0], 0.8) + cross),
     ...named(
       Object.entries({
         normal: draw.well(...tabFace, 14),

@@ -25,9 +25,9 @@ const GROUNDS = [
 ];
 const CLOTHES = ['2259c4', 'b22c38', '148a57', '262e33', '5430b0', 'e5a42b', '25557c'];
 
-// Hair or hat, hair colour, skin, clothing, glasses, beard.
+// Hair or hat, hair colour, skin, clothing, glasses, beard. Every new player starts with the first, so it suits anyone.
 const PEOPLE = [
-  ['shortFlat', 'brown', 'fair', 'blazerAndShirt'],
+  ['winterHat03', 'brown', 'fair', 'hoodie'],
   ['straight01', 'chestnut', 'light', 'shirtScoopNeck'],
   ['shortCurly', 'black', 'brown', 'hoodie', null, 'beardLight'],
   ['curvy', 'blond', 'fair', 'shirtVNeck'],
@@ -47,7 +47,7 @@ const PEOPLE = [
   ['miaWallace', 'pink', 'light', 'hoodie'],
   ['frizzle', 'black', 'fair', 'shirtCrewNeck', 'prescription01'],
   ['curly', 'auburn', 'fair', 'blazerAndShirt'],
-  ['winterHat02', 'brown', 'brown', 'hoodie'],
+  ['shortFlat', 'brown', 'brown', 'blazerAndShirt'],
 ];
 
 const ground = (stops) => draw.linearGradient('ground', ...stops) + draw.box(SIZE, SIZE, 0, 'url(#ground)');

@@ -1,8 +1,8 @@
 // The banner for short notices. Its picture is a loose file, because it may show before any pack is loaded.
 import { colors, draw, label, layout, node, picture, sprite } from '#kit';
 
-const [WIDTH, HEIGHT] = [900, 72];
-const CENTRE = [0, -50];
+const [WIDTH, HEIGHT] = [720, 56];
+const CENTRE = [0, -36];
 
 const plate =
   draw.filtered('shadow', draw.box(WIDTH, HEIGHT, HEIGHT / 2, 'panel')) +
@@ -11,6 +11,6 @@ const plate =
 export default layout('LoginScene.json', [
   node('TipNode', { pin: 'top' }, [
     sprite('TipBG', picture(WIDTH + 28, HEIGHT + 32, plate), { at: CENTRE }),
-    label('TipString', { at: CENTRE, fontSize: 26, size: [WIDTH - 64, HEIGHT - 18] }),
+    label('TipString', { at: CENTRE, fontSize: 23, size: [WIDTH - 48, HEIGHT - 6] }),
   ]),
 ]);

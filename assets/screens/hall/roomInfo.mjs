@@ -1,5 +1,6 @@
 // The help page of the cash-game hall: the levels on the left, their blinds and fees on the right.
 import { button, colors, image, label, layout, node, scrollView, skin, sprite } from '#kit';
+import { closeCross } from '../common/closeCross.mjs';
 import { frame } from './frame.mjs';
 
 const TABS = ['FirstInfoBtn', 'SecondInfoBtn', 'ThirdInfoBtn', 'DiamondInfoBtn'];
@@ -11,7 +12,7 @@ export default layout(
   [
     node('CenterNode', { pin: 'center' }, [
       frame([1020, 570], { board: 'CommonBG', title: 'TitleText' }),
-      button('CloseBtn', 'subView/btn_close.png', { at: [452, 235] }),
+      closeCross('CloseBtn', [452, 235]),
       TABS.map((name, index) =>
         button(name, 'ComUI/btn_big_blue.png', { at: [-340, 130 - 110 * index], size: [280, 118], text: name, fontSize: 26 }),
       ),

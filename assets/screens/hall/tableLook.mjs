@@ -59,21 +59,21 @@ const board = [
   button('StartBtn', skin.button(360, 88, 'gold'), { at: [0, -246] }, [label('StartBtnFont', { fontSize: 32, color: 'onGold', maxWidth: 310 })]),
 ];
 
-const PICKER = [470, 206];
+const PICKER = [470, 200];
 const PAGE = [300, 190];
 /** The middle of a page, which leaves the lowest 30 to the dots. */
 const ON_PAGE = [PAGE[0] / 2, (PAGE[1] - 30) / 2];
 
 const pickerGround = picture(80, 80, draw.tile(74, 74, 'slate', 18) + draw.box(73, 73, 18, 'none', draw.stroke('#FFD96B', 2, 0.8)), { slice: 24 });
-const picker = (name, x, children) => image(name, pickerGround, { at: [x, -249], size: PICKER }, children);
-const pages = (name, children) => area(name, { at: [-PAGE[0] / 2, -PAGE[1] / 2 - 2], size: PAGE }, children);
+const picker = (name, x, children) => image(name, pickerGround, { at: [x, -240], size: PICKER }, children);
+const pages = (name, children) => area(name, { at: [-PAGE[0] / 2, -PAGE[1] / 2], size: PAGE }, children);
 const turn = (name, side, icon) => button(name, skin.roundButton(icon, 62), { at: [side * 190, 12] });
 
 /** The near edge of a table, with the own cards at `x`. */
 const handPlace = (x) =>
-  picture(280, 152, [
-    draw.box(280, 152, 12, 'room'),
-    draw.clipped('edge', draw.box(280, 152, 12, '#fff'), at(0, -52, table(1, true), 'scale(.42)')),
+  picture(280, 140, [
+    draw.box(280, 140, 12, 'room'),
+    draw.clipped('edge', draw.box(280, 140, 12, '#fff'), at(0, -52, table(1, true), 'scale(.42)')),
     x === 0 ? '' : at(0, 32, draw.circle(27, 'gold') + draw.circle(24, 'slate') + draw.icon('account', 38)),
     at(x - 14, 28, draw.card('A', 'heart'), 'rotate(-9) scale(.56)'),
     at(x + 16, 28, draw.card('A', 'spade'), 'rotate(9) scale(.56)'),
@@ -83,8 +83,8 @@ const cardBack = (name, color, column, children) =>
   button(name, picture(120, 164, draw.filtered('lift', draw.cardBack(color, 112, 156))), { at: [75 + 145 * column, 95] }, children);
 
 const pickers = [
-  picker('BGSelectorNewBG', -350, [
-    pages('BGPageView', [sprite('RoomBgSpriteNew', roomFile(1), { at: ON_PAGE, scale: 0.52 })]),
+  picker('BGSelectorNewBG', -338, [
+    pages('BGPageView', [sprite('RoomBgSpriteNew', roomFile(1), { at: ON_PAGE, scale: 0.48 })]),
     turn('PagePrevBtn', -1, 'chevron-left'),
     turn('PageNextBtn', 1, 'chevron-right'),
   ]),
@@ -98,7 +98,7 @@ const pickers = [
       cardBack('PokerGoldBtn', 'amber', 2),
     ]),
   ]),
-  picker('ViewSelectorNewBG', 350, [pages('ViewPageView', [sprite('ViewSelectSprite', 'preview/myTexasRight.png', { at: ON_PAGE })])]),
+  picker('ViewSelectorNewBG', 338, [pages('ViewPageView', [sprite('ViewSelectSprite', 'preview/myTexasRight.png', { at: ON_PAGE })])]),
 ];
 
 export default [

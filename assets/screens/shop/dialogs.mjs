@@ -1,17 +1,17 @@
 // What the shop opens: the confirmation, the records, the keypad and the payment page.
 import { area, button, colors, draw, image, label, layout, listView, named, node, pack, picture, range } from '#kit';
 import { skin, sprite } from '#kit';
-import { edgedPopup } from './goods.mjs';
+import { closeCross } from '../common/closeCross.mjs';
 
 const answer = (name, color, x) =>
   button(name, `newMarket/btn_big_${color}.png`, { at: [x, -122], size: [318, 126], text: name, fontSize: 32 });
 
 const confirmation = node('BuyCenterNode', { pin: 'center' }, [
-  image('BuyTigBG', edgedPopup(), { size: [740, 430] }),
+  image('BuyTigBG', skin.edgedPopup(), { size: [740, 430] }),
   image('BuyDividingLine', skin.divider(16), { at: [0, -50], size: [612, 2] }),
   label('BuyTitleText', { at: [0, 165], fontSize: 32, maxWidth: 540 }),
   label('BuyContentText', { at: [0, 40], fontSize: 30, size: [620, 150] }),
-  button('BuyPopCloseBtn', 'subView/btn_close.png', { at: [314, 165] }),
+  closeCross('BuyPopCloseBtn', [314, 165]),
   answer('BuyCancleBtn', 'blue', -160),
   answer('BuySureBtn', 'green', 160),
 ]);
@@ -44,7 +44,7 @@ const { pressed: keyPressed, ...keyNormal } = skin.button(184, 90, 'slate');
 
 // It hangs under the shop's card fields, from whose left edge it is placed.
 const keypad = node('KeyboardNode', { at: [320, -262] }, [
-  image('KeyboardBG', edgedPopup({ titled: false }), { size: [644, 448] }),
+  image('KeyboardBG', skin.edgedPopup({ titled: false }), { size: [644, 448] }),
   KEY_ROWS.map((keys, row) =>
     keys.map((key, column) =>
       button(`KeyboardBtn${key}`, `${KEYS}num_btn_normal.png`, {
@@ -56,11 +56,11 @@ const keypad = node('KeyboardNode', { at: [320, -262] }, [
 ]);
 
 const paymentPage = node('CenterNode', { pin: 'center' }, [
-  image('ViewBG', edgedPopup(), { size: [820, 560] }, [
+  image('ViewBG', skin.edgedPopup(), { size: [820, 560] }, [
     image('ViewInter', skin.field(40, 40), { at: [0, -36], size: [744, 412] }),
   ]),
   label('ViewTitleText', { at: [0, 230], text: 'Velmora Pay', fontSize: 32 }),
-  button('CloseBtn', 'subView/btn_close.png', { at: [354, 230] }),
+  closeCross('CloseBtn', [354, 230]),
 ]);
 
 export default [

@@ -1,5 +1,6 @@
 // The diamond exchange: three tabs on the left, and a form of up to three lines for each.
 import { button, draw, editBox, image, label, layout, node, picture, skin, sprite } from '#kit';
+import { closeCross } from '../common/closeCross.mjs';
 
 const FIELD = { left: -130, width: 470, height: 68 };
 const lineY = (line) => 150 - 88 * line;
@@ -45,7 +46,7 @@ export default layout(
       image('DiamondBG', skin.popup(200, 200), { size: [1030, 590] }),
       image('TitleSplitLine', skin.divider(2, 16), { at: [-260, -36], size: [2, 450] }),
       label('ChangeDiamondTitle', { at: [0, 245], fontSize: 32, maxWidth: 760 }),
-      button('CloseBtn', 'subView/btn_close.png', { at: [459, 245] }),
+      closeCross('CloseBtn', [459, 245]),
       ['BindAliPayBtn', 'GetMoneyAliPayBtn', 'GetMoneyOtherBtn'].map(tab),
       page('BindAliPayNode', [
         ['Account', 'Name'].map((name, line) => [

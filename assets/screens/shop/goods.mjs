@@ -1,5 +1,5 @@
-// Piles of chips and diamonds that grow with their level, and the frame of a popup that dims nothing.
-import { colors, draw, named, picture, pictures, range, skin } from '#kit';
+// Piles of chips and diamonds that grow with their level.
+import { draw, named, picture, pictures, range } from '#kit';
 
 const { at, ellipse, path, sparkle, stroke } = draw;
 
@@ -74,10 +74,6 @@ const GEMS = [
 export const gemPile = (level) =>
   GEMS[level - 1].map(([x, y, size]) => at(x, y, draw.filtered('lift', draw.emoji('gem-stone', size)))).join('') +
   glints(level - 2);
-
-/** With nothing dimmed beneath it, a popup needs a bright edge to stand out. */
-export const edgedPopup = (options) =>
-  skin.popup(200, 200, { ...options, body: draw.box(170, 170, 23, 'none', stroke(colors.amount, 2, 0.75)) });
 
 export default pictures(
   named(range(1, 8), (level) => [`Image/MarketChips/BuyChip${level}.png`, picture(130, 130, chipPile(level, 130))]),

@@ -2,7 +2,7 @@
 import { button, colors, draw, image, label, layout, named, node, pack, picture, pictures, range } from '#kit';
 import { scrollView, skin, sprite } from '#kit';
 import texts from '../../texts/rewards.mjs';
-import { chipPile, edgedPopup } from './goods.mjs';
+import { chipPile } from './goods.mjs';
 
 const { at, box, circle, stroke } = draw;
 
@@ -34,7 +34,7 @@ const dayParts = [
 ];
 
 const loginReward = node('CenterNode', { pin: 'center' }, [
-  image('LoginRewardBG', edgedPopup(), { size: [1060, 572] }),
+  image('LoginRewardBG', skin.edgedPopup(), { size: [1060, 572] }),
   button('CloseBtn', skin.closeButton(), { at: [472, TITLE_Y] }),
   ['Zh', 'Other'].map((kind) => [
     sprite(`TitleBG${kind}`, titleGround, { at: [0, TITLE_Y] }),

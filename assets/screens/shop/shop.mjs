@@ -14,7 +14,7 @@ const BAR_Y = -48;
 /** The pressed picture is larger by its glow; the face keeps its size in both. */
 function bigButton(color) {
   const name = `newMarket/btn_big_${color}`;
-  const face = draw.tile(244, 86, color, 20);
+  const face = draw.tile(244, 86, color === 'blue' ? 'slate' : color, 20);
   const glow = draw.fade(0.7, draw.filtered('blur', box(254, 96, 25, gradients[color][0])));
   return {
     [`${name}.png`]: picture(268, 126, face, { slice: [50, 54], pressed: `${name}_down.png` }),
@@ -62,7 +62,7 @@ const itemRow = area('ListChipsBuyItem', { size: [LIST.width, LIST.row] }, [
   sprite('ChipLogoNew', 'newMarket/chips_1.png', { at: [130, 92] }),
   node('ChipCountNew', { at: [264, 116] }),
   label('ChipDescNew', { at: [266, 58], fontSize: 28, color: 'good', align: 'left', maxWidth: 350 }),
-  button('BuyBtnNew', 'newMarket/btn_big_green.png', { at: [770, 92], text: '0', fontSize: 34 }),
+  button('BuyBtnNew', 'newMarket/btn_big_green.png', { at: [770, 92], text: '0', fontSize: 31 }),
 ]);
 
 export default [

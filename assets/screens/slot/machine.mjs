@@ -83,13 +83,13 @@ const title = picture(
   200,
   70,
   range(-1, 1)
-    .map((i) => at(i * 58, 0, seven('red'), 'scale(0.36)'))
+    .map((i) => at(i * 50, 0, seven('red'), 'scale(0.3)'))
     .join(''),
 );
 
 const machine = node('SlotNode', { at: [0, -8] }, [
   sprite('SlotBG', cabinet, { at: [0, 8], file: true }),
-  sprite('SlotTitle', title, { at: [0, 310] }),
+  sprite('SlotTitle', title, { at: [0, 314] }),
   range(1, 2).map((i) => sprite(`SlotTopLight${i}`, lights(i - 1), { at: [0, 322] })),
   image('SlotTopBG', skin.pill(120, 52), { at: [50, 248], size: [540, 52] }),
   sprite('SlotTopHightBG', skin.emoji('trophy', 38), { at: [-186, 248] }),

@@ -33,6 +33,12 @@ function outline(inset, flat) {
   return `M${points.join('L')}Z`;
 }
 
+/** Printed on the felt, where the board cards will lie. */
+const crest =
+  draw.suit('spade', 76, '#fff') +
+  circle(54, 'none', stroke('#fff', 3)) +
+  [1, -1].map((side) => at(side * 160, 0, box(170, 3, 1.5, '#fff') + draw.suit('diamond', 26, '#fff'))).join('');
+
 /** A table of about 1130 x 480. It is symmetrical, because the game mirrors one half. */
 export function table(look, flat) {
   const { felt, rail } = TABLES[look];
@@ -50,6 +56,7 @@ export function table(look, flat) {
     draw.clipped(`felt${look}`, cloth, draw.filtered('blur', shape(RAIL, 'none', stroke('#000', 18, 0.32)))),
     shape(RAIL, 'none', stroke('gold', 3)),
     shape(RAIL + 52, 'none', stroke('#fff', 2, 0.08)),
+    at(0, -14, fade(0.07, crest)),
   ]);
 }
 

@@ -5,7 +5,7 @@ export const PLACES = range(1, 9);
 
 /** The right half and the bottom place; places 6 to 9 mirror 4 to 1. `seat` repeats CRoomConfig::m_seatPos. */
 const RIGHT_HALF = {
-  1: { seat: [268, 268], cards: [166, 196], bet: [272, 138], button: [316, 130] },
+  1: { seat: [268, 268], cards: [166, 196], bet: [272, 138], button: [334, 122] },
   2: { seat: [470, 190], cards: [384, 150], bet: [366, 72], button: [424, 62] },
   3: { seat: [540, -2], cards: [450, 10], bet: [386, -12], button: [434, -58] },
   4: { seat: [439, -168], cards: [350, -146], bet: [330, -64], button: [388, -84] },

@@ -26,8 +26,8 @@ const furniture = [
   sprite('RoomBGRight', roomFile(2), { cover: true, anchor: [0, 0.5], flipX: true }),
   sprite('halftableleft', tableFile(1), { anchor: [1, 0.5] }),
   sprite('halftableright', tableFile(1), { anchor: [0, 0.5], flipX: true }),
-  image('BlindBG', skin.solid(40, 26, '#030A1390', 13), { at: [0, -61] }),
-  label('LableBlind', { at: [0, -61], fontSize: 18, maxWidth: 460 }),
+  image('BlindBG', skin.solid(40, 26, '#030A1390', 13), { at: [0, -57] }),
+  label('LableBlind', { at: [0, -57], fontSize: 18, maxWidth: 460 }),
 ];
 
 const DEALER_HEIGHT = 128;

@@ -98,8 +98,8 @@ export default [
       image('ChipInBG', skin.pill(60, 28), { anchor: [0, 0.5] }),
       award('WinUserInfo'),
       award('MyWinUserInfo'),
-      sprite('CardTypeBG', picture(188, 44, filtered('lift', box(182, 38, 19, 'panel', stroke(colors.amount, 2.5)))), {}, [
-        label('CardTypeFont', { fontSize: 26, color: 'amount', maxWidth: 164 }),
+      sprite('CardTypeBG', picture(188, 40, filtered('lift', box(182, 33, 16.5, 'panel', stroke(colors.amount, 2)))), {}, [
+        label('CardTypeFont', { fontSize: 24, color: 'amount', maxWidth: 164 }),
       ]),
     ],
     { pack: 'SubPack/RoomPlayer' },

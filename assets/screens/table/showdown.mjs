@@ -31,7 +31,7 @@ const banner = [
 
 export default [
   pack('SubPack/Waiting', {
-    'Waiting/player_count_down_outround.png': ring(colors.night, 13),
+    'Waiting/player_count_down_outround.png': ring(`${colors.night}b0`, 13),
     'Waiting/progress_img_big.png': ring('#fff', 10),
     'Waiting/big_star.png': picture(40, 40, halo(20, '#FFF3C8', 0.9) + sparkle(17)),
     ...named(range(1, SPARKLE_FRAMES), (frame) => [`Waiting/star/star_${frame}.png`, trail(frame)]),

@@ -13,7 +13,11 @@ using namespace engine;
 namespace {
 
 constexpr int kTipZOrder = 80000;
-constexpr Rgba kPanelColor = Rgba::fromUnit(1, 1, 1, 0.7f);
+// The theme's night blue and gold.
+constexpr Rgba kPanelColor{18, 27, 48, 255};
+constexpr Rgb kAccentColor{255, 217, 107};
+constexpr std::uint8_t kRimOpacity = 180;
+constexpr float kRimWidth = 2;
 constexpr float kPanelToText = 1.1f;
 /// Of the screen's width. A longer text wraps.
 constexpr float kMaxTextShare = 0.7f;
@@ -71,12 +75,12 @@ void ZelcoProcessHUD::StopMum()
 void ZelcoProcessHUD::addText(const std::string& text, float y)
 {
     Label* const label = Label::create(text, hudDefaultFontSize);
+    label->setBold(true);
     const float maxWidth = Director::instance().getVisibleSize().width * kMaxTextShare;
     if (label->getContentSize().width > maxWidth)
         label->setDimensions({maxWidth, 0});
     label->setName("TipText");
     label->setAlignment(HAlign::Center, VAlign::Center);
-    label->setColor(kBlack);
     label->setPosition(0, y);
 
     m_hudSize = label->getContentSize() * kPanelToText;
@@ -88,6 +92,9 @@ void ZelcoProcessHUD::AddRectBG()
 {
     m_hudSize = {std::max(m_hudSize.width, hudDefaultSize.width), std::max(m_hudSize.height, hudDefaultSize.height)};
     const Vec2 corner{std::trunc(-m_hudSize.width / 2), std::trunc(-m_hudSize.height / 2)};
+    const Vec2 rim{kRimWidth, kRimWidth};
+    DrawRoundedRect({corner - rim, {m_hudSize.width + 2 * rim.x, m_hudSize.height + 2 * rim.y}}, hudDefRectR + kRimWidth,
+                    withAlpha(kAccentColor, kRimOpacity));
     DrawRoundedRect({corner, m_hudSize}, hudDefRectR, kPanelColor);
 }
 
@@ -121,7 +128,7 @@ void ZelcoProcessHUD::AddChrMum()
     DrawNode* const spinner = DrawNode::create();
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
         const Vec2 direction = Vec2{1, 0}.rotated(toRadians(spoke * kSpokeDegrees));
-        const Rgba color = Rgba::fromUnit(1, 0.7f, 0.7f, std::max(spoke, 1) * 0.1f);
+        const Rgba color = withAlpha(kAccentColor, static_cast<std::uint8_t>(kOpaque * std::clamp(spoke, 1, 10) / 10));
         spinner->fillSegment(direction * kInnerRadius, direction * kOuterRadius, kSpokeRadius, color);
     }
     spinner->setName("TipSpinner");

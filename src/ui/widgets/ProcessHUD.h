@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 
-/// A translucent panel with a status text and, for work in progress, a spinner above it. Its origin is its centre, and
+/// A dark panel with a status text and, for work in progress, a spinner above it. Its origin is its centre, and
 /// it takes no touches. A time of 0 seconds leaves it on screen until somebody removes it.
 class ZelcoProcessHUD : public engine::Node {
 public:

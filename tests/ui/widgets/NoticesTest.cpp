@@ -76,10 +76,11 @@ TEST_F(Notices, APanelGrowsWithItsTextButStaysOnScreenAndFadesAsAWhole)
     EXPECT_GT(size.width, 800);
     EXPECT_LT(size.width, 1280);
 
-    const Vec2 margin{640 - size.width / 2 + 8, 360};
-    EXPECT_NEAR(pixelAt(margin).r, 178, 3);
+    const Vec2 rim{640 - size.width / 2 - 0.5f, 360};
+    const int lit = pixelAt(rim).r;
+    EXPECT_GT(lit, 100);
     advance(1.9f);
-    EXPECT_NEAR(pixelAt(margin).r, 89, 3);
+    EXPECT_NEAR(pixelAt(rim).r, lit / 2, 20);
 }
 
 TEST_F(Notices, TheBatteryBlinksWhenLow)
