@@ -13,6 +13,9 @@ constexpr int kResendSeconds = 60;
 constexpr std::size_t kMaxNicknameBytes = 120;
 constexpr std::size_t kMaxUrlBytes = 300;
 
+/// Phone accounts are offered in China only, and the request does not tell the language.
+constexpr const char* kWrongPassword = "手机号或密码错误\nWrong phone number or password";
+
 bool isHeadUrl(const std::string& url)
 {
     return url.size() <= kMaxUrlBytes && (url.starts_with("http://") || url.starts_with("https://"));
@@ -76,7 +79,7 @@ void HallServer::logInByPhone(Session& session, icBnetPacket& request)
 {
     Account* account = m_context.accounts.findBy(&Account::phone, request.ReadString());
     if (!account || !passwordMatches(request.ReadString(), account->passwordHash))
-        return refuseLogin(session, "Wrong phone number or password");
+        return refuseLogin(session, kWrongPassword);
     logIn(session, *account);
 }
 

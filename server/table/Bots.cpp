@@ -5,11 +5,11 @@ namespace {
 
 constexpr int kFirstBotId = 9001;
 
-// Women and men take turns.
+// Women and men take turns. The first ten head the ranking, of whose names the lobby shows five letters.
 constexpr const char* kNames[] = {
-    "Valentina", "Marco",   "Mei Lin", "Oskar",  "Priya", "Big Tom", "Sofia", "Kenji",  "Amara", "Diego",
-    "Ingrid",    "Somchai", "Linh",    "Viktor", "Chloe", "Rafael",  "Dewi",  "Hassan", "Nadia", "Lucky Lou",
-    "Yuna",      "Anton",   "Carmen",  "Wei",    "Freya", "Jonah",   "Malee", "Bruno",  "Zoe",   "Old Sam",
+    "Elena",  "Marco",   "Mei",    "Oskar",  "Priya", "Tom",    "Sofia", "Kenji",  "Amara", "Diego",
+    "Ingrid", "Somchai", "Linh",   "Viktor", "Chloe", "Rafael", "Dewi",  "Hassan", "Nadia", "Lucky Lou",
+    "Yuna",   "Anton",   "Carmen", "Wei",    "Freya", "Jonah",  "Malee", "Bruno",  "Zoe",   "Old Sam",
 };
 
 /// The built-in heads take turns too, but start with a man.

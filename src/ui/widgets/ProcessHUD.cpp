@@ -93,8 +93,8 @@ void ZelcoProcessHUD::AddRectBG()
     m_hudSize = {std::max(m_hudSize.width, hudDefaultSize.width), std::max(m_hudSize.height, hudDefaultSize.height)};
     const Vec2 corner{std::trunc(-m_hudSize.width / 2), std::trunc(-m_hudSize.height / 2)};
     const Vec2 rim{kRimWidth, kRimWidth};
-    DrawRoundedRect({corner - rim, {m_hudSize.width + 2 * rim.x, m_hudSize.height + 2 * rim.y}}, hudDefRectR + kRimWidth,
-                    withAlpha(kAccentColor, kRimOpacity));
+    DrawRoundedRect({corner - rim, {m_hudSize.width + 2 * rim.x, m_hudSize.height + 2 * rim.y}},
+                    hudDefRectR + kRimWidth, withAlpha(kAccentColor, kRimOpacity));
     DrawRoundedRect({corner, m_hudSize}, hudDefRectR, kPanelColor);
 }
 
