@@ -101,6 +101,11 @@ void LocalServer::step(support::Clock::Duration now)
     m_parts->context.links.flush();
 }
 
+void LocalServer::watchMessages(std::function<void(const icBnetPacket&)> watcher)
+{
+    m_parts->context.links.onSend = std::move(watcher);
+}
+
 Control& LocalServer::control()
 {
     return m_parts->control;

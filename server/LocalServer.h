@@ -3,7 +3,10 @@
 #include "server/Options.h"
 #include "support/Clock.h"
 
+#include <functional>
 #include <memory>
+
+class icBnetPacket;
 
 namespace server {
 
@@ -26,6 +29,8 @@ public:
 
     /// The tests' way in.
     Control& control();
+    /// Shows the watcher every message that is sent from now on.
+    void watchMessages(std::function<void(const icBnetPacket&)> watcher);
 
 private:
     struct Parts;

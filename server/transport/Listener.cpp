@@ -130,6 +130,8 @@ void Listener::receive(Handler& handler)
 
 void Listener::send(LinkId link, const Message& message)
 {
+    if (onSend)
+        onSend(message.packet());
     const auto entry = m_sockets->links.find(link);
     if (entry != m_sockets->links.end() && !entry->second.isClosing)
         entry->second.output += message.bytes();

@@ -2,6 +2,7 @@
 
 #include "server/transport/Message.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -40,6 +41,9 @@ public:
 
     /// Ends a link after what has been queued for it.
     void close(LinkId link);
+
+    /// Sees every message that is queued. May be empty.
+    std::function<void(const icBnetPacket&)> onSend;
 
 private:
     struct Sockets;

@@ -41,6 +41,7 @@ public:
         return finish(m_packet.WriteInt(static_cast<int>(fitting)));
     }
 
+    const icBnetPacket& packet() const { return m_packet; }
     std::string_view bytes() const { return {m_packet.data(), static_cast<std::size_t>(m_packet.size())}; }
 
 private:

@@ -60,7 +60,7 @@ void CNetSystem::ProcessUserSmallFee(Reader& in)
     tip["SeatID"] = in.byte();
     tip["Uid"] = in.int32();
     tip["Chips"] = in.int32();
-    tip["UserMoney"] = in.int32();
+    tip["UserMoney"] = in.chips();
     if (CGameRoom* room = controller().GetRoomScene())
         room->onPropByMoney(tip);
 }
@@ -75,7 +75,7 @@ void CNetSystem::ProcessUserReceiveFee(Reader& in)
         const int seat = in.byte();
         in.int32();
         in.int32();
-        room->onCMDUpdateUserMoney(seat, in.int32());
+        room->onCMDUpdateUserMoney(seat, in.chips());
     });
 }
 

@@ -119,7 +119,7 @@ void CNetSystem::ProcessUserSitSuccess(Reader& in)
     icSVar seat;
     seat["SeatID"] = in.byte();
     seat["Name"] = in.string();
-    seat["Money"] = in.int32();
+    seat["Money"] = in.chips();
     g_RoomConfig.SetGameStatus(static_cast<TablePhase>(in.int16()));
     if (CGameRoom* room = controller().GetRoomScene()) {
         room->OnReceiveSitdown(seat, !g_RoomConfig.GetIsFirstEnterRoom());

@@ -2,6 +2,7 @@
 
 #include "net/BnetPacket.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,14 +23,21 @@ public:
     std::int16_t int16() { return static_cast<std::int16_t>(m_packet.ReadShort()); }
     int int32() { return m_packet.ReadInt(); }
     std::int64_t int64() { return m_packet.ReadInt64(); }
+    /// An Int that is a stack, a bet or a pot. It is never below 0, so the difference of two cannot overflow.
+    int chips() { return std::max(int32(), 0); }
     std::string string() { return m_packet.ReadString(); }
 
     /// Calls `readEntry` for each of `count` entries.
     template <typename ReadEntry>
     void repeat(int count, ReadEntry readEntry)
     {
-        for (int i = 0; i < count && m_packet.remaining() > 0; ++i)
+        for (int i = 0; i < count && m_packet.remaining() > 0; ++i) {
+            const int before = m_packet.remaining();
             readEntry();
+            // The last bytes were too few for a field, and would be for every further entry.
+            if (m_packet.remaining() == before)
+                break;
+        }
     }
 
     /// Collects what `readEntry` makes of each entry, given this reader.

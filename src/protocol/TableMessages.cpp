@@ -18,7 +18,7 @@ PlayerAction toAction(int code)
 gameUserInfo readSnapshotPlayer(Reader& in)
 {
     gameUserInfo player = readSeatedPlayer(in);
-    player.chipinMoney = in.int32();
+    player.chipinMoney = in.chips();
     player.isPlaying = in.byte() != 0;
     player.state = toAction(in.int16());
     return player;
@@ -28,7 +28,7 @@ gameUserInfo readSnapshotPlayer(Reader& in)
 GameWinerInfo_S readWinner(Reader& in)
 {
     return {.seatId = in.byte(),
-            .seatMoney = in.int32(),
+            .seatMoney = in.chips(),
             .card1 = in.int16(),
             .card2 = in.int16(),
             .cardType = in.byte(),
@@ -80,7 +80,7 @@ gameUserInfo readSeatedPlayer(Reader& in)
     player.exp = in.int32();
     player.headUrl = in.string();
     in.repeat(3, [&] { in.string(); });
-    player.seatMoney = in.int32();
+    player.seatMoney = in.chips();
     return player;
 }
 
@@ -88,8 +88,8 @@ gameUserInfo readSeatedPlayer(Reader& in)
 playerInfo_t readHandStartRow(Reader& in)
 {
     return {.seatId = in.byte(),
-            .seatMoney = in.int32(),
-            .chipinMoney = in.int32(),
+            .seatMoney = in.chips(),
+            .chipinMoney = in.chips(),
             .money = in.int64(),
             .state = toAction(in.int16())};
 }
@@ -100,8 +100,8 @@ actionInfo_t readAction(Reader& in)
     return {.seatId = in.byte(),
             .action = toAction(in.byte()),
             .extra = in.int32(),
-            .seatMoney = in.int32(),
-            .chipinMoney = in.int32(),
+            .seatMoney = in.chips(),
+            .chipinMoney = in.chips(),
             .money = in.int64()};
 }
 
@@ -109,7 +109,7 @@ actionInfo_t readAction(Reader& in)
 std::vector<poolPot_t> readPots(Reader& in)
 {
     int id = 0;
-    return in.list(in.byte() + 1, [&id](Reader& pot) { return poolPot_t{.id = id++, .money = pot.int32()}; });
+    return in.list(in.byte() + 1, [&id](Reader& pot) { return poolPot_t{.id = id++, .money = pot.chips()}; });
 }
 
 // Byte pot, Int amount, Byte hands on show, Byte count, count x winner
@@ -117,7 +117,7 @@ GamePosResult_S readPotResult(Reader& in)
 {
     GamePosResult_S result;
     result.potId = in.byte();
-    result.potMoney = in.int32();
+    result.potMoney = in.chips();
     result.showCount = in.byte();
     result.winners = in.list(in.byte(), readWinner);
     result.winnerCount = static_cast<int>(result.winners.size());

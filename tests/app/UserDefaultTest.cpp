@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -91,6 +94,24 @@ TEST_F(UserDefaultTest, ADamagedFileGivesWayToTheDefaults)
         LoadGameConfig();
         EXPECT_EQ(store().getIntegerForKey("MyRankBest"), 101);
     }
+}
+
+TEST_F(UserDefaultTest, AKillInTheMiddleOfASaveLeavesTheOldFile)
+{
+    store().setStringForKey("Name", "old");
+    const auto saveUntilKilled = [] {
+        // The system kills a process at the moment that it writes beyond this size.
+        const rlimit size{1000, 1000}, none{};
+        setrlimit(RLIMIT_FSIZE, &size);
+        setrlimit(RLIMIT_CORE, &none);
+        std::signal(SIGXFSZ, SIG_DFL);
+        store().setStringForKey("Name", std::string(5000, 'n'));
+    };
+    EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+
+    EXPECT_EQ(store().getStringForKey("Name"), "old");
+    store().setStringForKey("Name", "new");
+    EXPECT_EQ(store().getStringForKey("Name"), "new");
 }
 
 TEST_F(UserDefaultTest, ThePasswordIsSealedUnderAPrivateKey)

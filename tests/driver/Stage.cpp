@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ScrollView.h"
+#include "net/BnetPacket.h"
 #include "server/LocalServer.h"
 #include "support/Missing.h"
 #include "support/Random.h"
@@ -26,6 +27,7 @@ using support::Clock;
 
 constexpr Clock::Duration kFrame{33'334};
 constexpr int kDragFrames = 8;
+constexpr std::size_t kMessagesKept = 12;
 /// A node that never stops pulsing or bobbing is taken as it is after this many frames.
 constexpr int kSettleFrames = 45;
 
@@ -91,6 +93,12 @@ void Stage::startServer()
     m_server = std::make_unique<server::LocalServer>(
         server::Options{.port = m_options.port, .dataFolder = m_options.folder / "server", .seed = m_options.seed});
     m_options.port = m_server->port();
+    m_server->watchMessages([this](const icBnetPacket& packet) {
+        auto& bodies = m_traffic[packet.GetCmdType()];
+        bodies.emplace_back(packet.GetContent(), packet.GetContentLen());
+        if (bodies.size() > kMessagesKept)
+            bodies.pop_front();
+    });
 }
 
 void Stage::stopServer()

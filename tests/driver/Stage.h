@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "support/Clock.h"
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -52,6 +53,10 @@ public:
     server::LocalServer& server();
     void startServer();
     void stopServer();
+    bool isServerRunning() const { return m_server != nullptr; }
+    /// By command, the bodies of the last few messages that the local server has sent.
+    using Traffic = std::map<unsigned, std::deque<std::string>>;
+    const Traffic& traffic() const { return m_traffic; }
 
     /// One frame of the game, and the server's answer to it.
     void frame();
@@ -73,6 +78,7 @@ public:
 private:
     StageOptions m_options;
     std::optional<support::VirtualClock> m_clock;
+    Traffic m_traffic;
     std::unique_ptr<server::LocalServer> m_server;
     std::unique_ptr<DesktopGame> m_game;
 };

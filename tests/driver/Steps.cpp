@@ -20,6 +20,7 @@ Steps allSteps()
     steps.merge(screenSteps());
     steps.merge(deviceSteps());
     steps.merge(serverSteps());
+    steps.merge(stressSteps());
     return steps;
 }
 

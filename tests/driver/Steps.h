@@ -37,6 +37,7 @@ using Steps = std::map<std::string, Step>;
 Steps screenSteps();
 Steps deviceSteps();
 Steps serverSteps();
+Steps stressSteps();
 
 /// Carries out one line, with its `$variables` filled in.
 void runLine(Stage& stage, const Line& line);

@@ -5,6 +5,7 @@
 #include "protocol/NetSystem.h"
 #include "table/cards/PublicCardManager.h"
 #include "table/cards/WinCardType.h"
+#include "table/rules/Amount.h"
 #include "table/rules/Rebuy.h"
 
 #include <fmt/format.h>
@@ -104,7 +105,8 @@ void CGameRoom::OnReceiveGameStart(const std::vector<playerInfo_t>& rows)
         const HandState state = hand.getState();
         const int blinds = state == HandState::SmallBlind ? 1 : state == HandState::BigBlind ? 2 : 0;
         if (state != HandState::Waiting)
-            operatePanel->showPreOperateButton(false, blinds * tableInfo.smallBlind, myPlayer);
+            operatePanel->showPreOperateButton(false, rules::toAmount(std::int64_t{blinds} * tableInfo.smallBlind),
+                                               myPlayer);
     }
 
     if (isSeatMoving)

@@ -1,6 +1,7 @@
 #include "table/seats/OperatePanel.h"
 
 #include "protocol/NetSystem.h"
+#include "table/rules/Amount.h"
 #include "table/seats/ChipinSlider.h"
 #include "table/seats/Player.h"
 #include "table/seats/RoomLayout.h"
@@ -143,7 +144,7 @@ void COperatePanel::onBtnAddClick()
 {
     if (offersAllIn(m_buttonSet)) {
         const CGameData& hand = *m_player->GetGameData();
-        sendAction(PlayerAction::Raise, hand.getChipinMoney() + hand.getSeatMoney());
+        sendAction(PlayerAction::Raise, rules::toAmount(std::int64_t{hand.getChipinMoney()} + hand.getSeatMoney()));
         playSound(Sound::AllIn);
         return;
     }
