@@ -38,6 +38,8 @@ inline constexpr int kMainLayerTag = 10000;
 
 /// The client's version number, which the server compares with the newest.
 inline constexpr int kClientVersion = 6618;
+/// The version as the player reads it.
+inline constexpr const char* kClientVersionName = "V6.6.19";
 
 /// How long most banners stay, in seconds.
 inline constexpr float kTipSeconds = 2.5f;

@@ -2,34 +2,15 @@
 
 #include "app/MainLayer.h"
 #include "app/SceneResources.h"
-#include "engine/actions/Actions.h"
-#include "engine/scene/Sprite.h"
 #include "protocol/NetSystem.h"
 #include "scenes/login/LoginScene.h"
 #include "table/scene/RoomConfig.h"
-#include "ui/layout/Display.h"
-#include "ui/layout/NamedLookups.h"
+#include "ui/widgets/LoadingSpinner.h"
 
 namespace {
 
-constexpr const char* kSpinnerCentre = "LoadCenter";
-constexpr const char* kSpinnerRing = "LoadOutSide";
-constexpr int kSpinnerZOrder = 30000;
-constexpr float kSpinnerDrop = 88;
-constexpr float kSpinnerTurnSeconds = 2;
-
 /// What every request for a table address carries beside the stake and the room type.
 constexpr int kAddressOption = 1;
-
-engine::Sprite* addSpinnerPart(const char* name, engine::Node* parent)
-{
-    engine::Sprite* sprite = AddSpriteLoginScene(name, parent);
-    if (sprite) {
-        sprite->setZOrder(kSpinnerZOrder);
-        sprite->setPosition(g_display.halfWidth, g_display.halfHeight - kSpinnerDrop);
-    }
-    return sprite;
-}
 
 } // namespace
 
@@ -106,15 +87,11 @@ void CZelcoMain::PlayLoadingAnim()
     if (!m_sceneLayer)
         return;
     StopLoadingAnim();
-    addSpinnerPart(kSpinnerCentre, m_sceneLayer);
-    if (engine::Sprite* ring = addSpinnerPart(kSpinnerRing, m_sceneLayer))
-        ring->runAction(engine::act::forever(engine::act::rotateBy(kSpinnerTurnSeconds, 360)));
+    addLoadingSpinner(m_sceneLayer);
 }
 
 void CZelcoMain::StopLoadingAnim()
 {
-    if (!m_sceneLayer)
-        return;
-    m_sceneLayer->removeChildByName(kSpinnerCentre);
-    m_sceneLayer->removeChildByName(kSpinnerRing);
+    if (m_sceneLayer)
+        removeLoadingSpinner(m_sceneLayer);
 }

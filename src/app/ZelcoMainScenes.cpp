@@ -15,6 +15,7 @@
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/widgets/Popups.h"
+#include "app/UserData.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ void CZelcoMain::EnterLoginScene()
 {
     if (!switchScene(SceneType::Login, CLoginScene::createScene))
         return;
+    // The photo on this device would otherwise stand in for the next account's.
+    if (!m_avatarUpload.pending)
+        g_MyUserData->SetLocalHeader({});
     GetLoginScene()->LoadSetting();
     playHallMusic();
 }

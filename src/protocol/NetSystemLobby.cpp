@@ -21,7 +21,6 @@ namespace {
 constexpr int kOnlineCountPause = 160;
 constexpr int kRankingPause = 120;
 constexpr int kClientKind = 3;
-constexpr int kUpdateNoticeZOrder = 40000;
 
 void offerUpdate(const HallData::NewestVersion& version)
 {
@@ -29,10 +28,7 @@ void offerUpdate(const HallData::NewestVersion& version)
     notice["IsForce"] = version.forced ? 1 : 0;
     notice["UpdateMsg"] = version.message;
     notice["DowningUrl"] = version.downloadUrl;
-    if (auto* popup = CUpdateVersion::create(notice)) {
-        popup->setZOrder(kUpdateNoticeZOrder);
-        ShowIt(popup);
-    }
+    openPopup(CUpdateVersion::create(notice), popupZ::kHigher, Entrance::Growing);
 }
 
 void uploadWaitingPhoto()

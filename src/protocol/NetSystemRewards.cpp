@@ -20,9 +20,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr const char* kRewardedVersion = "V6.6.19";
-constexpr int kLoginRewardZOrder = 20000;
-
 void updateGiftNotice()
 {
     if (CSumScene* lobby = controller().GetSumHallScene())
@@ -78,7 +75,7 @@ void CNetSystem::ProcessGetVersionRewardInfo(Reader& in)
     gift.value = in.int32();
     gift.amount = in.int32();
     if (gift.available)
-        gift.text = localizedFormat("str_get_gift_reward_msg", kRewardedVersion, gift.amount);
+        gift.text = localizedFormat("str_get_gift_reward_msg", kClientVersionName, gift.amount);
     updateGiftNotice();
 }
 
@@ -109,9 +106,8 @@ void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
     if (GetChildFromRoot(popupName::kLoginReward))
         return;
     if (auto* popup = CLoginReward::create()) {
-        popup->setName(popupName::kLoginReward);
         popup->InitReward(dayChips, today);
-        addToRoot(popup, kLoginRewardZOrder);
+        openPopup(popup, popupZ::kNormal);
     }
 }
 

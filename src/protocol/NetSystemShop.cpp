@@ -21,7 +21,6 @@ namespace {
 constexpr int kShopVersion = 1;
 constexpr int kAppId = 2;
 constexpr int kPayRecordPause = 60;
-constexpr int kWebPayZOrder = 30000;
 
 enum class PayWay { Web = 1, Sms = 2, None = 3, PrepaidCard = 4 };
 enum class ExchangeResult { Done = 0, Failed = 1, NoPayoutAccount = 2 };
@@ -70,8 +69,7 @@ void openPaymentPage(const std::string& address)
 {
     if (auto* popup = CFuncWebPayPopu::create()) {
         popup->ShowPanel(address);
-        popup->setName(popupName::kWebPay);
-        addToRoot(popup, kWebPayZOrder);
+        openPopup(popup, popupZ::kHigh);
     }
 }
 

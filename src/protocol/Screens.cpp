@@ -15,8 +15,6 @@
 namespace protocol {
 namespace {
 
-constexpr int kGainZOrder = 80003;
-
 std::int64_t gainOf(std::int64_t before, std::int64_t after)
 {
     return after > before ? after - std::max<std::int64_t>(before, 0) : 0;
@@ -24,21 +22,10 @@ std::int64_t gainOf(std::int64_t before, std::int64_t after)
 
 } // namespace
 
-void addToRoot(engine::Node* node, int zOrder)
-{
-    node->setZOrder(zOrder);
-    PopuAddToRoot(node);
-}
-
-void showTip(std::string_view key, float seconds)
-{
-    controller().AddTopTipMsg(LocalizedIt(key), seconds);
-}
-
 void showRisingAmount(std::int64_t amount)
 {
     const auto shown = static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()));
-    ::showGain(shown, GetGlobalScene(), kGainZOrder);
+    ::showGain(shown, GetGlobalScene(), popupZ::kGain);
 }
 
 void celebrateReward(int amount)

@@ -2,6 +2,7 @@
 
 #include "app/ZelcoMain.h"
 #include "ui/widgets/Popups.h"
+#include "ui/widgets/TopTip.h"
 
 #include <cstdint>
 #include <string_view>
@@ -22,12 +23,6 @@ Popup* findPopup(const char* name)
 {
     return dynamic_cast<Popup*>(GetChildFromRoot(name));
 }
-
-/// Puts a node on the root scene, without dimming what lies beneath.
-void addToRoot(engine::Node* node, int zOrder);
-
-/// Shows the text of a key in the top banner.
-void showTip(std::string_view key, float seconds = kTipSeconds);
 
 /// Lets an amount rise from the middle of the screen.
 void showRisingAmount(std::int64_t amount);

@@ -12,3 +12,4 @@
 #include "ui/widgets/PopuLayer.h"
 #include "ui/widgets/Popups.h"
 #include "ui/widgets/Press.h"
+#include "ui/widgets/TopTip.h"

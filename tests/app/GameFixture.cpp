@@ -3,6 +3,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/core/Background.h"
 #include "engine/scene/Director.h"
+#include "engine/input/Input.h"
 
 #include <fmt/format.h>
 
@@ -109,6 +110,21 @@ icBnetPacket GameFixture::expectRequest(Command command, float seconds)
     if (!stepUntil([&] { return m_server.count(command) > 0; }, seconds))
         throw std::runtime_error(fmt::format("the client did not send command {}", static_cast<unsigned>(command)));
     return *m_server.take(command);
+}
+
+void GameFixture::tap(const engine::Node* node)
+{
+    ASSERT_TRUE(node);
+    const engine::Vec2 middle = node->toWorld(node->getContentSize().center());
+    engine::input::touchBegan(middle);
+    engine::input::touchEnded(middle);
+    step();
+}
+
+void GameFixture::tap(std::string_view name)
+{
+    SCOPED_TRACE(name);
+    tap(findNode(name));
 }
 
 engine::Node* GameFixture::findNode(std::string_view name)

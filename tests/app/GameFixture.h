@@ -44,6 +44,10 @@ protected:
     /// Runs frames until the client has sent that command. The test fails if it does not.
     icBnetPacket expectRequest(Command command, float seconds = 5);
 
+    /// Touches the middle of a node through the real dispatch, and runs a frame. The test fails if there is none.
+    void tap(const engine::Node* node);
+    void tap(std::string_view name);
+
     /// The first node of that name in the running scene, or null.
     static engine::Node* findNode(std::string_view name);
     /// The texts shown by that node and all below it, one a line; empty when there is no such node.

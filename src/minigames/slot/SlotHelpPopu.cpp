@@ -76,7 +76,7 @@ void CSlotHelpPopu::ShowHelp(const slot::PayTable& payTable)
         CPublicAudioMusic::instance()->PlayEffect(SlotSound::Click);
         close();
     };
-    layout.button("SlotHelpCloseBtn", onTap(clickAndClose, {.sound = {}}), page);
+    layout.button("SlotHelpCloseBtn", onTap(clickAndClose, press::kSilent), page);
     layout.image("SlotHelpContentBG", page);
 
     for (int index = 0; index < std::ssize(kRows); ++index) {

@@ -14,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kHelpZOrder = 30000;
-
 constexpr float kFlashSeconds = 0.25f;
 constexpr float kPauseAfterWin = 3;
 constexpr float kPauseAfterLoss = 2;
@@ -40,7 +38,7 @@ Widget::TouchCallback onPress(std::function<void()> action)
         play(SlotSound::Click);
         action();
     };
-    return onTap(clickAndAct, {.sound = {}});
+    return onTap(clickAndAct, press::kSilent);
 }
 
 std::int64_t ownMoney()
@@ -118,8 +116,7 @@ void CSlotPopu::showHelp()
     help->SetHelpTitle(m_helpTitle);
     help->SetHelpContent1(m_helpContent1);
     help->SetHelpContent2(m_helpContent2);
-    help->setZOrder(kHelpZOrder);
-    PopuAddToRoot(help);
+    openPopup(help, popupZ::kHigh);
 }
 
 void CSlotPopu::SetTouJiangFormat(const std::string& format)

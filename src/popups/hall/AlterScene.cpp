@@ -4,7 +4,6 @@
 #include "app/ZelcoMain.h"
 #include "engine/files/Files.h"
 #include "popups/PopupNames.h"
-#include "popups/hall/HallParts.h"
 #include "popups/hall/SureHeaderScene.h"
 #include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
@@ -118,6 +117,8 @@ void CAlterScene::PlayRadioCallBack(int headId)
         CNetSystem::instance()->RequestUploadUserHeader(kOwnPhotoHead, me.GetHeadUrl());
     else if (m_mode == Mode::Send)
         CNetSystem::instance()->RequireChangeUserInfo(me.GetSex(), headId, me.getNickName());
+    else
+        me.SetLocalHeader({}); // A photo that waits for the login would overrule this later choice.
     if (m_callback)
         m_callback();
 }
@@ -129,10 +130,9 @@ void CAlterScene::ShowSelectImage(const std::string& path)
         return;
     }
     CSureHeaderScene* const confirmation = CSureHeaderScene::create();
-    confirmation->setZOrder(hallZOrder::kPhotoConfirmation);
     confirmation->SetUserHeader(path);
     confirmation->SetCallBack([self = Ref(this), path] { self->OnSelectUserHeader(path); });
-    PopuAddToRoot(confirmation);
+    openPopup(confirmation, popupZ::kHighest);
 }
 
 void CAlterScene::OnSelectUserHeader(const std::string& path)

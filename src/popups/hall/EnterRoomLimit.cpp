@@ -10,8 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFullTable = 9;
-constexpr int kShortTable = 5;
+constexpr int kLightMask = 88;
 
 int stored(const char* key)
 {
@@ -63,6 +62,11 @@ void CEnterRoomLimit::HideEnterRoom()
     m_enterButton->setVisible(false);
 }
 
+void CEnterRoomLimit::show()
+{
+    openPopup(this, popupZ::kNormal, Entrance::Growing, kLightMask);
+}
+
 void CEnterRoomLimit::changeOption(int& option, const char* key, int value)
 {
     if (option == value)
@@ -82,8 +86,7 @@ void CEnterRoomLimit::DefaultConfigCallBack()
 
 void CEnterRoomLimit::showUseDefault()
 {
-    const char* const picture = stored(setting::kRoomUseDefault) == 1 ? "check.png" : "check_bg.png";
-    m_defaultCheckBox->setPictures(picture, picture, {}, ImageSource::Frame);
+    setButtonFrame(m_defaultCheckBox, stored(setting::kRoomUseDefault) == 1 ? "check.png" : "check_bg.png");
 }
 
 void CEnterRoomLimit::EnterRoomCallBack()

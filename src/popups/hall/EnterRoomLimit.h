@@ -14,6 +14,9 @@ class Button;
 /// time. Every change is saved at once. Its button enters a room of the chosen stake.
 class CEnterRoomLimit : public CPopuLayer {
 public:
+    static constexpr int kFullTable = 9;
+    static constexpr int kShortTable = 5;
+
     static CEnterRoomLimit* create() { return createPopup<CEnterRoomLimit>(); }
 
     bool init() override;
@@ -23,6 +26,8 @@ public:
     void SetCallBack(std::function<void()> callback) { m_callback = std::move(callback); }
     /// Leaves only the options.
     void HideEnterRoom();
+    /// Lets the popup grow in over a light mask.
+    void show();
 
 private:
     void buildChoices(const LayoutFile& layout, engine::Node* centre);

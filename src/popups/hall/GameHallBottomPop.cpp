@@ -2,7 +2,6 @@
 
 #include "app/ZelcoMain.h"
 #include "popups/hall/EnterRoomLimit.h"
-#include "popups/hall/HallParts.h"
 #include "popups/hall/TexasPersionalTailor.h"
 #include "scenes/login/ServerEreaSelect.h"
 #include "ui/Screen.h"
@@ -12,10 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kHiddenPlace{0, -128};
-constexpr float kSlideSeconds = 0.2f;
 constexpr Rgb kOtherSizeColor{22, 153, 91};
 constexpr int kServerAreaMaskAlpha = 128;
-constexpr int kOptionsMaskAlpha = 88;
 
 } // namespace
 
@@ -39,27 +36,23 @@ bool CGameHallBottomPop::init()
     Button* const seats =
         layout.button("ConfigStatePeople", onTap([this] { OnConfigChange(); }, press::kDarken), bottom);
     layout.label("ConfigPeopleSplit", seats);
-    m_nineSeats = layout.label("ConfigPeople9", localizedFormat("str_gamehall_room_config_peo", 9), seats);
-    m_fiveSeats = layout.label("ConfigPeople5", localizedFormat("str_gamehall_room_config_peo", 5), seats);
+    const auto addSize = [&](const char* name, int size) {
+        return layout.label(name, localizedFormat("str_gamehall_room_config_peo", size), seats);
+    };
+    m_nineSeats = addSize("ConfigPeople9", CEnterRoomLimit::kFullTable);
+    m_fiveSeats = addSize("ConfigPeople5", CEnterRoomLimit::kShortTable);
     UpdatePeopleBtnFont();
     return true;
 }
 
 void CGameHallBottomPop::Show()
 {
-    m_hiding = false;
-    stopAllActions();
-    setPosition(kHiddenPlace);
-    runAction(act::moveTo(kSlideSeconds, {}));
+    slideIn(kHiddenPlace);
 }
 
 void CGameHallBottomPop::HideAnim()
 {
-    if (std::exchange(m_hiding, true))
-        return;
-    stopAllActions();
-    setPosition({});
-    runAction(act::sequence(act::moveTo(kSlideSeconds, kHiddenPlace), act::call([this] { Hide(); })));
+    slideOut(kHiddenPlace, [this] { Hide(); });
 }
 
 void CGameHallBottomPop::Hide()
@@ -71,7 +64,7 @@ void CGameHallBottomPop::Hide()
 
 void CGameHallBottomPop::UpdatePeopleBtnFont()
 {
-    const bool nine = CZelcoMain::instance()->m_roomPeopleCount == 9;
+    const bool nine = CZelcoMain::instance()->m_roomPeopleCount == CEnterRoomLimit::kFullTable;
     m_nineSeats->setColor(nine ? kWhite : kOtherSizeColor);
     m_fiveSeats->setColor(nine ? kOtherSizeColor : kWhite);
 }
@@ -91,16 +84,14 @@ void CGameHallBottomPop::OnSeatConfigChanged()
 void CGameHallBottomPop::OnSelectServerEreaLogin()
 {
     CServerEreaSelect* const popup = CServerEreaSelect::create();
-    popup->setZOrder(hallZOrder::kOverMenu);
     popup->SetCallBack([self = Ref(this)] { self->UpdateServerEreaBtnFont(); });
-    ShowIt(popup, kServerAreaMaskAlpha);
+    openPopup(popup, popupZ::kNormal, Entrance::Growing, kServerAreaMaskAlpha);
 }
 
 void CGameHallBottomPop::OnConfigChange()
 {
     CEnterRoomLimit* const popup = CEnterRoomLimit::create();
-    popup->setZOrder(hallZOrder::kOverMenu);
     popup->SetCallBack([self = Ref(this)] { self->OnSeatConfigChanged(); });
     popup->HideEnterRoom();
-    ShowIt(popup, kOptionsMaskAlpha);
+    popup->show();
 }

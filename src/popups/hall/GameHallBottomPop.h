@@ -35,7 +35,6 @@ private:
 
     std::function<void()> m_hallCallback;
     std::function<void()> m_hideCallback;
-    bool m_hiding = false;
     engine::Label* m_serverArea = nullptr;
     engine::Label* m_nineSeats = nullptr;
     engine::Label* m_fiveSeats = nullptr;

@@ -1,8 +1,8 @@
 #include "popups/hall/GameRoomInfo.h"
 
 #include "app/ZelcoMain.h"
-#include "popups/hall/HallParts.h"
 #include "ui/Screen.h"
+#include "ui/widgets/RowList.h"
 
 #include <fmt/format.h>
 
@@ -29,13 +29,15 @@ constexpr TabLook kSelectedTab{"ComUI/btn_big_yellow_down.png", {300, 138}, {58,
 
 void show(const TabLook& look, Button* tab)
 {
-    tab->setPictures(look.picture, look.picture, {}, ImageSource::Frame);
+    setButtonFrame(tab, look.picture);
     tab->setContentSize(look.size);
     tab->getTitleLabel()->setColor(look.titleColor);
 }
 
-void fillRow(const LayoutFile& layout, const room_tax_info_t& room, Node* row)
+Node* addRow(const room_tax_info_t& room, Node* list)
 {
+    const LayoutFile layout(kLayout);
+    Node* const row = layout.node("ItemGroup", list);
     const bool forChips = room.roomType == static_cast<int>(RoomType::Chips);
     const int smallBlind = std::clamp(room.smallBlind, 0, std::numeric_limits<int>::max() / 2);
     const std::string bigBlind = wtoformatNumberBlind_label(2 * smallBlind);
@@ -45,12 +47,14 @@ void fillRow(const LayoutFile& layout, const room_tax_info_t& room, Node* row)
                  localizedFormat("str_gamehall_help_content_blind", wtoformatNumberBlind_label(smallBlind), bigBlind),
                  row);
     layout.label("TitleInfoTextTax", localizedFormat("str_gamehall_help_content_tax", bigBlind) + room.tax, row);
+    return row;
 }
 
 } // namespace
 
 bool CGameRoomInfo::init()
 {
+    setName("GameRoomInfo");
     usePack("SubPack/subView");
     const LayoutFile layout(kLayout);
     Node* const centre = layout.node("CenterNode", this);
@@ -67,7 +71,7 @@ bool CGameRoomInfo::init()
         };
         m_tabs[level - 1] =
             layout.button(kTabNames[level - 1], fmt::format("str_gamehall_help_left_btn_name_{}", level),
-                          onTap(choose, {.sound = std::nullopt}), centre);
+                          onTap(choose, press::kSilent), centre);
     }
     m_arrow = layout.sprite("BigArrow", centre);
     m_list = layout.scrollView("TaxScrollView", centre);
@@ -87,18 +91,8 @@ void CGameRoomInfo::OnLeftBtnSelect(int level)
 
 void CGameRoomInfo::LoadContent(int level)
 {
-    m_list->removeAllChildren();
     const auto& levels = CZelcoMain::instance()->m_roomTaxes;
     const auto found = levels.find(level);
-    if (found == levels.end())
-        return;
-
-    const LayoutFile layout(kLayout);
-    const std::vector<room_tax_info_t>& rooms = found->second;
-    m_list->setInnerSize(kRows.innerSize(rooms.size()));
-    for (std::size_t index = 0; index < rooms.size(); ++index) {
-        Node* const row = layout.node("ItemGroup", m_list);
-        row->setPosition(kRows.place(index, rooms.size()));
-        fillRow(layout, rooms[index], row);
-    }
+    kRows.fill(m_list, found != levels.end() ? found->second.size() : 0,
+               [&](std::size_t index) { return addRow(found->second[index], m_list); });
 }

@@ -12,6 +12,11 @@ bool isUsableNickname(const std::string& name)
     return length >= kShortestNickname && length <= kLongestNickname && !remove_space(name).empty();
 }
 
+std::string levelText(int level, int experience)
+{
+    return fmt::format("Lv.{} / Exp.{}", level, experience);
+}
+
 std::string winRatioText(int won, int lost)
 {
     const double hands = static_cast<double>(won) + lost;

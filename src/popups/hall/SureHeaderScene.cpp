@@ -39,9 +39,3 @@ void CSureHeaderScene::OnSureButton()
     close();
 }
 
-void CSureHeaderScene::close()
-{
-    // The buttons still take taps while the popup shrinks.
-    m_callback = nullptr;
-    CPopuLayer::close();
-}

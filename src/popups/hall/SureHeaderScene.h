@@ -17,8 +17,6 @@ public:
     /// Runs once, when the player accepts.
     void SetCallBack(std::function<void()> callback) { m_callback = std::move(callback); }
 
-    void close() override;
-
 private:
     void OnSureButton();
 

@@ -2,9 +2,9 @@
 
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
-#include "popups/hall/HallParts.h"
 #include "table/seats/MyTexasView.h"
 #include "ui/Screen.h"
+#include "ui/widgets/UserHeader.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #include "popups/hall/TexasMessage.h"
 
 #include "app/ZelcoMain.h"
-#include "popups/hall/HallParts.h"
 #include "ui/Screen.h"
+#include "ui/widgets/RowList.h"
 
 #include <algorithm>
 
@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kLayout = "MessagePopu.json";
 constexpr int kMessagesTitle = 2;
 constexpr Rgb kOtherTitleColor{163, 128, 179};
-constexpr RowList kRows{{1052, 488}, 130, 88, {525, 68}, 130};
 
 std::vector<userSystemMsg_t> personalMessagesNewestFirst()
 {
@@ -23,22 +22,17 @@ std::vector<userSystemMsg_t> personalMessagesNewestFirst()
     return messages;
 }
 
-void loadRows(const std::vector<userSystemMsg_t>& messages, bool areNotices, ScrollView* list)
+Node* addRow(const userSystemMsg_t& message, bool isNotice, Node* list)
 {
     const LayoutFile layout(kLayout);
-    list->removeAllChildren();
-    list->setInnerSize(kRows.innerSize(messages.size()));
-    for (std::size_t index = 0; index < messages.size(); ++index) {
-        const userSystemMsg_t& message = messages[index];
-        Node* const row = layout.node("ItemNode", list);
-        row->setPosition(kRows.place(index, messages.size()));
-        layout.sprite("ItemBGLeft", row);
-        layout.sprite("ItemBGRight", row);
-        layout.sprite("MsgIogo", row)->setFrame(areNotices ? "message/img_lala.png" : "message/img_mail_off.png");
-        layout.label("MsgContent", message.text, row);
-        if (!areNotices)
-            layout.label("MsgData", localizedFormat("str_format_month_day", message.month, message.day), row);
-    }
+    Node* const row = layout.node("ItemNode", list);
+    layout.sprite("ItemBGLeft", row);
+    layout.sprite("ItemBGRight", row);
+    layout.sprite("MsgIogo", row)->setFrame(isNotice ? "message/img_lala.png" : "message/img_mail_off.png");
+    layout.label("MsgContent", message.text, row);
+    if (!isNotice)
+        layout.label("MsgData", localizedFormat("str_format_month_day", message.month, message.day), row);
+    return row;
 }
 
 } // namespace
@@ -70,13 +64,12 @@ bool CTexasMessage::init()
 
 void CTexasMessage::UpdateTitleSwitch()
 {
-    const char* const picture = m_showsNotices ? "message/switch_right.png" : "message/switch_left.png";
-    m_switch->setPictures(picture, picture, {}, ImageSource::Frame);
+    setButtonFrame(m_switch, m_showsNotices ? "message/switch_right.png" : "message/switch_left.png");
     m_personalTitle->setColor(m_showsNotices ? kOtherTitleColor : kWhite);
     m_noticeTitle->setColor(m_showsNotices ? kWhite : kOtherTitleColor);
 
     const auto messages = m_showsNotices ? CZelcoMain::instance()->m_systemMsgList : personalMessagesNewestFirst();
-    loadRows(messages, m_showsNotices, m_list);
+    kMessageRows.fill(m_list, messages.size(), [&](std::size_t index) { return addRow(messages[index], m_showsNotices, m_list); });
     m_emptyTip->setVisible(messages.empty());
     m_emptyTip->setText(LocalizedIt(m_showsNotices ? "str_hall_message_NoticeTips" : "str_hall_message_MessageTips"));
 }

@@ -2,7 +2,6 @@
 
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
-#include "popups/hall/HallParts.h"
 #include "popups/hall/SubTailorSelect.h"
 #include "popups/hall/TablePreview.h"
 #include "table/scene/RoomConfig.h"
@@ -25,6 +24,7 @@ constexpr std::array kPickers{
     Picker{"ViewSelectBtn", "str_persionaltailor_view", &CSubTailorSelect::LoadTexasView},
 };
 
+constexpr float kScrollSeconds = 0.2f;
 constexpr const char* kRestingButton = "UI/UISmall/Image/Button/sign_blue.png";
 constexpr const char* kOpenButton = "UI/UISmall/Image/Button/sign_yellow.png";
 
@@ -39,9 +39,7 @@ void QuickStartCallBack()
 
 void CTexasPersionalTailor::open()
 {
-    CTexasPersionalTailor* const popup = create();
-    popup->setZOrder(hallZOrder::kTableLook);
-    PopuAddToRoot(popup, true);
+    openPopup(create(), popupZ::kHigh, Entrance::Dimmed);
 }
 
 bool CTexasPersionalTailor::init()
@@ -64,14 +62,6 @@ bool CTexasPersionalTailor::init()
     m_startButton = layout.button("StartBtn", onTap(QuickStartCallBack, press::kGrowSlightly), centre);
     layout.caption("StartBtnFont", "str_gamelobby_quickstart", m_startButton);
     return true;
-}
-
-void CTexasPersionalTailor::close()
-{
-    // A picker opened while this popup shrinks would outlive it and its pack.
-    for (Button* const button : m_pickerButtons)
-        button->setTouchEnabled(false);
-    CPopuLayer::close();
 }
 
 void CTexasPersionalTailor::LoadPreview(const LayoutFile& layout)
@@ -107,14 +97,14 @@ void CTexasPersionalTailor::SceneSelectCallBack(int view)
 
 void CTexasPersionalTailor::DetailSelectCallBack(std::size_t index)
 {
+    m_content->scrollToTop(kScrollSeconds);
     m_pickerButtons[index]->setPictures(kOpenButton, kOpenButton);
     m_startButton->setVisible(false);
     CSubTailorSelect* const picker = CSubTailorSelect::create();
-    picker->setZOrder(hallZOrder::kLookPicker);
     picker->SetCallBack([self = Ref(this)] { self->updatePreviews(); });
     picker->SetDisMissCallBack([self = Ref(this)] { self->RecoverBtn(); });
     (picker->*kPickers[index].load)();
-    PopuAddToRoot(picker);
+    openPopup(picker, popupZ::kHigher);
 }
 
 void CTexasPersionalTailor::updatePreviews()

@@ -21,7 +21,6 @@ public:
     static void open();
 
     bool init() override;
-    void close() override;
 
 private:
     void LoadPreview(const LayoutFile& layout);

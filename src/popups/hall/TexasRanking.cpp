@@ -1,13 +1,13 @@
 #include "popups/hall/TexasRanking.h"
 
-#include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
-#include "popups/hall/HallParts.h"
 #include "popups/hall/ProfileRules.h"
-#include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 #include "ui/widgets/TextUtil.h"
+#include "popups/hall/RankedPlayer.h"
+#include "ui/widgets/RowList.h"
+#include "ui/widgets/UserHeader.h"
 
 #include <fmt/format.h>
 
@@ -23,28 +23,10 @@ constexpr RowList kRows{{898, 488}, 116, 88, {525, 60}, 116};
 /// The words in the frame names of the first three ranks.
 constexpr std::array kMedals{"one", "two", "three"};
 
-/// The row is looked up anew, because the list may have been replaced while the popup was open.
 void WorldRankingCallBack(int userId)
 {
-    CZelcoMain& controller = *CZelcoMain::instance();
-    const texasRanking_t player = controller.GetRankingUserInfo(userId);
-    if (player.userId == 0 || player.away != 0)
-        return;
-    g_RoomConfig.m_followUser = player;
-    g_RoomConfig.m_enterRoomMode = EnterRoomMode::FollowPlayer;
-    controller.m_roomAddress = player.roomAddress;
-    controller.m_roomPort = player.roomPort;
-    controller.LoadGameRoomScene();
-}
-
-CUserData headOf(const texasRanking_t& player)
-{
-    if (player.userId == g_MyUserData->GetID())
-        return *g_MyUserData;
-    CUserData head;
-    head.setHeaderID(player.headerId);
-    head.SetHeadUrl(player.headUrl);
-    return head;
+    if (prepareToFollow(userId))
+        CZelcoMain::instance()->LoadGameRoomScene();
 }
 
 void addRank(const LayoutFile& layout, int rank, Node* row)
@@ -58,8 +40,9 @@ void addRank(const LayoutFile& layout, int rank, Node* row)
     layout.sprite("UserHeaderBG", row)->setFrame(fmt::format("ranklistPop/num_{}_bg.png", medal));
 }
 
-void fillRow(const LayoutFile& layout, const texasRanking_t& player, Node* row)
+Node* addRow(const LayoutFile& layout, const texasRanking_t& player, Node* list)
 {
+    Node* const row = layout.node("ItemNode", list);
     layout.sprite("ItemBG", row);
     addHeadAt(layout.sprite("UserHeaderSprite", row), headOf(player));
     addRank(layout, player.rank, row);
@@ -72,16 +55,12 @@ void fillRow(const LayoutFile& layout, const texasRanking_t& player, Node* row)
         button->setEnabled(false);
         button->setOpacity(kAwayOpacity);
     }
+    return row;
 }
 
 void LoadRankingItem(const LayoutFile& layout, const std::vector<texasRanking_t>& players, ScrollView* list)
 {
-    list->setInnerSize(kRows.innerSize(players.size()));
-    for (std::size_t index = 0; index < players.size(); ++index) {
-        Node* const row = layout.node("ItemNode", list);
-        row->setPosition(kRows.place(index, players.size()));
-        fillRow(layout, players[index], row);
-    }
+    kRows.fill(list, players.size(), [&](std::size_t index) { return addRow(layout, players[index], list); });
 }
 
 void addOwnValues(const LayoutFile& layout, Node* centre)

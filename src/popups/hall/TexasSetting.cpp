@@ -57,14 +57,14 @@ bool CTexasSetting::init()
     layout.sprite("SplitLine2", centre);
 
     layout.caption("VersionLabel", "str_hall_setting_version", centre);
-    layout.label("VersionString", "V6.6.19", centre);
+    layout.label("VersionString", kClientVersionName, centre);
     if (CZelcoMain::instance()->m_newestVersion.number > kClientVersion) {
         Button* const update = layout.button("UpdateBtn", onTap([this] { UpdateVersionCallBack(); }), centre);
         layout.caption("UpdateBtnText", "str_hall_setting_update", update);
     }
 
     Button* const look =
-        layout.button("PersionalTailorBtn", onTap([this] { PersionalTailorCallBack(); }, press::kGrowSlightly), centre);
+        layout.button("PersionalTailorBtn", onTap([this] { PersionalTailorCallBack(); }), centre);
     layout.caption("PersionalBtnText", "str_persionaltailor_btn_name", look);
     return true;
 }

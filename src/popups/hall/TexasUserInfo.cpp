@@ -4,7 +4,6 @@
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
 #include "popups/hall/AlterScene.h"
-#include "popups/hall/HallParts.h"
 #include "popups/hall/ProfileRules.h"
 #include "popups/hall/RadioChoices.h"
 #include "protocol/NetSystem.h"
@@ -12,6 +11,8 @@
 #include "scenes/login/RegisterScene.h"
 #include "ui/Screen.h"
 #include "ui/layout/Lookup.h"
+#include "popups/PopupNames.h"
+#include "ui/widgets/UserHeader.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* kLayout = "HallUserInfo.json";
 constexpr int kOverHead = 18;
-constexpr Rgb kPressedHead{148, 148, 148};
+constexpr PressFeedback kHeadPress{.shade = 148};
 
 std::string loginTypeText(LoginType type)
 {
@@ -47,9 +48,6 @@ void sendProfile()
 
 void ChangeAccountCallBack()
 {
-    // The photo on this device would otherwise stand in for the next account's.
-    if (!CZelcoMain::instance()->m_avatarUpload.pending)
-        g_MyUserData->SetLocalHeader({});
     CZelcoMain::instance()->LoadLoginScene();
 }
 
@@ -57,6 +55,7 @@ void ChangeAccountCallBack()
 
 bool CTexasUserInfo::init()
 {
+    setName(popupName::kUserInfo);
     usePack("SubPack/userInfo");
     const LayoutFile layout(kLayout);
     m_centre = layout.node("CenterNode", this);
@@ -79,7 +78,7 @@ void CTexasUserInfo::buildRecord(const LayoutFile& layout)
     layout.caption("UserMoneyLabel", "str_UserInfo_label_coin", m_centre);
     layout.label("UserMoneyString", wtoformatNumber_label(me.GetMoney()), m_centre);
     layout.caption("UserLevelLabel", "str_UserInfo_label_level", m_centre);
-    layout.label("UserLevelString", fmt::format("Lv.{} / Exp.{}", me.getLevel(), me.getExp()), m_centre);
+    layout.label("UserLevelString", levelText( me.getLevel(), me.getExp()), m_centre);
     layout.caption("UserWinRatioLabel", "str_UserInfo_label_winrecord", m_centre);
     layout.label("UserWinRatioString", localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime()),
                  m_centre);
@@ -90,13 +89,8 @@ void CTexasUserInfo::buildRecord(const LayoutFile& layout)
 
 void CTexasUserInfo::buildHead(const LayoutFile& layout)
 {
-    const auto tap = onTap([this] { ChangeHeaderCallBack(); }, press::kPlain);
-    const auto shadeHeadAndTap = [this, tap](Widget* button, TouchEvent event) {
-        if (event != TouchEvent::Moved)
-            m_head->setColor(event == TouchEvent::Began ? kPressedHead : kWhite);
-        tap(button, event);
-    };
-    layout.button("UserHeaderBtn", shadeHeadAndTap, m_centre);
+    const auto choose = onTap([this] { ChangeHeaderCallBack(); }, kHeadPress);
+    layout.button("UserHeaderBtn", alsoTinting(choose, [this](Rgb color) { m_head->setColor(color); }), m_centre);
     m_headPlaceholder = layout.sprite("UserHeader", m_centre);
     m_head = addHeadAt(m_headPlaceholder, *g_MyUserData);
     layout.sprite("ChangeHeaderLogo", m_centre)->setZOrder(kOverHead);
@@ -128,7 +122,7 @@ void CTexasUserInfo::buildAccount(const LayoutFile& layout)
     const LoginType type = savedLoginType();
     layout.label("LoginTypeLabel", loginTypeText(type), m_centre);
     Button* const change =
-        layout.button("ChangeCountBtn", onTap(ChangeAccountCallBack, press::kGrowSlightly), m_centre);
+        layout.button("ChangeCountBtn", onTap(ChangeAccountCallBack), m_centre);
     layout.caption("ChangeCountText", "str_change_user_account", change);
     if (mustBindPhone(type))
         layout.button("BindCountBtn", "str_UserInfo_bind_phone", onTap([this] { OnBindPhoneButton(); }, {.shade = 200}),
@@ -172,9 +166,8 @@ void CTexasUserInfo::SexRadioCallBack(int sex)
 void CTexasUserInfo::ChangeHeaderCallBack()
 {
     CAlterScene* const popup = CAlterScene::create();
-    popup->setZOrder(hallZOrder::kHeadChoice);
     popup->SetCallBack([self = Ref(this)] { self->UpdateUserHeaderImg(); });
-    ShowIt(popup, 0);
+    openPopup(popup, popupZ::kHigh, Entrance::Growing, 0);
 }
 
 void CTexasUserInfo::OnBindPhoneButton()

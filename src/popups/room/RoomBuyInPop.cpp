@@ -9,40 +9,28 @@
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 
+using namespace engine;
+
 namespace {
 
-constexpr int kZOrder = 40000;
 constexpr int kLightMask = 28;
 constexpr int kSliderLength = 429;
 constexpr std::chrono::milliseconds kTickInterval{80};
-constexpr engine::Rgb kOffCaption{119, 105, 188};
-constexpr float kTipTime = 2.5f;
+constexpr Rgb kOffCaption{119, 105, 188};
 
 bool isOn(const char* preference)
 {
     return DrUserDefault::getInstance()->getIntegerForKey(preference) != 0;
 }
 
-void showTip(const std::string& text)
-{
-    CZelcoMain::instance()->AddTopTipMsg(text, kTipTime);
-}
-
-bool isBetweenHands()
-{
-    const TablePhase phase = g_RoomConfig.GetGameStatus();
-    return phase == TablePhase::Started || phase == TablePhase::Ending || phase == TablePhase::Over;
-}
-
-void addPreference(const LayoutFile& layout, engine::Node* parent, const std::string& bound, const char* textKey,
+void addPreference(const LayoutFile& layout, Node* parent, const std::string& bound, const char* textKey,
                    const char* preference)
 {
-    engine::Label* const caption = layout.caption("DefaultBuyIn" + bound + "Title", textKey, parent);
-    engine::Button* const box = layout.button("BuyIn" + bound + "DefaultBtn", nullptr, parent);
+    Label* const caption = layout.caption("DefaultBuyIn" + bound + "Title", textKey, parent);
+    Button* const box = layout.button("BuyIn" + bound + "DefaultBtn", nullptr, parent);
     const auto showState = [=] {
-        const char* const frame = isOn(preference) ? "check.png" : "check_bg.png";
-        box->setPictures(frame, frame, {}, engine::ImageSource::Frame);
-        caption->setColor(isOn(preference) ? engine::kWhite : kOffCaption);
+        setButtonFrame(box, isOn(preference) ? "check.png" : "check_bg.png");
+        caption->setColor(isOn(preference) ? kWhite : kOffCaption);
     };
     onTap(box, [=] {
         DrUserDefault::getInstance()->setIntegerForKey(preference, isOn(preference) ? 0 : 1);
@@ -59,7 +47,7 @@ void CRoomBuyInPop::openForSeat(int seat)
     if (const auto offer = rules::offerForSeat(g_MyUserData->GetMoney(), table.minBuyIn, table.maxBuyIn))
         open(seat, *offer);
     else
-        showTip(LocalizedIt("str_room_sit_failed_message3"));
+        showTip("str_room_sit_failed_message3");
 }
 
 void CRoomBuyInPop::openForTopUp(int seat, int stack)
@@ -71,15 +59,14 @@ void CRoomBuyInPop::openForTopUp(int seat, int stack)
 void CRoomBuyInPop::open(int seat, const rules::BuyInOffer& offer)
 {
     CRoomBuyInPop* const popup = create();
-    popup->setName(kName);
-    popup->setZOrder(kZOrder);
     popup->SetWantSeatID(seat);
     popup->StandUpBuyInPop(g_MyUserData->GetMoney(), offer.range.from, offer.range.to, offer.amount);
-    ShowIt(popup, kLightMask);
+    openPopup(popup, popupZ::kHigher, Entrance::Growing, kLightMask);
 }
 
 bool CRoomBuyInPop::init()
 {
+    setName(kName);
     usePack("SubPack/buyin");
     m_lastTick = support::Clock::ticks();
     InitView();
@@ -89,8 +76,8 @@ bool CRoomBuyInPop::init()
 void CRoomBuyInPop::InitView()
 {
     const LayoutFile layout("BuyInPop.json");
-    engine::Node* const centre = layout.node("CenterNode", this);
-    engine::Sprite* const background = layout.sprite("BuyInBG", centre);
+    Node* const centre = layout.node("CenterNode", this);
+    Sprite* const background = layout.sprite("BuyInBG", centre);
     closeOnTouchOutside(background);
     releaseTextureOnCleanup(background);
     layout.button("CloseBtn", onTap([this] { close(); }), centre);
@@ -98,7 +85,7 @@ void CRoomBuyInPop::InitView()
     layout.caption("TitleText", "str_room_sit_buy", centre);
 
     layout.caption("UserMoneyTitle", "str_room_you_all_money", centre);
-    engine::Sprite* const purse = layout.sprite("CoinBg", centre);
+    Sprite* const purse = layout.sprite("CoinBg", centre);
     layout.button("BuyInRechangeBtn", onTap([this] { AddCoinCallBack(); }), purse);
     m_moneyLabel = layout.label("UserMoneyCount", purse);
 
@@ -107,8 +94,8 @@ void CRoomBuyInPop::InitView()
     layout.caption("BuyInMinCountText", "str_room_min", centre);
     m_maximumLabel = layout.label("BuyInMaxCount", centre);
     layout.caption("BuyInMaxCountText", "str_room_max", centre);
-    const auto onSlide = [this](engine::Slider*, engine::SliderEvent event) {
-        if (event == engine::SliderEvent::PercentChanged)
+    const auto onSlide = [this](Slider*, SliderEvent event) {
+        if (event == SliderEvent::PercentChanged)
             OnRaiseSlider();
     };
     m_slider = layout.slider("ChipSlider", onSlide, centre);
@@ -174,11 +161,11 @@ void CRoomBuyInPop::AddCoinCallBack()
 
 void CRoomBuyInPop::SureBuyInCallBack()
 {
-    if (g_RoomConfig.m_isSeated && !isBetweenHands()) {
+    if (g_RoomConfig.m_isSeated && !isBetweenHands(g_RoomConfig.GetGameStatus())) {
         g_RoomConfig.SetLastBuyIn(m_amount);
-        showTip(localizedFormat("str_room_auto_buy_next", m_amount));
+        CZelcoMain::instance()->AddTopTipMsg(localizedFormat("str_room_auto_buy_next", m_amount));
     } else if (g_RoomConfig.GetLastBuyIn() > 0) {
-        showTip(LocalizedIt("str_can_not_add_more_times"));
+        showTip("str_can_not_add_more_times");
     } else {
         CNetSystem::instance()->UserRequireSitDown(static_cast<unsigned char>(m_wantedSeat), m_amount);
         g_RoomConfig.SetLastBuyIn(m_amount);

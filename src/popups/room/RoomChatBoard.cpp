@@ -1,10 +1,10 @@
 #include "popups/room/RoomChatBoard.h"
 
-#include "app/ZelcoMain.h"
 #include "protocol/NetSystem.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/Interactions.h"
 #include "ui/Screen.h"
+#include "table/seats/RoomLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kOffScreen{-528, 0};
-constexpr float kSlideSeconds = 0.2f;
 
 constexpr float kPanelWidth = 388;
 constexpr float kTabHeight = 168;
@@ -44,18 +43,11 @@ constexpr Grid kGrids[chat::kPageCount] = {
 constexpr float kLeastPageHeight = 448;
 constexpr float kStillButtonWidth = 96;
 
-LayoutFile roomLayout()
-{
-    return LayoutFile(CZelcoMain::instance()->GetRoomJsonValueMap());
-}
-
 } // namespace
 
 void CRoomChatBoard::Tab::setSelected(bool selected) const
 {
-    const char* const picture =
-        selected ? "dialogs/chat/room_chat_left_middle.png" : "dialogs/chat/room_chat_left_bg.png";
-    button->setPictures(picture, picture, {}, ImageSource::Frame);
+    setButtonFrame(button, selected ? "dialogs/chat/room_chat_left_middle.png" : "dialogs/chat/room_chat_left_bg.png");
     logo->setFrame(std::string(logoFrame) + (selected ? "_select.png" : ".png"));
     panel->setVisible(selected);
 }
@@ -217,34 +209,23 @@ void CRoomChatBoard::FaceItemSelectCallBackFunc(int expressionId)
 void CRoomChatBoard::SendInputMsg()
 {
     if (m_inputText.empty())
-        return CZelcoMain::instance()->AddTopTipMsg(LocalizedIt("str_room_chat_message_iput_empty"));
+        return showTip("str_room_chat_message_iput_empty");
     CNetSystem::instance()->ReuqireUserChat(m_inputText, chat::kFreeText);
     HideChatAnim();
 }
 
 void CRoomChatBoard::ShowChat()
 {
-    stopAllActions();
-    setVisible(true);
-    setPosition(kOffScreen);
-    runAction(act::moveTo(kSlideSeconds, {}));
-    EnableSwallowTouches();
+    slideIn(kOffScreen);
 }
 
 void CRoomChatBoard::HideChatAnim()
 {
-    stopAllActions();
-    runAction(act::sequence(act::moveTo(kSlideSeconds, kOffScreen), act::call([this] { HideChat(); })));
+    slideOut(kOffScreen, [this] { HideChat(); });
 }
 
 void CRoomChatBoard::HideChat()
 {
-    setVisible(false);
-    DisableSwallowTouches();
     DismissItCallBack(this);
 }
 
-void CRoomChatBoard::close()
-{
-    HideChatAnim();
-}

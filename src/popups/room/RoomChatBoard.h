@@ -26,10 +26,9 @@ public:
     void HideChatAnim();
     /// Removes it at once.
     void HideChat();
-    void close() override;
+    void close() override { HideChatAnim(); }
 
     void editBoxEditingDidEnd(engine::EditBox* box) override { m_inputText = box->getText(); }
-    void editBoxReturn(engine::EditBox* box) override { m_inputText = box->getText(); }
 
 private:
     struct Tab {

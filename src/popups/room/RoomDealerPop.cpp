@@ -6,11 +6,13 @@
 #include "table/scene/GameRoom.h"
 #include "table/scene/Interactions.h"
 #include "ui/Screen.h"
+#include "table/seats/RoomLayout.h"
 
 using namespace engine;
 
 bool CRoomDealerPop::init()
 {
+    setName("CRoomDealerPop");
     usePack("SubPack/dealer");
     InitView();
     return true;
@@ -23,7 +25,7 @@ void CRoomDealerPop::close()
 
 void CRoomDealerPop::InitView()
 {
-    const LayoutFile layout(CZelcoMain::instance()->GetRoomJsonValueMap());
+    const LayoutFile layout = roomLayout();
     Node* const panel = layout.node("DearProp", layout.node("TableNode", this));
     closeOnTouchOutside(layout.sprite("DearPropBG", panel));
 

@@ -1,19 +1,18 @@
 #include "popups/room/RoomHelpRule.h"
 
-#include "app/ZelcoMain.h"
 #include "table/rules/HandEvaluator.h"
 #include "ui/Screen.h"
+#include "table/seats/RoomLayout.h"
 
 #include <fmt/format.h>
 
 #include <array>
 
-namespace act = engine::act;
+using namespace engine;
 
 namespace {
 
-constexpr engine::Vec2 kHiddenPlace{-400, 0};
-constexpr float kSlideTime = 0.2f;
+constexpr Vec2 kHiddenPlace{-400, 0};
 constexpr float kWideScreenScale = 0.82f;
 
 /// From the best hand downwards.
@@ -22,18 +21,13 @@ constexpr std::array kRowTexts{"str_royal_flush", "str_straight_flush", "str_fou
                                "str_one_pair",    "str_hight_card"};
 constexpr int kRowCount = kRowTexts.size();
 
-LayoutFile tableLayout()
-{
-    return LayoutFile(CZelcoMain::instance()->GetRoomJsonValueMap());
-}
-
 } // namespace
 
 bool CRoomHelpRule::init()
 {
     usePack("SubPack/RoomRule");
-    const LayoutFile layout = tableLayout();
-    engine::Sprite* const board = layout.sprite("ruleBoard", this);
+    const LayoutFile layout = roomLayout();
+    Sprite* const board = layout.sprite("ruleBoard", this);
     if (g_display.aspect2_1To2_2)
         board->setScale(kWideScreenScale * g_display.ratioX);
     closeOnTouchOutside(board);
@@ -49,23 +43,20 @@ bool CRoomHelpRule::init()
 
 void CRoomHelpRule::ShowHelp()
 {
-    stopAllActions();
-    setVisible(true);
-    setPosition(kHiddenPlace);
-    runAction(act::moveTo(kSlideTime, {}));
+    slideIn(kHiddenPlace);
     HideLightType();
 }
 
 void CRoomHelpRule::close()
 {
-    stopAllActions();
-    runAction(act::sequence(act::moveTo(kSlideTime, kHiddenPlace), act::call([this] { HideHelp(); })));
+    slideOut(kHiddenPlace, [this] { HideHelp(); });
 }
 
 void CRoomHelpRule::HideHelp()
 {
     HideLightType();
     setVisible(false);
+    DisableSwallowTouches();
 }
 
 void CRoomHelpRule::ShowHighLightType(int handType)
@@ -75,7 +66,7 @@ void CRoomHelpRule::ShowHighLightType(int handType)
         return HideLightType();
 
     m_highlight->setVisible(true);
-    m_highlight->setPosition(tableLayout().position(fmt::format("RuleHightLight{}", row)));
+    m_highlight->setPosition(roomLayout().position(fmt::format("RuleHightLight{}", row)));
 }
 
 void CRoomHelpRule::HideLightType()

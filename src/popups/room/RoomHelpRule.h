@@ -9,7 +9,6 @@ public:
     static CRoomHelpRule* create() { return createPopup<CRoomHelpRule>(); }
 
     bool init() override;
-    bool onTouchBegan(const engine::Touch&) override { return isVisible(); }
     /// Slides out, and then hides.
     void close() override;
 

@@ -10,8 +10,9 @@
 #include "table/seats/Player.h"
 #include "ui/Screen.h"
 #include "ui/widgets/SubDialog.h"
+#include "table/seats/RoomLayout.h"
 
-namespace act = engine::act;
+using namespace engine;
 
 /// A row of the menu: its nodes, its text, and what it does when it is offered.
 struct CRoomMenu::Item {
@@ -27,10 +28,8 @@ struct CRoomMenu::Item {
 namespace {
 
 constexpr float kHiddenHeight = 378;
-constexpr float kSlideTime = 0.2f;
-constexpr engine::Rgb kDisabledColor{147, 142, 164};
+constexpr Rgb kDisabledColor{147, 142, 164};
 constexpr int kRankingZOrder = 400;
-constexpr int kDialogZOrder = 20000;
 
 bool always()
 {
@@ -51,7 +50,7 @@ bool isWatching()
 
 bool CRoomMenu::init()
 {
-    const LayoutFile layout(CZelcoMain::instance()->GetRoomJsonValueMap());
+    const LayoutFile layout = roomLayout();
     m_background = layout.sprite("RoomMenuBG", this);
     closeOnTouchOutside(m_background);
     for (const char* const separator : {"Splander1", "Splander2", "Splander3"})
@@ -65,15 +64,14 @@ bool CRoomMenu::init()
                                           "str_room_change_table", isWatching, &CRoomMenu::changeTable});
     addItem(layout, {"BtnRuleHelp", "SelectBGHI4", "RuleHelpNor", "BtnLabelRuleHelp", "str_room_card_type", always,
                      &CRoomMenu::showRanking});
-    setVisible(false);
     return true;
 }
 
-engine::Label* CRoomMenu::addItem(const LayoutFile& layout, const Item& item)
+Label* CRoomMenu::addItem(const LayoutFile& layout, const Item& item)
 {
-    engine::Sprite* const highlight = layout.sprite(item.highlight, m_background);
+    Sprite* const highlight = layout.sprite(item.highlight, m_background);
     highlight->setVisible(false);
-    const auto onTouch = [this, item, highlight](engine::Widget*, engine::TouchEvent event) {
+    const auto onTouch = [this, item, highlight](Widget*, TouchEvent event) {
         OnMenuActionCallBack(item, highlight, event);
     };
     layout.button(item.button, onTouch, m_background)->setOpacity(0);
@@ -81,11 +79,11 @@ engine::Label* CRoomMenu::addItem(const LayoutFile& layout, const Item& item)
     return layout.caption(item.caption, item.textKey, m_background);
 }
 
-void CRoomMenu::OnMenuActionCallBack(const Item& item, engine::Node* highlight, engine::TouchEvent event)
+void CRoomMenu::OnMenuActionCallBack(const Item& item, Node* highlight, TouchEvent event)
 {
-    if (event != engine::TouchEvent::Moved)
-        highlight->setVisible(event == engine::TouchEvent::Began && item.isOffered());
-    if (event != engine::TouchEvent::Ended)
+    if (event != TouchEvent::Moved)
+        highlight->setVisible(event == TouchEvent::Began && item.isOffered());
+    if (event != TouchEvent::Ended)
         return;
     playSound(Sound::Click);
     if (item.isOffered())
@@ -94,17 +92,13 @@ void CRoomMenu::OnMenuActionCallBack(const Item& item, engine::Node* highlight, 
 
 void CRoomMenu::ShowMenu()
 {
-    stopAllActions();
-    setVisible(true);
-    setPosition(0, kHiddenHeight * g_display.ratioMax);
-    runAction(act::moveTo(kSlideTime, {}));
+    slideIn({0, kHiddenHeight * g_display.ratioMax});
     updateLabelColors();
 }
 
 void CRoomMenu::HideMenu()
 {
-    stopAllActions();
-    runAction(act::sequence(act::moveTo(kSlideTime, {0, kHiddenHeight}), act::hide()));
+    slideOut({0, kHiddenHeight});
     icSysPublic::instance()->ResetKeyStatus();
 }
 
@@ -116,8 +110,8 @@ void CRoomMenu::SetPlayer(CPlayer* player)
 
 void CRoomMenu::updateLabelColors()
 {
-    m_standUpLabel->setColor(isSeated() ? engine::kWhite : kDisabledColor);
-    m_changeTableLabel->setColor(isWatching() ? engine::kWhite : kDisabledColor);
+    m_standUpLabel->setColor(isSeated() ? kWhite : kDisabledColor);
+    m_changeTableLabel->setColor(isWatching() ? kWhite : kDisabledColor);
 }
 
 void CRoomMenu::ShowHightCardBG(int handType)
@@ -134,11 +128,9 @@ void CRoomMenu::leave()
         return ConfirmQuitRoom();
 
     CSubDialog* const dialog = CSubDialog::create();
-    dialog->setName("SubDialog");
-    dialog->setZOrder(kDialogZOrder);
-    dialog->SetSureCallBack([menu = engine::Ref(this)] { menu->ConfirmQuitRoom(); });
+    dialog->SetSureCallBack([menu = Ref(this)] { menu->ConfirmQuitRoom(); });
     dialog->LocalizeQuitRoom();
-    PopuAddToRoot(dialog);
+    openPopup(dialog, popupZ::kNormal);
 }
 
 void CRoomMenu::ConfirmQuitRoom()

@@ -18,7 +18,6 @@ public:
     static CRoomMenu* create() { return createPopup<CRoomMenu>(); }
 
     bool init() override;
-    bool onTouchBegan(const engine::Touch&) override { return isVisible(); }
     void close() override { HideMenu(); }
 
     void ShowMenu();

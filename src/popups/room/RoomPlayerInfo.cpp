@@ -11,6 +11,8 @@
 #include "ui/Screen.h"
 #include "ui/layout/FrameTables.h"
 #include "ui/widgets/UserHeader.h"
+#include "table/seats/RoomLayout.h"
+#include "popups/hall/ProfileRules.h"
 
 #include <fmt/format.h>
 
@@ -19,6 +21,7 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kOffScreen{548, 0};
+constexpr float kEntranceSeconds = 0.3f;
 constexpr int kHeadZ = 8;
 constexpr int kNarrowScreenShift = 60;
 constexpr std::uint8_t kCoverOpacity = 68;
@@ -26,20 +29,9 @@ constexpr std::uint8_t kCoverOpacity = 68;
 /// What the own card offers in place of the props. Expression 10 n has icon n.
 constexpr int kOwnExpressions[interaction::kPropCount] = {10, 50, 90, 170, 220, 250};
 
-LayoutFile roomLayout()
-{
-    return LayoutFile(CZelcoMain::instance()->GetRoomJsonValueMap());
-}
-
 std::string captioned(const char* captionKey, const std::string& value)
 {
     return LocalizedIt(captionKey) + ": " + value;
-}
-
-float winPercentage(int won, int lost)
-{
-    const float played = static_cast<float>(won) + static_cast<float>(lost);
-    return played == 0 ? 0 : static_cast<float>(won) * 100 / played;
 }
 
 } // namespace
@@ -76,10 +68,10 @@ void CRoomPlayerInfo::addFigures(const icSVar& info)
     Node* const lines[] = {
         line("UserInfoName", captioned("str_UserInfo_label_nickname", info["UserName"].ToString())),
         line("UserInfoGameID", fmt::format("ID: {}", info["GameID"].ToInt())),
-        line("UserInfoExpGameCount", fmt::format("Lv.{} / Exp.{}", info["Level"].ToInt(), info["Exp"].ToInt())),
+        line("UserInfoExpGameCount", levelText( info["Level"].ToInt(), info["Exp"].ToInt())),
         line("UserInfoWinLoseGameCount", localizedFormat("str_format_win_lost", won, lost)),
         line("UserInfoWinRatio",
-             captioned("str_UserInfo_label_winratio", fmt::format("{:.2f}%", winPercentage(won, lost)))),
+             captioned("str_UserInfo_label_winratio", winRatioText(won, lost))),
         addMoney(info["Money"].ToInt64()),
     };
 
@@ -139,27 +131,19 @@ void CRoomPlayerInfo::ProItemCallBack(int itemId)
 
 void CRoomPlayerInfo::PlayAnim()
 {
-    setVisible(true);
     m_content->stopAllActions();
     m_content->setPosition(kOffScreen);
-    m_content->runAction(act::sequence(act::moveTo(0.3f, {}), act::call([this] { EnableSwallowTouches(); })));
+    m_content->runAction(act::moveTo(kEntranceSeconds, {}));
 }
 
 void CRoomPlayerInfo::DissAppear()
 {
     m_content->stopAllActions();
-    stopAllActions();
-    runAction(act::sequence(act::moveTo(0.2f, kOffScreen), act::call([this] { HideInfo(); })));
+    slideOut(kOffScreen, [this] { HideInfo(); });
 }
 
 void CRoomPlayerInfo::HideInfo()
 {
-    setVisible(false);
-    DisableSwallowTouches();
     DismissItCallBack(this);
 }
 
-void CRoomPlayerInfo::close()
-{
-    DissAppear();
-}

@@ -21,7 +21,7 @@ public:
     void DissAppear();
     /// Removes it at once.
     void HideInfo();
-    void close() override;
+    void close() override { DissAppear(); }
 
 private:
     void addFigures(const icSVar& info);

@@ -1,11 +1,12 @@
 #include "popups/room/RoomShowCardBoardEye.h"
 
-#include "app/ZelcoMain.h"
 #include "protocol/NetSystem.h"
 #include "table/cards/PokerCard.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
+#include "table/seats/RoomLayout.h"
+#include "popups/PopupNames.h"
 
 using namespace engine;
 
@@ -16,11 +17,6 @@ constexpr int kCardZ = 13;
 constexpr int kEyeZ = 20;
 constexpr Rgb kHiddenTint{178, 178, 178};
 
-LayoutFile roomLayout()
-{
-    return LayoutFile(CZelcoMain::instance()->GetRoomJsonValueMap());
-}
-
 ShowCardChoice choiceOf(bool first, bool second)
 {
     if (first)
@@ -28,16 +24,11 @@ ShowCardChoice choiceOf(bool first, bool second)
     return second ? ShowCardChoice::Second : ShowCardChoice::None;
 }
 
-bool isBetweenHands()
-{
-    const TablePhase phase = g_RoomConfig.GetGameStatus();
-    return phase == TablePhase::Started || phase == TablePhase::Ending || phase == TablePhase::Over;
-}
-
 } // namespace
 
 bool CRoomShowCardBoardEye::init()
 {
+    setName(popupName::kShowCards);
     const LayoutFile layout = roomLayout();
     m_corner = layout.node("RightButtomNode", this);
     m_window = layout.image("ShowCardWindowNew", m_corner);
@@ -88,8 +79,7 @@ void CRoomShowCardBoardEye::ShowCardButton()
 
 void CRoomShowCardBoardEye::UpdateShowCardBtnStatus(bool highlighted)
 {
-    const char* const picture = highlighted ? "BetbtnNew/greenhi.png" : "BetbtnNew/greennor.png";
-    m_showCardButton->setPictures(picture, picture, {}, ImageSource::Frame);
+    setButtonFrame(m_showCardButton, highlighted ? "BetbtnNew/greenhi.png" : "BetbtnNew/greennor.png");
     if (m_room)
         m_room->UpdateShowCardBtnStatus(highlighted);
 }
@@ -113,7 +103,7 @@ void CRoomShowCardBoardEye::DoSomeThing()
         slot.eye->setVisible(slot.isChosen);
         slot.card->setColor(slot.isChosen ? kWhite : kHiddenTint);
     }
-    if (!isBetweenHands())
+    if (!isBetweenHands(g_RoomConfig.GetGameStatus()))
         return UpdateShowCardBtnStatus(isAnyChosen());
 
     // A single card goes in the first field, whichever it is.

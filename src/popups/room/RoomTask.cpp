@@ -1,12 +1,11 @@
 #include "popups/room/RoomTask.h"
 
-#include "app/ZelcoMain.h"
 #include "protocol/NetSystem.h"
 #include "support/SVar.h"
 #include "ui/Screen.h"
 #include "ui/widgets/TimeUtil.h"
-
-#include <utility>
+#include "table/seats/RoomLayout.h"
+#include "popups/PopupNames.h"
 
 using namespace engine;
 
@@ -18,8 +17,9 @@ constexpr Vec2 kOffScreen{468, 0};
 
 bool CRoomTask::init()
 {
+    setName(popupName::kTreasureBoard);
     usePack("SubPack/subView");
-    const LayoutFile layout(CZelcoMain::instance()->GetRoomJsonValueMap());
+    const LayoutFile layout = roomLayout();
     Node* const board = layout.node("BaoXiangBoardNode", layout.node("RightButtomNode", this));
     Node* const background = layout.image("BaoXiangBoardBG", board);
     closeOnTouchOutside(background);
@@ -63,18 +63,11 @@ void CRoomTask::GetRewardCallBackFunc()
 
 void CRoomTask::HideTaskAnim()
 {
-    if (!std::exchange(m_isHiding, true))
-        runAction(act::sequence(act::moveTo(0.2f, kOffScreen), act::call([this] { HideTask(); })));
+    slideOut(kOffScreen, [this] { HideTask(); });
 }
 
 void CRoomTask::HideTask()
 {
-    setVisible(false);
-    DisableSwallowTouches();
     DismissItCallBack(this);
 }
 
-void CRoomTask::close()
-{
-    HideTaskAnim();
-}

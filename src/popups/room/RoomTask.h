@@ -27,7 +27,7 @@ public:
     void HideTaskAnim();
     /// Removes it at once.
     void HideTask();
-    void close() override;
+    void close() override { HideTaskAnim(); }
 
 private:
     void GetRewardCallBackFunc();
@@ -35,5 +35,4 @@ private:
     engine::Button* m_getButton = nullptr;
     engine::Label* m_timeLabel = nullptr;
     engine::Label* m_rewardLabel = nullptr;
-    bool m_isHiding = false;
 };

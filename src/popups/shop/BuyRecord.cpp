@@ -26,9 +26,7 @@ void addRow(const LayoutFile& layout, const buyRecordInfo_t& record, ListView* l
 
 void CBuyRecord::open()
 {
-    CBuyRecord* const popup = create();
-    popup->setZOrder(shop::kRecordsZOrder);
-    ShowIt(popup);
+    openPopup(create(), popupZ::kHigher, Entrance::Growing);
 }
 
 bool CBuyRecord::init()

@@ -4,11 +4,13 @@
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
 
+using namespace engine;
+
 bool CBuyTipPop::init()
 {
     usePack("SubPack/subView");
     const LayoutFile layout(shop::kLayout);
-    engine::Node* const centre = layout.node("BuyCenterNode", this);
+    Node* const centre = layout.node("BuyCenterNode", this);
     closeOnTouchOutside(layout.image("BuyTigBG", centre));
     layout.image("BuyDividingLine", centre);
     m_title = layout.label("BuyTitleText", centre);
@@ -32,8 +34,7 @@ void CBuyTipPop::SetWebPayContent(const std::string& text)
 
 void CBuyTipPop::SureCallBack()
 {
-    // The button still takes taps while the popup shrinks, and a second one must not buy again.
     if (!m_webPayInfo.empty())
-        CNetSystem::instance()->RequireWebPayURL(std::exchange(m_webPayInfo, {}));
+        CNetSystem::instance()->RequireWebPayURL(m_webPayInfo);
     close();
 }

@@ -3,7 +3,6 @@
 #include "app/ZelcoMain.h"
 #include "popups/PopupNames.h"
 #include "popups/shop/PayRules.h"
-#include "popups/shop/ShopLayout.h"
 #include "protocol/NetSystem.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
@@ -34,7 +33,7 @@ constexpr TabNames kTabs[] = {
 
 void setTabLook(Button* tab, const char* picture, Rgb titleColor)
 {
-    tab->setPictures(picture, picture, {}, ImageSource::Frame);
+    setButtonFrame(tab, picture);
     tab->getTitleLabel()->setColor(titleColor);
 }
 
@@ -61,23 +60,16 @@ void buildContactsTab(Node* content)
     layout.caption("OtherDuiHuanTipDesc", "str_duihuan_diamond_c3_other_tip", content);
 }
 
-void refuse(std::string_view reasonKey)
-{
-    CZelcoMain::instance()->AddTopTipMsg(LocalizedIt(reasonKey));
-}
-
 } // namespace
 
 void CDiamondDuiHuan::open()
 {
-    CDiamondDuiHuan* const popup = create();
-    popup->setName(popupName::kDiamondExchange);
-    popup->setZOrder(shop::kPopupZOrder);
-    ShowIt(popup);
+    openPopup(create(), popupZ::kNormal, Entrance::Growing);
 }
 
 bool CDiamondDuiHuan::init()
 {
+    setName(popupName::kDiamondExchange);
     usePack("SubPack/subView");
     const LayoutFile layout(kLayout);
     Node* const centre = layout.node("CentorNode", this);
@@ -195,9 +187,9 @@ void CDiamondDuiHuan::BindAliPayBtnCallBack()
 {
     const HallData::PayoutAccount typed{.account = m_account.input->getText(), .name = m_name.input->getText()};
     if (typed.account.empty())
-        return refuse("str_ali_pay_bind_error_account_tip");
+        return showTip("str_ali_pay_bind_error_account_tip");
     if (typed.name.empty())
-        return refuse("str_ali_pay_bind_error_name_tip");
+        return showTip("str_ali_pay_bind_error_name_tip");
 
     // It counts as bound until the server refuses it.
     CZelcoMain::instance()->m_payoutAccount = typed;
@@ -210,5 +202,5 @@ void CDiamondDuiHuan::DuiHuanAliPayBtnCallBack()
     if (const std::optional<int> amount = shop::exchangeAmount(m_amount->getText(), g_RoomConfig.ownDiamonds()))
         CNetSystem::instance()->RequireDuiHuanDiamond(*amount);
     else
-        refuse("str_ali_pay_exchange_error_nums");
+        showTip("str_ali_pay_exchange_error_nums");
 }

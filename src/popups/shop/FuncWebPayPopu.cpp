@@ -2,11 +2,13 @@
 
 #include "engine/web/WebView.h"
 #include "ui/Screen.h"
+#include "popups/PopupNames.h"
 
 using namespace engine;
 
 bool CFuncWebPayPopu::init()
 {
+    setName(popupName::kWebPay);
     usePack("SubPack/subView");
     const LayoutFile layout("WebPayView.json");
     Node* const centre = layout.node("CenterNode", this);

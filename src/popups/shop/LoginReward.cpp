@@ -2,6 +2,7 @@
 
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
+#include "popups/PopupNames.h"
 
 #include <fmt/core.h>
 
@@ -35,6 +36,7 @@ void addTitle(const LayoutFile& layout, Node* centre)
 
 bool CLoginReward::init()
 {
+    setName(popupName::kLoginReward);
     usePack("SubPack/loginReward");
     const LayoutFile layout(kLayout);
     m_centre = layout.node("CenterNode", this);

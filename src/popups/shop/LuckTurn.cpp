@@ -2,7 +2,6 @@
 
 #include "app/ZelcoMain.h"
 #include "popups/PopupNames.h"
-#include "popups/shop/ShopLayout.h"
 #include "protocol/NetSystem.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
@@ -66,9 +65,7 @@ void replaceByOnlinePicture(Sprite* builtIn, const std::string& standIn, const s
 void CLuckTurn::open()
 {
     CLuckTurn* const popup = create();
-    popup->setName(popupName::kLuckyWheel);
-    popup->setZOrder(shop::kPopupZOrder);
-    PopuAddToRoot(popup, true);
+    openPopup(popup, popupZ::kNormal, Entrance::Dimmed);
 
     const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
     icSVar config = state.prizes;
@@ -81,6 +78,7 @@ bool CLuckTurn::init()
     HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
     if (wheel::isNewDay(state, support::Clock::seconds()))
         state.freeSpins = 1;
+    setName(popupName::kLuckyWheel);
     usePack("dialog_luckturn_texture");
     InitView();
     return true;

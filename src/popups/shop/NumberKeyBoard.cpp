@@ -3,16 +3,18 @@
 #include "popups/shop/ShopLayout.h"
 #include "ui/Screen.h"
 
+using namespace engine;
+
 bool CNumberKeyBoard::init()
 {
     usePack("SubPack/dialog_keyboard_texture");
     const LayoutFile layout(shop::kLayout);
-    engine::Node* const keys = layout.node("KeyboardNode", layout.node("TopUpNode", layout.node("StoreTopNode", this)));
+    Node* const keys = layout.node("KeyboardNode", layout.node("TopUpNode", layout.node("StoreTopNode", this)));
     closeOnTouchOutside(layout.image("KeyboardBG", keys));
 
     const auto addKey = [&](int key, const std::string& name, const std::string& symbol) {
         const auto report = [this, key] { KeyBoardTouchCallBack(key); };
-        engine::Node* const button = layout.button("KeyboardBtn" + name, onTap(report, press::kPlain), keys);
+        Node* const button = layout.button("KeyboardBtn" + name, onTap(report, press::kPlain), keys);
         layout.sprite("KeyBoardLogo", button)->setFrame("dialogs/keyboard/keyboard_" + symbol + ".png");
     };
     for (int digit = 0; digit < kDelete; ++digit)

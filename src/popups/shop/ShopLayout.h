@@ -8,11 +8,6 @@ namespace shop {
 /// It describes the shop, its confirmation, its keypad and its records.
 inline constexpr const char* kLayout = "TexasShopScene.json";
 
-inline constexpr int kPopupZOrder = 20000;
-inline constexpr int kConfirmationZOrder = 20003;
-inline constexpr int kKeypadZOrder = 40000;
-inline constexpr int kRecordsZOrder = 40000;
-
 /// For "newMarket/btn_big_green.png" at the size of a buy button.
 inline constexpr PressFeedback kBuyPress{.size = engine::Size{288, 146}};
 

@@ -1,27 +1,22 @@
 #include "popups/shop/TexasGiftPopu.h"
 
 #include "app/ZelcoMain.h"
-#include "popups/shop/ShopLayout.h"
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
+#include "ui/widgets/RowList.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* kLayout = "GiftPopu.json";
-constexpr Size kListSize{1052, 488};
-constexpr Vec2 kFirstRow{525, 420};
-constexpr float kRowHeight = 130;
 constexpr PressFeedback kGetPress{.scale = 1.05f, .shade = 148};
 
 } // namespace
 
 void CTexasGiftPopu::open()
 {
-    CTexasGiftPopu* const popup = create();
-    popup->setZOrder(shop::kPopupZOrder);
-    PopuAddToRoot(popup, true);
+    openPopup(create(), popupZ::kNormal, Entrance::Dimmed);
 }
 
 bool CTexasGiftPopu::init()
@@ -46,28 +41,22 @@ bool CTexasGiftPopu::init()
 void CTexasGiftPopu::LoadGiftList()
 {
     CZelcoMain& controller = *CZelcoMain::instance();
-    m_rows->removeAllChildren();
-    m_rows->setInnerSize(kListSize);
-    float y = kFirstRow.y;
-    for (texasGift_t* const gift : {&controller.m_loginGift, &controller.m_versionGift}) {
-        if (gift->available) {
-            addRow(*gift, y);
-            y -= kRowHeight;
-        }
-    }
-    m_emptyTip->setVisible(m_rows->getChildren().empty());
+    std::vector gifts{&controller.m_loginGift, &controller.m_versionGift};
+    std::erase_if(gifts, [](const texasGift_t* gift) { return !gift->available; });
+    kMessageRows.fill(m_rows, gifts.size(), [&](std::size_t index) { return addRow(*gifts[index]); });
+    m_emptyTip->setVisible(gifts.empty());
 }
 
-void CTexasGiftPopu::addRow(texasGift_t& gift, float y)
+Node* CTexasGiftPopu::addRow(texasGift_t& gift)
 {
     const LayoutFile layout(kLayout);
     Node* const row = layout.node("ItemNode", m_rows);
-    row->setPosition(kFirstRow.x, y);
     for (const char* picture : {"ItemBGLeft", "ItemBGRight", "MsgIogo"})
         layout.sprite(picture, row);
     layout.label("MsgContent", gift.text, row);
     Node* const button = layout.button("GetBtn", onTap([this, &gift] { GetRewardCallBack(gift); }, kGetPress), row);
     layout.caption("GetBtnFont", "str_hall_message_MessageBtnGet", button);
+    return row;
 }
 
 // The row goes at once. Should the claim get lost, the server offers the reward again at the next login.

@@ -19,7 +19,7 @@ public:
 
 private:
     void LoadGiftList();
-    void addRow(texasGift_t& gift, float y);
+    engine::Node* addRow(texasGift_t& gift);
     void GetRewardCallBack(texasGift_t& gift);
 
     engine::ScrollView* m_rows = nullptr;

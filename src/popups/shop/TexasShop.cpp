@@ -40,9 +40,7 @@ constexpr Tab kTabs[] = {
 
 void CTexasShop::open()
 {
-    CTexasShop* const popup = create();
-    popup->setZOrder(kPopupZOrder);
-    PopuAddToRoot(popup);
+    openPopup(create(), popupZ::kNormal);
 }
 
 bool CTexasShop::init()
@@ -128,7 +126,7 @@ void CTexasShop::buildChannels(Node* left)
             continue;
         Node* const row = layout.panel("ListItem", list);
         const auto choose = [this, channel] { BuyItemSelected(*channel); };
-        Button* const button = layout.button("ButtonSelect", onTap(choose, {.sound = std::nullopt}), row);
+        Button* const button = layout.button("ButtonSelect", onTap(choose, press::kSilent), row);
         layout.sprite("IconButton", button)->setFrame(pictureNamed(channel->icon));
         layout.image("DivisionLine", row);
         m_channelButtons[channel->code] = button;

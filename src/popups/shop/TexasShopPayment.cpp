@@ -56,7 +56,7 @@ void CTexasShop::confirmSmsPurchase(const texasShopItemInfo_t& item)
     const Buyer buyer = currentBuyer();
     const std::optional<buySmsRequireInfo_t> payment = smsPayment(buyer, GetIntFromString(item.priceText));
     if (!payment) {
-        CZelcoMain::instance()->AddTopTipMsg(LocalizedIt("str_recharge_fail_tip"));
+        showTip("str_recharge_fail_tip");
         return;
     }
     CZelcoMain::instance()->m_smsPayment = *payment;
@@ -66,8 +66,7 @@ void CTexasShop::confirmSmsPurchase(const texasShopItemInfo_t& item)
     confirmation->SetWebPayTitle(LocalizedIt("str_buypop_title"));
     confirmation->SetWebPayContent(
         localizedFormat("str_buypop_content", item.priceText, wtoformatNumberBlindEn_label(item.itemCount)));
-    confirmation->setZOrder(kConfirmationZOrder);
-    PopuAddToRoot(confirmation);
+    openPopup(confirmation, popupZ::kPurchaseConfirmation);
 }
 
 void CTexasShop::CardField::showDigits() const
@@ -107,8 +106,7 @@ void CTexasShop::CardNoInputCallBack(CardField& field)
     field.showDigits();
     CNumberKeyBoard* const keypad = CNumberKeyBoard::create();
     keypad->SetCallBack([self = Ref<CTexasShop>(this), &field](int key) { self->KeyboardCallBack(field, key); });
-    keypad->setZOrder(kKeypadZOrder);
-    PopuAddToRoot(keypad);
+    openPopup(keypad, popupZ::kHigher);
 }
 
 void CTexasShop::KeyboardCallBack(CardField& field, int key)
@@ -142,7 +140,7 @@ void CTexasShop::DianKaPay()
     if (m_channel->provider.empty())
         return;
     if (const char* complaint = cardComplaint()) {
-        controller.AddTopTipMsg(LocalizedIt(complaint));
+        showTip(complaint);
         return;
     }
 

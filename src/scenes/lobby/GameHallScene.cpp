@@ -14,7 +14,6 @@
 #include "ui/widgets/Slides.h"
 
 using namespace engine;
-using lobby::raised;
 
 namespace {
 
@@ -29,7 +28,7 @@ const JsonValueMap& loadLayout()
 
 void OnGameInfoHelp()
 {
-    ShowIt(raised(CGameRoomInfo::create(), "GameRoomInfo"));
+    openPopup(CGameRoomInfo::create(), popupZ::kNormal, Entrance::Growing);
 }
 
 } // namespace
@@ -136,7 +135,7 @@ void CGameHallScene::OnGameHallMenu()
     menu->SetHideCallFunc([hall] { hall->showBottomControls(true); });
     menu->SetGameHallFunc([hall] { hall->UpdateTabelState(); });
     menu->Show();
-    PopuAddToRoot(raised(menu));
+    openPopup(menu, popupZ::kNormal);
     showBottomControls(false);
 }
 

@@ -24,7 +24,6 @@ constexpr Vec2 kFirstCard{208, 248};
 constexpr float kCardPitch = 386;
 constexpr float kTabletScale = 1.14f;
 constexpr int kLevelTravel = 688;
-constexpr int kOptionsMaskAlpha = 88;
 
 Rgb colorOf(int level)
 {
@@ -111,10 +110,8 @@ void CGameHallScene::UpdateHightCardPointer(int level, int smallBlind)
 
 void CGameHallScene::SelectTopBtn(int level)
 {
-    for (int tab = roomLevel::kPrimary; tab <= roomLevel::kSenior; ++tab) {
-        const std::string frame = Localized_GameLobby_Font(tab, tab == level ? kSelected : kUnselected);
-        m_tabs[tab - 1]->setPictures(frame, frame, {}, ImageSource::Frame);
-    }
+    for (int tab = roomLevel::kPrimary; tab <= roomLevel::kSenior; ++tab)
+        setButtonFrame(m_tabs[tab - 1], Localized_GameLobby_Font(tab, tab == level ? kSelected : kUnselected));
 }
 
 void CGameHallScene::InitContent(int level)
@@ -156,7 +153,7 @@ tableInfoGameHall_t CGameHallScene::addCard(const roomListItem_t& room, int inde
     m_layout.image("NewOnlineNumsBG", face);
 
     const auto enter = [this, smallBlind = room.smallBlind] { OnEnterGame(smallBlind); };
-    button->setTouchCallback(lobby::alsoTinting(onTap(enter, {.scale = 0.9f, .shade = 155}), [top, bottom](Rgb color) {
+    button->setTouchCallback(alsoTinting(onTap(enter, {.scale = 0.9f, .shade = 155}), [top, bottom](Rgb color) {
         top->setColor(color);
         bottom->setColor(color);
     }));
@@ -189,5 +186,5 @@ void CGameHallScene::OnEnterGame(int smallBlind)
     CEnterRoomLimit* const options = CEnterRoomLimit::create();
     options->SetSmallBlind(smallBlind);
     options->SetCallBack([hall = Ref<CGameHallScene>(this)] { hall->UpdateTabelState(); });
-    ShowIt(lobby::raised(options), kOptionsMaskAlpha);
+    options->show();
 }

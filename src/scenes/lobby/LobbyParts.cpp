@@ -12,26 +12,6 @@ using namespace engine;
 
 namespace lobby {
 
-Node* raised(Node* popup, std::string_view name)
-{
-    constexpr int kPopupZOrder = 20000;
-
-    if (!popup)
-        return nullptr;
-    popup->setZOrder(kPopupZOrder);
-    if (!name.empty())
-        popup->setName(name);
-    return popup;
-}
-
-Widget::TouchCallback alsoTinting(Widget::TouchCallback callback, std::function<void(Rgb)> tint)
-{
-    return [callback = std::move(callback), tint = std::move(tint)](Widget* button, TouchEvent event) {
-        callback(button, event);
-        tint(button->getColor());
-    };
-}
-
 void AddBtnEffect(Widget* button, const std::string& skeleton, std::string_view animation)
 {
     const std::string path = "Anim/skeleton/" + skeleton;

@@ -21,13 +21,6 @@ inline constexpr int kTopBarTravel = 148;
 /// An online count that says nothing.
 inline constexpr int kUnknownCount = -1;
 
-/// Readies a popup for showing: above everything in the lobby, and under a name if others look for it.
-engine::Node* raised(engine::Node* popup, std::string_view name = {});
-
-/// Runs a touch callback, then hands the colour that it gave the button to whatever else should look pressed.
-engine::Widget::TouchCallback alsoTinting(engine::Widget::TouchCallback callback,
-                                          std::function<void(engine::Rgb)> tint);
-
 /// Replaces a button's own picture by a looping animation of "Anim/skeleton/<skeleton>".
 void AddBtnEffect(engine::Widget* button, const std::string& skeleton, std::string_view animation);
 

@@ -23,8 +23,7 @@ constexpr int kNoticeTravel = -428;
 
 void showTitle(Button* tab, const char* title, bool selected)
 {
-    const std::string frame = fmt::format("Match/{}{}.png", title, selected ? "" : "_gray");
-    tab->setPictures(frame, frame, {}, ImageSource::Frame);
+    setButtonFrame(tab, fmt::format("Match/{}{}.png", title, selected ? "" : "_gray"));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "protocol/NetSystem.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyRules.h"
-#include "scenes/lobby/TexasChooseGame.h"
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
@@ -13,6 +12,7 @@
 #include "ui/widgets/Slides.h"
 #include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
+#include "popups/PopupNames.h"
 
 #include <utility>
 
@@ -103,7 +103,6 @@ void CSea_SumHall::LoadUI()
 void CSea_SumHall::addAccount()
 {
     m_headPlace = m_layout.sprite("UserHeaderSprite", m_bar);
-    m_headPlace->setVisible(false);
     m_nickName = m_layout.label("UserNameLabel", m_bar);
     m_layout.sprite("UserCoinLogo", m_bar);
     m_layout.sprite("UserDiamonLogo", m_bar);
@@ -131,7 +130,7 @@ void CSea_SumHall::UpdateUserNickName()
 void CSea_SumHall::UpdateUserHeader()
 {
     m_bar->removeChild(m_head);
-    m_head = CreateUserHeader(g_MyUserData, m_headPlace->getPosition(), m_headPlace->getBoundingBox().size(), m_bar);
+    m_head = addHeadAt(m_headPlace, *g_MyUserData);
 }
 
 void CSea_SumHall::AddEveryDateMoney(int amount)
@@ -173,7 +172,7 @@ void CSea_SumHall::RedirectRoom()
 void CSea_SumHall::OnReturnCallBack(int /*code*/)
 {
     icSysPublic::instance()->ResetKeyStatus();
-    if (Node* const choice = GetChildFromRoot(CTexasChooseGame::kName))
+    if (Node* const choice = GetChildFromRoot(popupName::kChooseGame))
         DismissItCallBack(choice);
     else
         playHideAnim(NextScene::Login);

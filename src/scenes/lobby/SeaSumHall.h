@@ -57,7 +57,7 @@ private:
     // SeaSumHallRanking.cpp
     void addRankingBoard();
     void LoadRankingTenItem(const std::vector<texasRanking_t>& ranking);
-    void fillRankingRow(engine::Node* row, const texasRanking_t& entry, int place);
+    engine::Node* addRankingRow(const texasRanking_t& entry, int place);
     void WorldRankingCallBack(int userId);
 
     // SeaSumHallFigure.cpp

@@ -24,7 +24,6 @@
 #include "ui/Screen.h"
 
 using namespace engine;
-using lobby::raised;
 
 namespace {
 
@@ -34,17 +33,12 @@ constexpr const char* kSiblingGameScheme = "dadaziradedo://";
 template <class Popup>
 void openOverMask()
 {
-    PopuAddToRoot(raised(Popup::create()), true);
-}
-
-void OnHeaderBtnCallBack()
-{
-    PopuAddToRoot(raised(CTexasUserInfo::create(), popupName::kUserInfo), true);
+    openPopup(Popup::create(), popupZ::kNormal, Entrance::Dimmed);
 }
 
 void OnFeedCallBack()
 {
-    ShowIt(raised(CRateRanking::create()));
+    openPopup(CRateRanking::create(), popupZ::kNormal, Entrance::Growing);
 }
 
 void OnSlotMerchineBtnCallBack()
@@ -61,7 +55,7 @@ void OnSlotMerchineBtnCallBack()
     slot->setHelpTitle(LocalizedIt("str_slotsMachineInfo_bonus"));
     slot->setHelpContent1(LocalizedIt("str_slotsMachineInfo_content1"));
     slot->setHelpContent2(LocalizedIt("str_slotsMachineInfo_content2"));
-    PopuAddToRoot(raised(slot, popupName::kSlotMachine), true);
+    openPopup(slot, popupZ::kNormal, Entrance::Dimmed);
 }
 
 void OnPalluxBtnCallBack()
@@ -75,8 +69,8 @@ void OnPalluxBtnCallBack()
 
 void OnEnterGameHall()
 {
-    RemovePopuUpViewIm(CTexasChooseGame::kName);
-    PopuAddToRoot(raised(CTexasChooseGame::create(), CTexasChooseGame::kName));
+    RemovePopuUpViewIm(popupName::kChooseGame);
+    openPopup(CTexasChooseGame::create(), popupZ::kNormal);
 }
 
 } // namespace
@@ -87,7 +81,7 @@ void CSea_SumHall::addBarButtons()
         if (m_head)
             m_head->setColor(color);
     };
-    m_layout.button("UserHeaderBtn", lobby::alsoTinting(onTap(OnHeaderBtnCallBack, kDim), tintHead), m_bar);
+    m_layout.button("UserHeaderBtn", alsoTinting(onTap(openOverMask<CTexasUserInfo>, kDim), tintHead), m_bar);
 
     Button* const store = m_layout.button("StoreBtn", onTap(CTexasShop::open, kDim), m_bar);
     lobby::AddBtnEffect(store, "datinganniu", "5");

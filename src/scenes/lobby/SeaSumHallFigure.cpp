@@ -18,7 +18,6 @@ constexpr int kHostessZ = 3;
 enum ZOrderOnFigure { kBodyZ = 1, kChestZ = 2, kBubbleZ = 4 };
 
 constexpr float kHostTabletLift = 88;
-constexpr PressFeedback kSilent{.sound = std::nullopt};
 
 } // namespace
 
@@ -56,10 +55,10 @@ void CSea_SumHall::addHostess(const HostessLook& look)
         body->setAnchorPoint({0, 0});
         body->setOpacity(0);
         onTap(
-            body, [this] { OnBodyTouch(); }, kSilent);
+            body, [this] { OnBodyTouch(); }, press::kSilent);
         m_figure->addChild(body, kBodyZ);
     }
-    m_layout.button(look.chestArea, onTap([this] { OnChestTouch(); }, kSilent), m_figure)->setZOrder(kChestZ);
+    m_layout.button(look.chestArea, onTap([this] { OnChestTouch(); }, press::kSilent), m_figure)->setZOrder(kChestZ);
 
     ImageView* const bubble = m_layout.image(look.bubble, m_figure);
     bubble->setVisible(false);

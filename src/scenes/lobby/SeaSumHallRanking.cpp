@@ -1,11 +1,11 @@
 #include "scenes/lobby/SeaSumHall.h"
 
-#include "app/UserData.h"
 #include "app/ZelcoMain.h"
-#include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 #include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
+#include "popups/hall/RankedPlayer.h"
+#include "ui/widgets/RowList.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +24,7 @@ constexpr float kRowHeight = 84;
 constexpr float kListPadding = 4;
 constexpr float kTabletLift = 68;
 
-constexpr int kMaxRows = 10;
+constexpr std::size_t kMaxRows = 10;
 constexpr int kNameLength = 5;
 constexpr const char* kMedalFrames[] = {"ranking/hall_rank_first.png", "ranking/hall_rank_second.png",
                                         "ranking/hall_rank_third.png"};
@@ -57,30 +57,21 @@ void CSea_SumHall::UpdateRankingBoard()
 
 void CSea_SumHall::LoadRankingTenItem(const std::vector<texasRanking_t>& ranking)
 {
-    const int rows = std::min(static_cast<int>(ranking.size()), kMaxRows);
-    const float height =
-        std::max(kRowHeight * rows + 2 * kListPadding, std::trunc(kMinInnerSize.height * g_display.ratioY));
-    m_rankingList->removeAllChildren();
-    m_rankingList->setInnerSize({kMinInnerSize.width, height});
-
-    for (int index = 0; index < rows; ++index) {
-        Node* const row = m_layout.node("RankingItemNode", m_rankingList);
-        row->setPosition(kMinInnerSize.width / 2, height - kListPadding - kRowHeight * (index + 0.5f));
-        fillRankingRow(row, ranking[index], index + 1);
-    }
+    const RowList rows{.leastSize = {kMinInnerSize.width, std::trunc(kMinInnerSize.height * g_display.ratioY)},
+                       .heightPerRow = kRowHeight,
+                       .spareHeight = 2 * kListPadding,
+                       .firstRow = {kMinInnerSize.width / 2, kListPadding + kRowHeight / 2},
+                       .stride = kRowHeight};
+    rows.fill(m_rankingList, std::min(ranking.size(), kMaxRows),
+              [&](std::size_t index) { return addRankingRow(ranking[index], static_cast<int>(index) + 1); });
 }
 
-void CSea_SumHall::fillRankingRow(Node* row, const texasRanking_t& entry, int place)
+Node* CSea_SumHall::addRankingRow(const texasRanking_t& entry, int place)
 {
+    Node* const row = m_layout.node("RankingItemNode", m_rankingList);
     m_layout.sprite("RankSplitLine", row);
 
-    // The ranking may be older than the player's last change of picture.
-    CUserData player;
-    player.setHeaderID(entry.userId == g_MyUserData->GetID() ? g_MyUserData->getHeaderID() : entry.headerId);
-    player.SetHeadUrl(entry.headUrl);
-    Sprite* const headPlace = m_layout.sprite("RankUserHeader", row);
-    headPlace->setVisible(false);
-    CreateUserHeader(&player, headPlace->getPosition(), headPlace->getBoundingBox().size(), row);
+    addHeadAt(m_layout.sprite("RankUserHeader", row), headOf(entry));
 
     if (entry.rank >= 1 && entry.rank <= std::ssize(kMedalFrames)) {
         m_layout.sprite("RankUserHeaderFrame", row)->setFrame(kMedalFrames[entry.rank - 1]);
@@ -95,17 +86,11 @@ void CSea_SumHall::fillRankingRow(Node* row, const texasRanking_t& entry, int pl
 
     const auto follow = [this, userId = entry.userId] { WorldRankingCallBack(userId); };
     m_layout.button("TableGPS", onTap(follow, {.shade = 168}), row)->setEnabled(entry.away == 0);
+    return row;
 }
 
 void CSea_SumHall::WorldRankingCallBack(int userId)
 {
-    CZelcoMain& controller = *CZelcoMain::instance();
-    const texasRanking_t player = controller.GetRankingUserInfo(userId);
-    if (player.userId == 0)
-        return;
-    g_RoomConfig.m_followUser = player;
-    g_RoomConfig.m_enterRoomMode = EnterRoomMode::FollowPlayer;
-    controller.m_roomAddress = player.roomAddress;
-    controller.m_roomPort = player.roomPort;
-    playHideAnim(NextScene::Room);
+    if (prepareToFollow(userId))
+        playHideAnim(NextScene::Room);
 }

@@ -5,6 +5,7 @@
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 #include "ui/widgets/Slides.h"
+#include "popups/PopupNames.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@ bool CTexasChooseGame::init()
 {
     if (!initWithColor(withAlpha(kBlack)))
         return false;
+    setName(popupName::kChooseGame);
     const LayoutFile layout("ChooseGameScene.json");
     Node* const centre = layout.node("CenterNode", this);
     m_background = layout.sprite("ChooseGameBG", centre);
@@ -58,6 +60,8 @@ void CTexasChooseGame::playHideAnim()
 {
     constexpr int kTravel = 628;
 
+    // A touch on the background would remove the popup, and with it the slide that the controller waits for.
+    addTouchShield(this);
     CZelcoMain::instance()->PreLoadSceneResource(false);
     MoveSpriteInLine(m_chipButton, -kTravel, 0, 0, lobby::kExitSeconds,
                      [] { CZelcoMain::instance()->PreLoadedAnimCallBack(); });

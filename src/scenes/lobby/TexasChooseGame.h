@@ -13,7 +13,6 @@ class LayoutFile;
 /// the lobby, and a touch beside its two buttons closes it.
 class CTexasChooseGame : public CPopuLayer {
 public:
-    static constexpr const char* kName = "TexasChooseGame";
 
     static CTexasChooseGame* create() { return createPopup<CTexasChooseGame>(); }
 

@@ -10,6 +10,7 @@
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
 #include "ui/widgets/SubDialog.h"
+#include "popups/PopupNames.h"
 
 using namespace engine;
 
@@ -25,9 +26,6 @@ constexpr Vec2 kLogoOffset{-88, -38};
 constexpr int kBackgroundZOrder = 1;
 constexpr int kLoadingZOrder = 2;
 constexpr int kCentreZOrder = 4;
-constexpr int kQuitDialogZOrder = 20000;
-
-constexpr const char* kQuitDialog = "SubDialog";
 
 bool canLogInSilently()
 {
@@ -71,16 +69,14 @@ void CLoginScene::cleanup()
 void CLoginScene::OnReturnCallBack(int show)
 {
     if (show == 0) {
-        RemovePopuUpViewIm(kQuitDialog);
+        RemovePopuUpViewIm(popupName::kQuitDialog);
         return;
     }
-    CSubDialog* const dialog = GetChildFromRoot(kQuitDialog) ? nullptr : CSubDialog::create();
+    CSubDialog* const dialog = GetChildFromRoot(popupName::kQuitDialog) ? nullptr : CSubDialog::create();
     if (!dialog)
         return;
-    dialog->setName(kQuitDialog);
-    dialog->setZOrder(kQuitDialogZOrder);
     dialog->SetCancleCallBack(ConfirmExitGame);
-    PopuAddToRoot(dialog);
+    openPopup(dialog, popupZ::kNormal);
 }
 
 void CLoginScene::LoadProgress()

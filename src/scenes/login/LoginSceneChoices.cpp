@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kLogoZOrder = 1;
 constexpr int kHostessZOrder = 2;
-constexpr int kPopupZOrder = 20000;
 constexpr int kAreaMaskAlpha = 28;
 
 constexpr float kShowSeconds = 0.5f;
@@ -117,7 +116,7 @@ void CLoginScene::addButtons()
         account = addButton("FBLoginBtn", &CLoginScene::facebookAuth);
         layout().caption("FBBtnLabel", "str_login_account_type_social", account);
         if (account && speaksChinese())
-            account->setPictures("login/btn_fb2.png", "login/btn_fb2.png", {}, ImageSource::Frame);
+            setButtonFrame(account, "login/btn_fb2.png");
     }
     addChoice(account, {.dx = kButtonTravel, .delay = 0.35f});
     addChoice(layout().sprite("SplitLine", m_centre), {.dx = kButtonTravel, .delay = 0.3f});
@@ -198,23 +197,17 @@ void CLoginScene::showVisitorBoard()
     if (!board)
         return;
     board->setName(kVisitorBoard);
-    addChild(board, kPopupZOrder);
+    addChild(board, popupZ::kNormal);
 }
 
 void CLoginScene::OnSelectServerEreaLogin()
 {
-    if (CServerEreaSelect* const popup = CServerEreaSelect::create()) {
-        popup->setZOrder(kPopupZOrder);
-        ShowIt(popup, kAreaMaskAlpha);
-    }
+    openPopup(CServerEreaSelect::create(), popupZ::kNormal, Entrance::Growing, kAreaMaskAlpha);
 }
 
 void CLoginScene::OnPhoneLogin()
 {
-    if (CPhoneLogin* const popup = CPhoneLogin::create()) {
-        popup->setZOrder(kPopupZOrder);
-        ShowIt(popup);
-    }
+    openPopup(CPhoneLogin::create(), popupZ::kNormal, Entrance::Growing);
 }
 
 void CLoginScene::OnGuestLogin()

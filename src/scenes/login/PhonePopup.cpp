@@ -4,12 +4,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr int kInPlaceZOrder = 10000;
-
-} // namespace
-
 Node* PhonePopup::addPanel(const LayoutFile& layout, const std::string& name)
 {
     usePack("SubPack/userInfo");
@@ -49,8 +43,5 @@ void PhonePopup::addPasswordField(const LayoutFile& layout, const std::string& n
 
 void PhonePopup::showInPlace(CPopuLayer* popup)
 {
-    if (!popup)
-        return;
-    popup->setZOrder(kInPlaceZOrder);
-    PopuAddToRoot(popup, true);
+    openPopup(popup, popupZ::kLow, Entrance::Dimmed);
 }

@@ -8,6 +8,7 @@
 #include "ui/Screen.h"
 #include "ui/widgets/Slides.h"
 #include "ui/widgets/UserHeader.h"
+#include "popups/hall/ProfileRules.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,6 @@ constexpr int kHeadZOrder = 100;
 constexpr int kHeadBadgeZOrder = 102;
 constexpr int kHeadButtonZOrder = 200;
 constexpr int kDiceZOrder = 2;
-constexpr int kHeadPopupZOrder = 30000;
 
 constexpr int kTravel = 888;
 constexpr float kShowDelay = 0.2f;
@@ -27,8 +27,6 @@ constexpr float kShowSeconds = 0.5f;
 constexpr float kHideSeconds = 0.3f;
 
 constexpr Rgb kNicknameColor{231, 223, 235};
-constexpr Rgb kPressedColor{155, 155, 155};
-constexpr int kMaxNicknameLength = 30;
 
 constexpr int kDiceFaces = 6;
 constexpr float kDiceFrameSeconds = 1.0f / 30;
@@ -70,17 +68,15 @@ bool CVisitorLogin::addHead(const LayoutFile& layout)
     Node* const badge = layout.sprite("ChangeHeaderLogo", m_board);
 
     // The button is only a place to tap, so the head shows the press.
-    const auto onTouch = [this, tap = onTap([this] { OnChangeHeaderCallBack(); }, press::kPlain)](Widget* sender,
-                                                                                                  TouchEvent event) {
-        if (m_head && event != TouchEvent::Moved)
-            m_head->setColor(event == TouchEvent::Began ? kPressedColor : kWhite);
-        tap(sender, event);
+    const auto tintHead = [this](Rgb color) {
+        if (m_head)
+            m_head->setColor(color);
     };
-    Button* const button = layout.button("ChangeHeaderBtn", onTouch, m_board);
+    const auto choose = onTap([this] { OnChangeHeaderCallBack(); }, press::kDarken);
+    Button* const button = layout.button("ChangeHeaderBtn", alsoTinting(choose, tintHead), m_board);
     if (!m_headPlace || !badge || !button)
         return false;
 
-    m_headPlace->setVisible(false);
     badge->setZOrder(kHeadBadgeZOrder);
     button->setZOrder(kHeadButtonZOrder);
     button->setOpacity(0);
@@ -110,7 +106,7 @@ bool CVisitorLogin::addNickname(const LayoutFile& layout)
 
     m_nickname->setPlaceholder(LocalizedIt("str_visitorlogin_input_name"));
     m_nickname->setFontColor(kNicknameColor);
-    m_nickname->setMaxLength(kMaxNicknameLength);
+    m_nickname->setMaxLength(kLongestNickname);
     m_nickname->setDelegate(this);
     return true;
 }
@@ -123,8 +119,7 @@ void CVisitorLogin::playShowAnim()
 
 void CVisitorLogin::playHideAnim(NextScene next)
 {
-    if (std::exchange(m_leaving, true))
-        return;
+    addTouchShield(this);
     CZelcoMain::instance()->m_nextScene = next;
     CZelcoMain::instance()->PreLoadSceneResource(false);
     MoveSpriteIn(m_board, kTravel, 0, 0, kHideSeconds, [this] { OnVisitorBoardHidden(); });
@@ -149,26 +144,23 @@ void CVisitorLogin::OnVisitorBoardHidden()
 void CVisitorLogin::OnBtnCallBack()
 {
     if (g_MyUserData->getNickName().empty())
-        CZelcoMain::instance()->AddTopTipMsg(LocalizedIt("str_visitorlogin_input_name"));
+        showTip("str_visitorlogin_input_name");
     else
         playHideAnim(NextScene::SumHall);
 }
 
 void CVisitorLogin::OnChangeHeaderCallBack()
 {
-    CAlterScene* const popup = m_leaving ? nullptr : CAlterScene::create();
-    if (!popup)
-        return;
-    popup->setZOrder(kHeadPopupZOrder);
+    CAlterScene* const popup = CAlterScene::create();
     popup->SetCallBack([board = Ref<CVisitorLogin>(this)] { board->UpdateUserHeaderImg(); });
     popup->SetAlterType(CAlterScene::Mode::LocalOnly);
-    ShowIt(popup, 0);
+    openPopup(popup, popupZ::kHigh, Entrance::Growing, 0);
 }
 
 void CVisitorLogin::UpdateUserHeaderImg()
 {
     m_board->removeChild(m_head);
-    m_head = CreateUserHeader(g_MyUserData, m_headPlace->getPosition(), m_headPlace->getBoundingBox().size(), m_board);
+    m_head = addHeadAt(m_headPlace, *g_MyUserData);
     if (m_head) {
         m_head->setName("VisitorCirHeader");
         m_head->setZOrder(kHeadZOrder);
@@ -179,8 +171,7 @@ void CVisitorLogin::UpdateUserSex(int sex)
 {
     g_MyUserData->SetSex(sex);
     const auto show = [](const SexChoice& choice, const char* name, bool chosen) {
-        const std::string frame = fmt::format("VisitorLogin/{}_{}.png", name, chosen ? "check" : "uncheck");
-        choice.button->setPictures(frame, frame, {}, ImageSource::Frame);
+        setButtonFrame(choice.button, fmt::format("VisitorLogin/{}_{}.png", name, chosen ? "check" : "uncheck"));
         choice.mark->setVisible(chosen);
     };
     show(m_female, "female", sex == kSexFemale);
@@ -210,7 +201,7 @@ void CVisitorLogin::OnDiceRollFinished(int face)
 {
     m_diceButton->setVisible(true);
     const std::string name = LocalizedIt(fmt::format("str_visitorlogin_t_name{}", face));
-    if (name.empty() || std::ssize(name) > kMaxNicknameLength)
+    if (name.empty() || std::ssize(name) > kLongestNickname)
         return;
     g_MyUserData->setNickName(name);
     m_nickname->setText(name);

@@ -49,5 +49,4 @@ private:
     engine::EditBox* m_nickname = nullptr;
     engine::Button* m_diceButton = nullptr;
     engine::Sprite* m_dice = nullptr;
-    bool m_leaving = false;
 };

@@ -147,7 +147,7 @@ void CGameRoom::UpdateShowCardBtnStatus(bool highlighted)
 {
     const char* const picture = highlighted ? "BetbtnNew/greenhi.png" : "BetbtnNew/greennor.png";
     if (showCardBtn)
-        showCardBtn->setPictures(picture, picture, {}, ImageSource::Frame);
+        setButtonFrame(showCardBtn, picture);
 }
 
 /// During the hand the player chooses what to show at its end; afterwards he shows both cards at once.

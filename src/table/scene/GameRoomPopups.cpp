@@ -15,27 +15,19 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kChangeTableName = "ChangeTableViewPopu";
 constexpr int kMenuZ = 300;
-constexpr int kPlayerCardZ = 20000;
-constexpr int kShowCardsZ = 20000;
-constexpr int kChatBoardZ = 30000;
-constexpr int kChangeTableZ = 30000;
-constexpr int kLookPickerZ = 40000;
 
 } // namespace
 
 void CGameRoom::LoadChangeTable(Node* parent)
 {
-    RemovePopuUpViewImParent(parent, kChangeTableName);
-    CRoomChangeTable* const cover = CRoomChangeTable::create();
-    cover->setName(kChangeTableName);
-    parent->addChild(cover, kChangeTableZ);
+    RemovePopuUpViewImParent(parent, popupName::kTableCover);
+    parent->addChild(CRoomChangeTable::create(), popupZ::kHigh);
 }
 
 void CGameRoom::RemovePopuFuzzy()
 {
-    RemovePopuUpViewImParent(getParent(), kChangeTableName);
+    RemovePopuUpViewImParent(getParent(), popupName::kTableCover);
 }
 
 void CGameRoom::RoomShowMenu()
@@ -64,9 +56,8 @@ void CGameRoom::OnStoreRechangeChip()
 void CGameRoom::TouchTableTable()
 {
     CSubTailorSelect* const picker = CSubTailorSelect::create();
-    picker->setZOrder(kLookPickerZ);
     picker->setPosition(118, 88);
-    PopuAddToRoot(picker);
+    openPopup(picker, popupZ::kHigher);
     picker->SetCallBack([self = Ref<CGameRoom>(this)] { self->UpdateTable(); });
     picker->LoadTablePreview();
 }
@@ -74,10 +65,9 @@ void CGameRoom::TouchTableTable()
 void CGameRoom::OnRoomChatBoard()
 {
     CRoomChatBoard* const board = CRoomChatBoard::create();
-    board->setZOrder(kChatBoardZ);
     board->ShowChat();
     board->SetRoom(this);
-    PopuAddToRoot(board);
+    openPopup(board, popupZ::kHigh);
 }
 
 void CGameRoom::ShowUserInfoBoard(CPlayer* player)
@@ -98,8 +88,7 @@ void CGameRoom::ShowUserInfoBoard(CPlayer* player)
     info["Money"] = icSVar(user->GetMoney());
 
     CRoomPlayerInfo* const card = CRoomPlayerInfo::create();
-    card->setZOrder(kPlayerCardZ);
-    PopuAddToRoot(card);
+    openPopup(card, popupZ::kNormal);
     card->ShowPlayerInfo(info, user);
 }
 
@@ -107,9 +96,7 @@ void CGameRoom::openShowCardChoice(short card1, short card2)
 {
     CRoomShowCardBoardEye* const board = CRoomShowCardBoardEye::create();
     board->SetGameRoomView(this);
-    board->setZOrder(kShowCardsZ);
-    board->setName(popupName::kShowCards);
     // First on screen, because between hands the board sends its choice and closes at once.
-    PopuAddToRoot(board);
+    openPopup(board, popupZ::kNormal);
     board->ShowCardView(card1, card2);
 }

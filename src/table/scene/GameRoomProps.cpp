@@ -17,12 +17,6 @@ constexpr Vec2 kTipPoint{0, 208};
 constexpr Vec2 kKissPoint{0, 298};
 
 constexpr int kTipZ = 3000;
-constexpr int kDealerPopZ = 10000;
-
-void showHint(const char* textKey)
-{
-    CZelcoMain::instance()->AddTopTipMsg(LocalizedIt(textKey));
-}
 
 void addEffect(Node* layer, Sprite* effect, int itemId)
 {
@@ -56,7 +50,7 @@ bool CGameRoom::sendInteraction(int itemId, unsigned char toSeat)
     if (myPlayer)
         CNetSystem::instance()->RequestHeguanInteractive(itemId, toSeat);
     else
-        showHint("str_playInfoPop_useInter_error_1");
+        showTip("str_playInfoPop_useInter_error_1");
     return myPlayer != nullptr;
 }
 
@@ -85,19 +79,16 @@ void CGameRoom::OnCMDHeGuanFace(int fromSeat, int itemId, unsigned char toSeat)
 
 void CGameRoom::OnHeGuanInteractiveChip()
 {
-    CRoomDealerPop* const props = CRoomDealerPop::create();
-    props->setZOrder(kDealerPopZ);
-    props->setName("CRoomDealerPop");
-    PopuAddToRoot(props);
+    openPopup(CRoomDealerPop::create(), popupZ::kLow);
 }
 
 /// A tip is one small blind. The button is away until the server has answered.
 void CGameRoom::OnDealerFeeCall()
 {
     if (!myPlayer)
-        return showHint("str_dealer_hint_wrongstate");
+        return showTip("str_dealer_hint_wrongstate");
     if (myPlayer->GetGameData()->getSeatMoney() <= tableInfo.smallBlind)
-        return showHint("str_room_refree_lackMoney");
+        return showTip("str_room_refree_lackMoney");
     dealerFeeBtn->setVisible(false);
     CNetSystem::instance()->RequestPropByMoney(tableInfo.smallBlind);
 }

@@ -19,6 +19,12 @@ enum class TablePhase : int {
     Over = 7,
 };
 
+/// No betting is under way: the hand has not been dealt yet, or is being paid out, or is over.
+constexpr bool isBetweenHands(TablePhase phase)
+{
+    return phase == TablePhase::Started || phase == TablePhase::Ending || phase == TablePhase::Over;
+}
+
 constexpr int boardCardCount(TablePhase phase)
 {
     return phase >= TablePhase::Flop && phase <= TablePhase::River ? static_cast<int>(phase) : 0;

@@ -17,9 +17,6 @@ constexpr const char* kReadyAnimation = "1";
 constexpr const char* kWaitingAnimation = "2";
 constexpr Vec2 kChestOffset{52, 28};
 
-constexpr int kBoardZ = 10000;
-constexpr int kGainZ = 80003;
-
 CRoomTask* openBoard()
 {
     return dynamic_cast<CRoomTask*>(GetChildFromRoot(popupName::kTreasureBoard));
@@ -89,10 +86,8 @@ void TreasureBox::putAway()
 void TreasureBox::OnBaoXiangTouch()
 {
     CRoomTask* const board = CRoomTask::create();
-    board->setZOrder(kBoardZ);
-    board->setName(popupName::kTreasureBoard);
     board->UpdateBaoXiangTask(m_status);
-    PopuAddToRoot(board);
+    openPopup(board, popupZ::kLow);
 }
 
 void TreasureBox::showReward(int chips)
@@ -100,7 +95,7 @@ void TreasureBox::showReward(int chips)
     CZelcoMain::instance()->AddTopTipMsg(localizedFormat("str_room_baoxiang_reward_tip", CRoomTask::rewardText(chips)));
     showCoinShower();
     playSound(Sound::CollectCoin);
-    showGain(chips, GetGlobalScene(), kGainZ);
+    showGain(chips, GetGlobalScene(), popupZ::kGain);
     if (CRoomTask* const board = openBoard())
         board->HideTaskAnim();
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kSlideDepth = 108;
 constexpr float kSlideSeconds = 0.3f;
-constexpr int kRaisePopupZOrder = 20000;
 
 bool offersCall(ButtonSet buttons)
 {
@@ -150,9 +149,8 @@ void COperatePanel::onBtnAddClick()
     }
     CChipinSlider* const popup = CChipinSlider::create();
     popup->setName(CChipinSlider::kName);
-    popup->setZOrder(kRaisePopupZOrder);
     popup->InitViewPlayer(m_player);
-    PopuAddToRoot(popup);
+    openPopup(popup, popupZ::kNormal);
     hideChipinButton();
     hideChangeRoomBtn();
 }

@@ -146,7 +146,7 @@ void CUserPanel::showEmpty(std::string_view picture)
 
 void CUserPanel::setPicture(std::string_view picture)
 {
-    m_seatBtn->setPictures(picture, picture, {}, ImageSource::Frame);
+    setButtonFrame(m_seatBtn, picture);
     UpdateUserInfoX();
     HideStateImage();
 }

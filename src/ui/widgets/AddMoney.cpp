@@ -75,12 +75,10 @@ CAddMoney* showGain(int amount, Node* parent, int zOrder)
 
 void showCoinShower()
 {
-    constexpr int kZOrder = 80002;
     constexpr float kTopMargin = 80;
     engine::Node* const shower = CreateParticle("Anim/particles/particle_money.plist");
     if (!shower)
         return;
-    shower->setZOrder(kZOrder);
     shower->setPosition(g_display.visibleSize.width / 2, g_display.visibleSize.height - kTopMargin);
-    PopuAddToRoot(shower);
+    openPopup(shower, popupZ::kCoinShower);
 }

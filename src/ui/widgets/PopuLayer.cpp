@@ -3,8 +3,17 @@
 #include "ui/layout/PackTextureMgr.h"
 #include "ui/layout/WidgetBuilders.h"
 #include "ui/widgets/Popups.h"
+#include "engine/actions/Actions.h"
 
-CPopuLayer* CPopuLayer::create(engine::Rgba color)
+using namespace engine;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2f;
+
+} // namespace
+
+CPopuLayer* CPopuLayer::create(Rgba color)
 {
     auto* const layer = createPopup<CPopuLayer>();
     layer->initWithColor(color);
@@ -17,10 +26,10 @@ bool CPopuLayer::TouchLayerInit()
     return true;
 }
 
-engine::Sprite* CPopuLayer::ZelcoScale9Init(const std::string& image, const std::string& name)
+Sprite* CPopuLayer::ZelcoScale9Init(const std::string& image, const std::string& name)
 {
-    initWithColor(engine::withAlpha(engine::kWhite));
-    engine::Sprite* const background = ZelcoScale9BG(image, name);
+    initWithColor(withAlpha(kWhite));
+    Sprite* const background = ZelcoScale9BG(image, name);
     addChild(background);
     return background;
 }
@@ -52,9 +61,9 @@ void CPopuLayer::close()
     DismissIt(this);
 }
 
-void CPopuLayer::onTouchEnded(const engine::Touch& touch)
+void CPopuLayer::onTouchEnded(const Touch& touch)
 {
-    if (m_panel && !m_panel->getWorldBounds().contains(touch.location))
+    if (m_panel && isVisible() && !m_panel->getWorldBounds().contains(touch.location))
         close();
 }
 
@@ -73,7 +82,31 @@ void CPopuLayer::usePack(const std::string& pack)
     m_packs.push_back(pack);
 }
 
-void CPopuLayer::releaseTextureOnCleanup(engine::Sprite* sprite)
+void CPopuLayer::releaseTextureOnCleanup(Sprite* sprite)
 {
     m_spritesToRelease.emplace_back(sprite);
+}
+
+void CPopuLayer::slideIn(Vec2 from)
+{
+    stopAllActions();
+    removeChild(std::exchange(m_shield, nullptr));
+    setVisible(true);
+    EnableSwallowTouches();
+    setPosition(from);
+    runAction(act::moveTo(kSlideSeconds, {}));
+}
+
+void CPopuLayer::slideOut(Vec2 to, std::function<void()> done)
+{
+    if (m_shield)
+        return;
+    m_shield = addTouchShield(this);
+    const auto hide = [this] {
+        removeChild(std::exchange(m_shield, nullptr));
+        setVisible(false);
+        DisableSwallowTouches();
+    };
+    stopAllActions();
+    runAction(act::sequence(act::moveTo(kSlideSeconds, to), act::call(hide), act::call(std::move(done))));
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,16 @@ protected:
     /// Calls `close()` when a touch that no widget took ends outside this node.
     void closeOnTouchOutside(engine::Node* panel) { m_panel = panel; }
 
+    /// Shows the popup and lets it slide to its place from that offset.
+    void slideIn(engine::Vec2 from);
+    /// Lets it slide to that offset, taking no more taps. There it is hidden and lets touches through; then `done` runs.
+    void slideOut(engine::Vec2 to, std::function<void()> done = {});
+
 private:
     engine::TouchListener* m_listener = nullptr;
     engine::Ref<engine::Node> m_panel;
+    /// Only during a slide out.
+    engine::Node* m_shield = nullptr;
     std::vector<std::string> m_packs;
     std::vector<engine::Ref<engine::Sprite>> m_spritesToRelease;
 };

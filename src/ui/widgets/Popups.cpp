@@ -4,6 +4,8 @@
 #include "engine/scene/Director.h"
 #include "ui/widgets/PopuLayer.h"
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -32,6 +34,7 @@ void growIn(Node* popup, Node* parent, int maskAlpha)
 
 void shrinkOut(Node* popup, void (*remove)(Node*))
 {
+    addTouchShield(popup);
     popup->setScale(1);
     popup->runAction(act::sequence(act::eased(ease::backIn, act::scaleTo(kSeconds, kSmallScale)),
                                    act::call([popup, remove] { remove(popup); })));
@@ -53,6 +56,17 @@ Node* GetChildFromRoot(std::string_view name)
 {
     const Scene* const root = GetGlobalScene();
     return root ? root->getChildByName(name) : nullptr;
+}
+
+void openPopup(Node* popup, int zOrder, Entrance entrance, int maskAlpha)
+{
+    if (!popup)
+        return;
+    popup->setZOrder(zOrder);
+    if (entrance == Entrance::Growing)
+        ShowIt(popup, maskAlpha);
+    else
+        PopuAddToRoot(popup, entrance == Entrance::Dimmed, maskAlpha);
 }
 
 void PopuAddToRoot(Node* popup, bool withMask, int maskAlpha)
@@ -79,6 +93,14 @@ void movePopup(Node* popup, Scene& scene)
 {
     scene.addChild(static_cast<Node*>(popup->getUserData()));
     scene.addChild(popup);
+}
+
+Node* addTouchShield(Node* node)
+{
+    Node* const shield = Node::create();
+    shield->addTouchListener()->onBegan = [shield](const Touch&) { return shield->isVisibleInTree(); };
+    node->addChild(shield, std::numeric_limits<int>::max());
+    return shield;
 }
 
 void DismissIt(Node* popup)

@@ -1,6 +1,7 @@
 #include "ui/widgets/Press.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/widgets/Button.h"
 
 #include <memory>
 
@@ -83,4 +84,17 @@ void onTap(Widget* button, std::function<void()> action, const PressFeedback& fe
 {
     if (button)
         button->setTouchCallback(onTap(std::move(action), feedback));
+}
+
+Widget::TouchCallback alsoTinting(Widget::TouchCallback callback, std::function<void(Rgb)> tint)
+{
+    return [callback = std::move(callback), tint = std::move(tint)](Widget* button, TouchEvent event) {
+        callback(button, event);
+        tint(button->getColor());
+    };
+}
+
+void setButtonFrame(Button* button, std::string_view frame)
+{
+    button->setPictures(frame, frame, {}, ImageSource::Frame);
 }

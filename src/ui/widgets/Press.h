@@ -4,6 +4,11 @@
 #include "engine/widgets/Widget.h"
 
 #include <optional>
+#include <string_view>
+
+namespace engine {
+class Button;
+}
 
 /// How a button answers a finger: `PressFeedback{.scale = 1.1f, .shade = 188}`, or one of those in `press`.
 struct PressFeedback {
@@ -26,6 +31,8 @@ inline constexpr PressFeedback kDarkenSlightly{.shade = 178};
 inline constexpr PressFeedback kGrowAndDarken{.scale = 1.05f, .shade = 155};
 /// Only the click, and the pressed picture if the button has one.
 inline constexpr PressFeedback kPlain{};
+/// For a button whose action decides about the sound.
+inline constexpr PressFeedback kSilent{.sound = std::nullopt};
 
 /// For the stock pictures "ComUI/btn_big_...", "ComUI/btn_small_..." and "subView/btn_close.png" at their own sizes.
 inline constexpr PressFeedback kBigButton{.size = engine::Size{338, 146}};
@@ -40,3 +47,10 @@ engine::Widget::TouchCallback onTap(std::function<void()> action, const PressFee
 
 /// The same for a button that exists already.
 void onTap(engine::Widget* button, std::function<void()> action, const PressFeedback& feedback = press::kGrow);
+
+/// Runs a touch callback, then hands the colour that it gave the button to whatever else should look pressed.
+engine::Widget::TouchCallback alsoTinting(engine::Widget::TouchCallback callback,
+                                          std::function<void(engine::Rgb)> tint);
+
+/// Gives a button that shows a state, such as a tab or a check box, one frame for both rest and press.
+void setButtonFrame(engine::Button* button, std::string_view frame);

@@ -4,6 +4,7 @@
 #include "ui/layout/LayoutFile.h"
 #include "ui/widgets/Popups.h"
 #include "ui/widgets/Press.h"
+#include "popups/PopupNames.h"
 
 using namespace engine;
 
@@ -16,6 +17,7 @@ struct CSubDialog::Wording {
 
 bool CSubDialog::init()
 {
+    setName(popupName::kQuitDialog);
     usePack("SubPack/subView");
     InitView();
     if (!m_title || !m_content || !m_cancelButton || !m_sureButton)

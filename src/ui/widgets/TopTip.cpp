@@ -3,6 +3,7 @@
 #include "app/ZelcoMain.h"
 #include "engine/actions/Actions.h"
 #include "ui/layout/NamedLookups.h"
+#include "app/Localized.h"
 
 using namespace engine;
 
@@ -29,4 +30,9 @@ void CTopTip::Play(const std::string& text, float seconds)
     m_banner->setPosition(place + kDrop);
     m_banner->runAction(act::sequence(act::moveTo(kDropSeconds, place), act::delay(seconds),
                                       act::call([this] { removeFromParent(); })));
+}
+
+void showTip(std::string_view key, float seconds)
+{
+    CZelcoMain::instance()->AddTopTipMsg(LocalizedIt(key), seconds);
 }

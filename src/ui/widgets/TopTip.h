@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "app/GameCodes.h"
 
 namespace engine {
 class Label;
@@ -21,3 +22,6 @@ private:
     engine::Node* m_banner = nullptr;
     engine::Label* m_label = nullptr;
 };
+
+/// Shows the localised text of a key in the banner.
+void showTip(std::string_view key, float seconds = kTipSeconds);

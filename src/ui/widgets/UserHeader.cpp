@@ -56,6 +56,13 @@ CCirSprite* CreateUserHeader(const CUserData* user, Vec2 position, Size size, No
     return head;
 }
 
+CCirSprite* addHeadAt(Node* placeholder, const CUserData& player)
+{
+    placeholder->setVisible(false);
+    return CreateUserHeader(&player, placeholder->getPosition(), placeholder->getBoundingBox().size(),
+                            placeholder->getParent());
+}
+
 CCirSprite* AddCirUserHeaderJpg(int headerId, Vec2 position, Size size, Node* parent)
 {
     return place(CCirSprite::create(builtInHeadPicture(headerId), kRoundMask), position, size, parent);

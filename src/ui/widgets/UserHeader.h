@@ -18,6 +18,9 @@ std::string builtInHeadPicture(int headerId);
 /// of `size` counts, and 0 keeps the mask's own.
 CCirSprite* CreateUserHeader(const CUserData* user, engine::Vec2 position, engine::Size size, engine::Node* parent);
 
+/// Hides a placeholder and puts the player's round head beside it, at its place and size.
+CCirSprite* addHeadAt(engine::Node* placeholder, const CUserData& player);
+
 /// The round head of a built-in picture.
 CCirSprite* AddCirUserHeaderJpg(int headerId, engine::Vec2 position, engine::Size size, engine::Node* parent);
 /// The same from the "ZZHeader/touxiang_" pictures, round or square.

@@ -4,7 +4,6 @@
 #include "app/UserDefault.h"
 #include "desktop/DesktopJavaSide.h"
 #include "engine/http/WebAddress.h"
-#include "engine/input/Input.h"
 #include "popups/hall/AlterScene.h"
 #include "popups/hall/EnterRoomLimit.h"
 #include "popups/hall/SubTailorSelect.h"
@@ -34,8 +33,7 @@ protected:
         if (m_popup)
             DismissItCallBack(m_popup);
         Popup* const popup = Popup::create();
-        popup->setZOrder(20000);
-        PopuAddToRoot(popup);
+        openPopup(popup, popupZ::kNormal);
         m_popup = popup;
         return popup;
     }
@@ -47,14 +45,6 @@ protected:
     }
 
     engine::Node* inPopup(std::string_view name) const { return m_popup->findDescendant(name); }
-
-    void tap(const engine::Node* node)
-    {
-        ASSERT_TRUE(node);
-        engine::input::touchBegan(node->getWorldBounds().center());
-        engine::input::touchEnded(node->getWorldBounds().center());
-        step();
-    }
 
     static DrUserDefault& store() { return *DrUserDefault::getInstance(); }
 

@@ -1,6 +1,5 @@
 #include "tests/app/GameFixture.h"
 
-#include "engine/input/Input.h"
 #include "popups/shop/LuckTurn.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
@@ -30,16 +29,6 @@ protected:
     {
         controller().m_kaiGuan[static_cast<std::size_t>(Feature::PayChannels)] = showsChannels;
         CTexasShop::open();
-        step();
-    }
-
-    void tap(std::string_view name)
-    {
-        const engine::Node* const node = findNode(name);
-        ASSERT_TRUE(node) << name;
-        const engine::Vec2 middle = node->toWorld(node->getContentSize().center());
-        engine::input::touchBegan(middle);
-        engine::input::touchEnded(middle);
         step();
     }
 

@@ -2,6 +2,8 @@
 #include "scenes/lobby/LobbyRules.h"
 #include "scenes/lobby/SumScene.h"
 #include "tests/app/GameFixture.h"
+#include "app/Deployment.h"
+#include "engine/http/WebAddress.h"
 
 /// What the local server never does to the lobby. The scenarios cover the rest.
 class Lobby : public GameFixture {
@@ -50,6 +52,43 @@ TEST_F(Lobby, ARowBelowTheMedalsShowsItsPlaceInTheListRatherThanItsRank)
     controller().m_ranking.clear();
     lobby().UpdateRankingBoard();
     EXPECT_EQ(findNode("RankingItemNode"), nullptr);
+}
+
+TEST_F(Lobby, ARankedPlayerWhoHasLeftHisTableIsNotFollowed)
+{
+    enterLobby();
+    advance(1);
+    controller().m_ranking = {{.userId = 1, .rank = 1}};
+    lobby().UpdateRankingBoard();
+    controller().m_ranking.front().away = 1;
+    tap("TableGPS");
+    EXPECT_NE(controller().m_nextScene, NextScene::Room);
+
+    controller().m_ranking.front().away = 0;
+    tap("TableGPS");
+    EXPECT_EQ(controller().m_nextScene, NextScene::Room);
+}
+
+TEST_F(Lobby, TheSiblingGameIsFetchedFromItsStorePage)
+{
+    enterLobby();
+    server().send(Command::FeatureSwitches, {"0#0#0#0#0#0#0#1"});
+    advance(1);
+    deployment().siblingGameStorePage = "https://example.org/pallux";
+    std::string opened;
+    engine::setUrlOpener([&](const std::string& address) { return !(opened = address).empty(); });
+    tap("PalluxBtn");
+    engine::setUrlOpener({});
+    EXPECT_EQ(opened, "https://example.org/pallux");
+}
+
+TEST_F(Lobby, TheBackKeyLeavesThePhotoOfThisAccountBehind)
+{
+    enterLobby();
+    g_MyUserData->SetLocalHeader("photo.jpg");
+    lobby().OnReturnCallBack(1);
+    ASSERT_TRUE(stepUntil([] { return controller().GetLoginScene() != nullptr; }));
+    EXPECT_EQ(g_MyUserData->GetLocalHeadUrl(), "");
 }
 
 TEST_F(Lobby, ACardNamesOnlyTheLimitsThatItsRoomHas)

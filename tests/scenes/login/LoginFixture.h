@@ -33,12 +33,7 @@ protected:
     /// Taps a node and lets the animation that follows end.
     void tap(std::string_view name)
     {
-        const engine::Node* const node = findNode(name);
-        ASSERT_NE(node, nullptr) << name;
-        const engine::Vec2 middle = node->toWorld(node->getContentSize().center());
-        engine::input::touchBegan(middle);
-        step();
-        engine::input::touchEnded(middle);
+        GameFixture::tap(name);
         advance(0.4f);
     }
 

@@ -1,6 +1,7 @@
 #include "popups/PopupNames.h"
 #include "scenes/login/RegisterScene.h"
 #include "tests/scenes/login/LoginFixture.h"
+#include "support/Log.h"
 
 namespace {
 
@@ -106,6 +107,34 @@ TEST_F(PhoneAccountTest, AResetLogsInWithTheNewPassword)
     confirm(Command::ResetPassword, Command::ResetPassword, 0);
     EXPECT_EQ(nextLogin(), kNew);
     EXPECT_TRUE(reachesLobby());
+}
+
+TEST_F(PhoneAccountTest, NoPasswordReachesTheLog)
+{
+    const support::log::Level level = support::log::level();
+    support::log::setLevel(support::log::Level::Debug);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+
+    openForm("Login");
+    EXPECT_EQ(nextLogin(), kOld);
+    returnToChoices();
+    for (const auto& [link, request] : {std::pair{"Register", Command::RegisterPhone}, {"ForgetPassWord", Command::ResetPassword}}) {
+        controller().SetHallLoginStatus(HallStatus::Connected);
+        tap("QvLoginBtn");
+        tap(link);
+        fillForm();
+        tap("Ensure");
+        expectRequest(request);
+        tap("Close");
+    }
+    server().send(Command::ResetPassword, {0, ""});
+    EXPECT_EQ(nextLogin(), kNew);
+
+    const std::string log = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    support::log::setLevel(level);
+    EXPECT_NE(log, "");
+    EXPECT_EQ(log.find("secret"), std::string::npos) << log;
 }
 
 TEST_F(PhoneAccountTest, WithoutALinkNothingIsStored)

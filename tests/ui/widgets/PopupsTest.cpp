@@ -73,6 +73,15 @@ TEST_F(Popups, GrowInOverAMaskAndTakeItAlongWhenDismissed)
     EXPECT_EQ(tapsBeneath, 1);
 }
 
+TEST_F(Popups, TheButtonsOfOneThatShrinksAwayTakeNoTaps)
+{
+    openDialog()->close();
+    tap(scene()->findDescendant("SureBtn"));
+    advance(0.3f);
+    EXPECT_EQ(answers, "");
+    EXPECT_EQ(layersShown(), 0u);
+}
+
 TEST_F(Popups, RemovingOneTwiceNeverTouchesItsFreedMask)
 {
     const Ref<Node> popup = popupNamed("Shop");

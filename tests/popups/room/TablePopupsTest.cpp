@@ -1,0 +1,85 @@
+// What the scenarios cannot set up or see: a silent table, and what is and is not sent.
+
+#include "popups/PopupNames.h"
+#include "popups/room/RoomBuyInPop.h"
+#include "table/scene/GameRoom.h"
+#include "table/scene/RoomConfig.h"
+#include "tests/protocol/ProtocolFixture.h"
+
+namespace {
+
+class TablePopups : public ProtocolFixture {
+protected:
+    void SetUp() override
+    {
+        enterTable();
+        receive(static_cast<unsigned>(Command::TableBaseInfo), tableSettings(1));
+    }
+
+    void uncover()
+    {
+        controller().GetRoomScene()->RemovePopuFuzzy();
+        advance(1);
+    }
+
+    void openBuyIn()
+    {
+        CRoomBuyInPop::openForSeat(3);
+        advance(0.5f);
+    }
+};
+
+TEST_F(TablePopups, TheCoverOfASilentTableTakesTheTapsForTenSeconds)
+{
+    advance(8);
+    tap("BackHallBtn");
+    EXPECT_FALSE(findNode("RoomMenuBG"));
+
+    advance(2);
+    EXPECT_FALSE(findNode(popupName::kTableCover));
+    tap("BackHallBtn");
+    EXPECT_TRUE(findNode("RoomMenuBG"));
+}
+
+TEST_F(TablePopups, AWatcherChangesTableOnceWithThePresentOptions)
+{
+    uncover();
+    tap("BackHallBtn");
+    advance(0.5f);
+    controller().m_roomPeopleCount = 5;
+    controller().m_discuitId = 7;
+    controller().m_roomSpeed = 1;
+    tap("BtnChangeRoom");
+    tap("BtnChangeRoom");
+    EXPECT_EQ(bodyAt(table(), 4415), Body().b(5).i(7).b(1).bytes);
+    advance(0.5f);
+    EXPECT_EQ(table().count(Command::ChangeTable), 0);
+}
+
+TEST_F(TablePopups, ADoubleClickBuysInOnceAndOnlyALaterTryIsRefused)
+{
+    uncover();
+    openBuyIn();
+    tap("SureBtn");
+    tap("SureBtn");
+    EXPECT_EQ(tip(), "");
+    EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+
+    advance(0.5f);
+    openBuyIn();
+    tap("SureBtn");
+    EXPECT_NE(tip(), "");
+    advance(0.5f);
+    EXPECT_EQ(table().count(Command::SitDown), 0);
+}
+
+TEST_F(TablePopups, TheBuyInMakesWayForTheShop)
+{
+    uncover();
+    openBuyIn();
+    tap("BuyInRechangeBtn");
+    EXPECT_FALSE(findNode(CRoomBuyInPop::kName));
+    EXPECT_TRUE(findNode(popupName::kShop));
+}
+
+} // namespace
