@@ -1,6 +1,7 @@
 #include "app/ZelcoMain.h"
 
 #include "app/AudioMusic.h"
+#include "app/UserData.h"
 #include "engine/scene/Director.h"
 #include "popups/PopupNames.h"
 #include "popups/room/AudioVoiceChat.h"
@@ -15,7 +16,6 @@
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/widgets/Popups.h"
-#include "app/UserData.h"
 
 namespace {
 

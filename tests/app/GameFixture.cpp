@@ -2,8 +2,8 @@
 
 #include "engine/app/MainLoop.h"
 #include "engine/core/Background.h"
-#include "engine/scene/Director.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Director.h"
 
 #include <fmt/format.h>
 

@@ -38,4 +38,3 @@ void CSureHeaderScene::OnSureButton()
         m_callback();
     close();
 }
-

@@ -69,7 +69,8 @@ void CTexasMessage::UpdateTitleSwitch()
     m_noticeTitle->setColor(m_showsNotices ? kWhite : kOtherTitleColor);
 
     const auto messages = m_showsNotices ? CZelcoMain::instance()->m_systemMsgList : personalMessagesNewestFirst();
-    kMessageRows.fill(m_list, messages.size(), [&](std::size_t index) { return addRow(messages[index], m_showsNotices, m_list); });
+    kMessageRows.fill(m_list, messages.size(),
+                      [&](std::size_t index) { return addRow(messages[index], m_showsNotices, m_list); });
     m_emptyTip->setVisible(messages.empty());
     m_emptyTip->setText(LocalizedIt(m_showsNotices ? "str_hall_message_NoticeTips" : "str_hall_message_MessageTips"));
 }

@@ -3,10 +3,10 @@
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
 #include "popups/hall/ProfileRules.h"
-#include "ui/Screen.h"
-#include "ui/widgets/TextUtil.h"
 #include "popups/hall/RankedPlayer.h"
+#include "ui/Screen.h"
 #include "ui/widgets/RowList.h"
+#include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
 
 #include <fmt/format.h>

@@ -63,8 +63,7 @@ bool CTexasSetting::init()
         layout.caption("UpdateBtnText", "str_hall_setting_update", update);
     }
 
-    Button* const look =
-        layout.button("PersionalTailorBtn", onTap([this] { PersionalTailorCallBack(); }), centre);
+    Button* const look = layout.button("PersionalTailorBtn", onTap([this] { PersionalTailorCallBack(); }), centre);
     layout.caption("PersionalBtnText", "str_persionaltailor_btn_name", look);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
 #include "popups/hall/AlterScene.h"
 #include "popups/hall/ProfileRules.h"
 #include "popups/hall/RadioChoices.h"
@@ -11,7 +12,6 @@
 #include "scenes/login/RegisterScene.h"
 #include "ui/Screen.h"
 #include "ui/layout/Lookup.h"
-#include "popups/PopupNames.h"
 #include "ui/widgets/UserHeader.h"
 
 #include <fmt/format.h>
@@ -78,7 +78,7 @@ void CTexasUserInfo::buildRecord(const LayoutFile& layout)
     layout.caption("UserMoneyLabel", "str_UserInfo_label_coin", m_centre);
     layout.label("UserMoneyString", wtoformatNumber_label(me.GetMoney()), m_centre);
     layout.caption("UserLevelLabel", "str_UserInfo_label_level", m_centre);
-    layout.label("UserLevelString", levelText( me.getLevel(), me.getExp()), m_centre);
+    layout.label("UserLevelString", levelText(me.getLevel(), me.getExp()), m_centre);
     layout.caption("UserWinRatioLabel", "str_UserInfo_label_winrecord", m_centre);
     layout.label("UserWinRatioString", localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime()),
                  m_centre);
@@ -121,8 +121,7 @@ void CTexasUserInfo::buildAccount(const LayoutFile& layout)
 {
     const LoginType type = savedLoginType();
     layout.label("LoginTypeLabel", loginTypeText(type), m_centre);
-    Button* const change =
-        layout.button("ChangeCountBtn", onTap(ChangeAccountCallBack), m_centre);
+    Button* const change = layout.button("ChangeCountBtn", onTap(ChangeAccountCallBack), m_centre);
     layout.caption("ChangeCountText", "str_change_user_account", change);
     if (mustBindPhone(type))
         layout.button("BindCountBtn", "str_UserInfo_bind_phone", onTap([this] { OnBindPhoneButton(); }, {.shade = 200}),

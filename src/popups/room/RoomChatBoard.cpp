@@ -3,8 +3,8 @@
 #include "protocol/NetSystem.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/Interactions.h"
-#include "ui/Screen.h"
 #include "table/seats/RoomLayout.h"
+#include "ui/Screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,4 +228,3 @@ void CRoomChatBoard::HideChat()
 {
     DismissItCallBack(this);
 }
-

@@ -5,8 +5,8 @@
 #include "support/Clock.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/Interactions.h"
-#include "ui/Screen.h"
 #include "table/seats/RoomLayout.h"
+#include "ui/Screen.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "popups/room/RoomHelpRule.h"
 
 #include "table/rules/HandEvaluator.h"
-#include "ui/Screen.h"
 #include "table/seats/RoomLayout.h"
+#include "ui/Screen.h"
 
 #include <fmt/format.h>
 

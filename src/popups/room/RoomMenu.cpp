@@ -8,9 +8,9 @@
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "table/seats/Player.h"
+#include "table/seats/RoomLayout.h"
 #include "ui/Screen.h"
 #include "ui/widgets/SubDialog.h"
-#include "table/seats/RoomLayout.h"
 
 using namespace engine;
 

@@ -2,17 +2,17 @@
 
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
+#include "popups/hall/ProfileRules.h"
 #include "popups/room/PropCooldown.h"
 #include "support/Clock.h"
 #include "support/SVar.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/Interactions.h"
 #include "table/scene/RoomConfig.h"
+#include "table/seats/RoomLayout.h"
 #include "ui/Screen.h"
 #include "ui/layout/FrameTables.h"
 #include "ui/widgets/UserHeader.h"
-#include "table/seats/RoomLayout.h"
-#include "popups/hall/ProfileRules.h"
 
 #include <fmt/format.h>
 
@@ -68,10 +68,9 @@ void CRoomPlayerInfo::addFigures(const icSVar& info)
     Node* const lines[] = {
         line("UserInfoName", captioned("str_UserInfo_label_nickname", info["UserName"].ToString())),
         line("UserInfoGameID", fmt::format("ID: {}", info["GameID"].ToInt())),
-        line("UserInfoExpGameCount", levelText( info["Level"].ToInt(), info["Exp"].ToInt())),
+        line("UserInfoExpGameCount", levelText(info["Level"].ToInt(), info["Exp"].ToInt())),
         line("UserInfoWinLoseGameCount", localizedFormat("str_format_win_lost", won, lost)),
-        line("UserInfoWinRatio",
-             captioned("str_UserInfo_label_winratio", winRatioText(won, lost))),
+        line("UserInfoWinRatio", captioned("str_UserInfo_label_winratio", winRatioText(won, lost))),
         addMoney(info["Money"].ToInt64()),
     };
 
@@ -146,4 +145,3 @@ void CRoomPlayerInfo::HideInfo()
 {
     DismissItCallBack(this);
 }
-

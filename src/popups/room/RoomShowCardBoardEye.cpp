@@ -1,12 +1,12 @@
 #include "popups/room/RoomShowCardBoardEye.h"
 
+#include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
 #include "table/cards/PokerCard.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
-#include "ui/Screen.h"
 #include "table/seats/RoomLayout.h"
-#include "popups/PopupNames.h"
+#include "ui/Screen.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "popups/room/RoomTask.h"
 
+#include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
 #include "support/SVar.h"
+#include "table/seats/RoomLayout.h"
 #include "ui/Screen.h"
 #include "ui/widgets/TimeUtil.h"
-#include "table/seats/RoomLayout.h"
-#include "popups/PopupNames.h"
 
 using namespace engine;
 
@@ -70,4 +70,3 @@ void CRoomTask::HideTask()
 {
     DismissItCallBack(this);
 }
-

@@ -1,8 +1,8 @@
 #include "popups/shop/FuncWebPayPopu.h"
 
 #include "engine/web/WebView.h"
-#include "ui/Screen.h"
 #include "popups/PopupNames.h"
+#include "ui/Screen.h"
 
 using namespace engine;
 

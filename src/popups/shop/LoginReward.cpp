@@ -1,8 +1,8 @@
 #include "popups/shop/LoginReward.h"
 
+#include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
-#include "popups/PopupNames.h"
 
 #include <fmt/core.h>
 

@@ -2,6 +2,7 @@
 
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "scenes/lobby/LobbyRules.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/Slides.h"
 #include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
-#include "popups/PopupNames.h"
 
 #include <utility>
 

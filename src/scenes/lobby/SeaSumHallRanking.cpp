@@ -1,11 +1,11 @@
 #include "scenes/lobby/SeaSumHall.h"
 
 #include "app/ZelcoMain.h"
+#include "popups/hall/RankedPlayer.h"
 #include "ui/Screen.h"
+#include "ui/widgets/RowList.h"
 #include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
-#include "popups/hall/RankedPlayer.h"
-#include "ui/widgets/RowList.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
 #include "scenes/lobby/TexasChooseGame.h"
 
 #include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
 #include "scenes/lobby/LobbyParts.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 #include "ui/widgets/Slides.h"
-#include "popups/PopupNames.h"
 
 #include <fmt/format.h>
 

@@ -13,7 +13,6 @@ class LayoutFile;
 /// the lobby, and a touch beside its two buttons closes it.
 class CTexasChooseGame : public CPopuLayer {
 public:
-
     static CTexasChooseGame* create() { return createPopup<CTexasChooseGame>(); }
 
     bool init() override;

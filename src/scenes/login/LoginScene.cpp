@@ -5,12 +5,12 @@
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
 #include "engine/skeleton/Skeleton.h"
+#include "popups/PopupNames.h"
 #include "scenes/login/AssetsUpdate.h"
 #include "scenes/login/LoginRules.h"
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
 #include "ui/widgets/SubDialog.h"
-#include "popups/PopupNames.h"
 
 using namespace engine;
 

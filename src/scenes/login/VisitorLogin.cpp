@@ -3,12 +3,12 @@
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
 #include "popups/hall/AlterScene.h"
+#include "popups/hall/ProfileRules.h"
 #include "scenes/login/LoginScene.h"
 #include "support/Random.h"
 #include "ui/Screen.h"
 #include "ui/widgets/Slides.h"
 #include "ui/widgets/UserHeader.h"
-#include "popups/hall/ProfileRules.h"
 
 #include <fmt/format.h>
 

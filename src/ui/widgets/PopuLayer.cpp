@@ -1,9 +1,9 @@
 #include "ui/widgets/PopuLayer.h"
 
+#include "engine/actions/Actions.h"
 #include "ui/layout/PackTextureMgr.h"
 #include "ui/layout/WidgetBuilders.h"
 #include "ui/widgets/Popups.h"
-#include "engine/actions/Actions.h"
 
 using namespace engine;
 

@@ -56,7 +56,8 @@ protected:
 
     /// Shows the popup and lets it slide to its place from that offset.
     void slideIn(engine::Vec2 from);
-    /// Lets it slide to that offset, taking no more taps. There it is hidden and lets touches through; then `done` runs.
+    /// Lets it slide to that offset, taking no more taps. There it is hidden and lets touches through; then `done`
+    /// runs.
     void slideOut(engine::Vec2 to, std::function<void()> done = {});
 
 private:

@@ -21,7 +21,8 @@ struct RowList {
     float stride = 0;
 
     /// Empties the view, and fills it from the top with the rows that `addRow` builds into it.
-    void fill(engine::ScrollView* view, std::size_t rows, const std::function<engine::Node*(std::size_t)>& addRow) const;
+    void fill(engine::ScrollView* view, std::size_t rows,
+              const std::function<engine::Node*(std::size_t)>& addRow) const;
 };
 
 /// The list of the messages, and that of the free rewards.

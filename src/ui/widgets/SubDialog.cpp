@@ -1,10 +1,10 @@
 #include "ui/widgets/SubDialog.h"
 
 #include "app/Localized.h"
+#include "popups/PopupNames.h"
 #include "ui/layout/LayoutFile.h"
 #include "ui/widgets/Popups.h"
 #include "ui/widgets/Press.h"
-#include "popups/PopupNames.h"
 
 using namespace engine;
 

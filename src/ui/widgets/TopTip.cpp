@@ -1,9 +1,9 @@
 #include "ui/widgets/TopTip.h"
 
+#include "app/Localized.h"
 #include "app/ZelcoMain.h"
 #include "engine/actions/Actions.h"
 #include "ui/layout/NamedLookups.h"
-#include "app/Localized.h"
 
 using namespace engine;
 

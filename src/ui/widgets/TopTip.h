@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Node.h"
 #include "app/GameCodes.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Label;

@@ -1,9 +1,9 @@
+#include "app/Deployment.h"
 #include "app/UserData.h"
+#include "engine/http/WebAddress.h"
 #include "scenes/lobby/LobbyRules.h"
 #include "scenes/lobby/SumScene.h"
 #include "tests/app/GameFixture.h"
-#include "app/Deployment.h"
-#include "engine/http/WebAddress.h"
 
 /// What the local server never does to the lobby. The scenarios cover the rest.
 class Lobby : public GameFixture {

@@ -1,7 +1,7 @@
 #include "popups/PopupNames.h"
 #include "scenes/login/RegisterScene.h"
-#include "tests/scenes/login/LoginFixture.h"
 #include "support/Log.h"
+#include "tests/scenes/login/LoginFixture.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ TEST_F(PhoneAccountTest, NoPasswordReachesTheLog)
     openForm("Login");
     EXPECT_EQ(nextLogin(), kOld);
     returnToChoices();
-    for (const auto& [link, request] : {std::pair{"Register", Command::RegisterPhone}, {"ForgetPassWord", Command::ResetPassword}}) {
+    for (const auto& [link, request] :
+         {std::pair{"Register", Command::RegisterPhone}, {"ForgetPassWord", Command::ResetPassword}}) {
         controller().SetHallLoginStatus(HallStatus::Connected);
         tap("QvLoginBtn");
         tap(link);
