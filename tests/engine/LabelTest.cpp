@@ -129,6 +129,21 @@ TEST_F(LabelTest, ChangingTextsReuseTheSharedTextureWithoutSpoilingOthers)
     EXPECT_TRUE(Director::instance().captureScreen().pixels == before.pixels);
 }
 
+TEST_F(LabelTest, AScaledLabelShowsNothingOfEarlierTexts)
+{
+    const auto picture = [this](std::string_view text, float fontSize) {
+        Label* const label = add(Label::create(text, fontSize), {300, 300});
+        label->setScale(2.3f);
+        const Image screen = Director::instance().captureScreen();
+        label->removeFromParent();
+        step();
+        return screen.pixels;
+    };
+    const auto onFreshTexture = picture("7,100", 21);
+    picture("WM#@", 50);
+    EXPECT_TRUE(picture("7,100", 21) == onFreshTexture);
+}
+
 TEST_F(LabelTest, BrokenFontsAndTextsDrawWhatTheyCan)
 {
     writeFile("broken.otf", "OTTO and nothing more");

@@ -27,7 +27,7 @@ const CLOTHES = ['2259c4', 'b22c38', '148a57', '262e33', '5430b0', 'e5a42b', '25
 
 // Hair or hat, hair colour, skin, clothing, glasses, beard. Every new player starts with the first, so it suits anyone.
 const PEOPLE = [
-  ['winterHat03', 'brown', 'fair', 'hoodie'],
+  ['shaggy', 'chestnut', 'fair', 'hoodie'],
   ['straight01', 'chestnut', 'light', 'shirtScoopNeck'],
   ['shortCurly', 'black', 'brown', 'hoodie', null, 'beardLight'],
   ['curvy', 'blond', 'fair', 'shirtVNeck'],

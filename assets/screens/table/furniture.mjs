@@ -34,10 +34,7 @@ function outline(inset, flat) {
 }
 
 /** Printed on the felt, where the board cards will lie. */
-const crest =
-  draw.suit('spade', 76, '#fff') +
-  circle(54, 'none', stroke('#fff', 3)) +
-  [1, -1].map((side) => at(side * 160, 0, box(170, 3, 1.5, '#fff') + draw.suit('diamond', 26, '#fff'))).join('');
+const crest = draw.suit('spade', 76, '#fff') + circle(54, 'none', stroke('#fff', 3));
 
 /** A table of about 1130 x 480. It is symmetrical, because the game mirrors one half. */
 export function table(look, flat) {

@@ -34,6 +34,11 @@ Transform snapped(Transform toWorld, Vec2 corner, float pixelScale)
     return toWorld;
 }
 
+Rect inset(const Rect& rect, float margin)
+{
+    return {rect.x + margin, rect.y + margin, rect.width - 2 * margin, rect.height - 2 * margin};
+}
+
 } // namespace
 
 Label* Label::create(std::string_view text, float fontSize)
@@ -138,7 +143,9 @@ void Label::draw(DrawList& list, const Transform& toWorld, Rgba color)
             const float border = 1 / scale;
             const Vec2 corner{(size.width + 2 * border - extent.width) * leadingShare(m_hAlign) - border,
                               baseline + static_cast<float>(line.strip->getBaseline()) / scale - extent.height};
-            list.addFrame(frame, {corner, extent}, snapped(toWorld, corner, scale), color);
+            // A scaled label would otherwise blend in whatever lies next to the strip on its texture.
+            list.addFrame({frame.texture, inset(frame.rect, 0.5f)}, inset({corner, extent}, border / 2),
+                          snapped(toWorld, corner, scale), color);
         }
         baseline -= step;
     }
