@@ -1,3 +1,6 @@
+#include "bench/Measure.h"
+#include "bench/Report.h"
+#include "bench/Sections.h"
 #include "table/rules/HandEvaluator.h"
 
 #include <benchmark/benchmark.h>
@@ -6,6 +9,7 @@
 #include <random>
 #include <vector>
 
+namespace bench {
 namespace {
 
 using SevenCards = std::array<POKERCARD, 7>;
@@ -30,11 +34,15 @@ void sevenCards(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(evaluate(hands[next++ % hands.size()]));
-    state.SetItemsProcessed(state.iterations());
-    state.SetLabel("target: at least 3M hands a second");
 }
 
-BENCHMARK(sevenCards<rules::handStrength>)->Name("HandEvaluator/handStrength");
-BENCHMARK(sevenCards<rules::bestHand>)->Name("HandEvaluator/bestHand");
-
 } // namespace
+
+void measureHandEvaluator()
+{
+    const auto millionsASecond = [](auto function) { return 1e-3 / timeIterations(function); };
+    printFigure("seven cards: strength", millionsASecond(sevenCards<rules::handStrength>), "M/s", atLeast(3));
+    printFigure("seven cards: strength and best five", millionsASecond(sevenCards<rules::bestHand>), "M/s", atLeast(3));
+}
+
+} // namespace bench

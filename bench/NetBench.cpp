@@ -1,3 +1,6 @@
+#include "bench/Measure.h"
+#include "bench/Report.h"
+#include "bench/Sections.h"
 #include "net/Anet.h"
 #include "net/BnetConnector.h"
 #include "net/BnetPacketParser.h"
@@ -8,12 +11,14 @@
 
 #include <algorithm>
 
+namespace bench {
 namespace {
+
+constexpr int kPackets = 1000;
 
 /// Small packets, read in pieces of the size of a TCP segment.
 void parseSmallPackets(benchmark::State& state)
 {
-    constexpr int kPackets = 1000;
     constexpr std::size_t kPieceSize = 1460;
     icBnetPacket packet;
     std::string stream;
@@ -29,10 +34,9 @@ void parseSmallPackets(benchmark::State& state)
             parsed += parser->ParseOnePacket(stream.data(), end, &packet, pos) == icBnetPacketParser::kComplete;
         }
     }
-    state.SetItemsProcessed(parsed);
-    state.SetLabel("target: above 1M packets/s");
+    if (parsed != state.iterations() * kPackets)
+        throw std::runtime_error("the parser has lost packets");
 }
-BENCHMARK(parseSmallPackets);
 
 struct QuietLink final : icBnetConnector {
     void OnConnect() override {}
@@ -50,11 +54,17 @@ void idlePump(benchmark::State& state)
     anetSockName(listener.get(), nullptr, 0, &port);
     QuietLink hall, table;
     if (hall.Connect("127.0.0.1", port, 1000) != 0 || table.Connect("127.0.0.1", port, 1000) != 0)
-        state.SkipWithError("cannot connect on loopback");
+        throw std::runtime_error("cannot connect on loopback");
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.RunServerWhileBlocked(1));
-    state.SetLabel("target: under 5 us");
 }
-BENCHMARK(idlePump)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+void measureNetwork()
+{
+    printFigure("small packets parsed", kPackets * 1e-3 / timeIterations(parseSmallPackets), "M/s", atLeast(1));
+    printFigure("idle pump with both links up", timeIterations(idlePump) * 1e3, "us", under(5));
+}
+
+} // namespace bench

@@ -68,9 +68,3 @@ function(velmora_test name)
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
-
-# A Google Benchmark program. `./dev bench` runs every program named bench_*.
-function(velmora_benchmark name)
-    velmora_program(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
-endfunction()

@@ -21,6 +21,7 @@ namespace {
 
 /// After this long in the background the server has given the seat away.
 constexpr int kSeatHeldSeconds = 120;
+constexpr float kClearMemorySeconds = 0.5f;
 
 void playHallMusic()
 {
@@ -70,6 +71,12 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
         return false;
     engine::Director::instance().replaceScene(scene);
     adoptScene(type, *scene);
+    // Once the old scene has gone, the pictures that only it showed can go too; but not those loaded ahead for the
+    // next one, as the login scene does.
+    scene->scheduleOnce("ClearMemory", kClearMemorySeconds, [this](float) {
+        if (m_preload.waiting == 0 && m_sceneType != SceneType::Login)
+            ClearMemory();
+    });
     return true;
 }
 

@@ -118,8 +118,10 @@ void Stage::frame()
     }
     if (!Director::instance().isQuitRequested())
         loop.step();
+    afterGame();
     if (m_server)
         m_server->step(Clock::ticks());
+    afterServer();
 }
 
 void Stage::wait(double seconds)

@@ -74,6 +74,9 @@ public:
 
     /// What `$name` stands for in later lines. `url` is the address last opened in the browser.
     std::map<std::string, std::string> variables;
+    /// Called in each frame after the game's turn and after the server's, for telling their costs apart.
+    std::function<void()> afterGame = [] {};
+    std::function<void()> afterServer = [] {};
 
 private:
     StageOptions m_options;

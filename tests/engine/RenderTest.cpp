@@ -1,5 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "tests/engine/EngineFixture.h"
+
+#include <random>
 
 namespace engine {
 namespace {
@@ -226,6 +229,69 @@ TEST_F(RenderTest, AFrameThatLooksLikeTheLastIsNotDrawnAgain)
     director.invalidate();
     EXPECT_TRUE(director.present());
     EXPECT_FALSE(director.present());
+}
+
+TEST_F(RenderTest, RepaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
+{
+    std::mt19937 random(1);
+    const auto upTo = [&](unsigned limit) { return static_cast<float>(random() % (limit * 8)) / 8; };
+    const auto somewhere = [&] { return Vec2{upTo(1280), upTo(720)}; };
+    add(ColorLayer::create(withAlpha(kBlue)));
+    Label* const label = add(Label::create("0", 40), {640, 360});
+    Node* const clip = add(ClippingNode::create(square(withAlpha(kWhite), 300)), {400, 300});
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 24; ++i) {
+        sprites.push_back(square({static_cast<std::uint8_t>(10 * i), 200, 0, 160}, 20 + upTo(100)));
+        i % 6 == 0 ? clip->addChild(sprites.back()) : void(add(sprites.back(), somewhere()));
+    }
+
+    const std::function<void(Sprite&)> changes[] = {
+        [&](Sprite& sprite) {
+            sprite.setPosition(sprite.getParent() == clip ? Vec2{upTo(200), 0} : somewhere());
+        },
+        [&](Sprite& sprite) { sprite.setRotation(upTo(360)); },
+        [&](Sprite& sprite) { sprite.setVisible(!sprite.isVisible()); },
+        [&](Sprite& sprite) { sprite.setZOrder(static_cast<int>(upTo(5))); },
+        [&](Sprite& sprite) { sprite.setColor(random() % 2 ? kRed : kGreen); },
+        [&](Sprite& sprite) { sprite.setBlend(random() % 2 ? kBlendAdditive : kBlendNormal); },
+        [&](Sprite& sprite) {
+            sprite.setFrame(solidFrame(sprite.getContentSize(), withAlpha(random() % 2 ? kRed : kWhite)));
+        },
+        [&](Sprite&) { label->setText(std::to_string(random() % 10)); },
+        [&](Sprite&) { clip->setPosition(somewhere()); },
+    };
+    Director& director = Director::instance();
+    for (std::size_t frame = 0; frame < 45; ++frame) {
+        for (std::size_t i = 0; i <= frame % 4 * 3; ++i)
+            changes[frame % std::size(changes)](*sprites[random() % sprites.size()]);
+        const Image patched = director.captureScreen();
+        const Image whole = Screen::current()->getRenderer().drawToImage(director.buildDrawList());
+        ASSERT_TRUE(patched.pixels == whole.pixels) << "frame " << frame;
+    }
+}
+
+TEST_F(RenderTest, ASmallChangeRepaintsLittleAndManyTakeNoMoreDrawCalls)
+{
+    Damage damage;
+    const auto patches = [&] { return damage.advanceTo(Director::instance().buildDrawList()); };
+    add(ColorLayer::create(withAlpha(kBlue)));
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 6; ++i)
+        sprites.push_back(add(square(withAlpha(kRed), 20), {48 + 192 * i, 48 + 96 * i}));
+    EXPECT_EQ(patches().at(0).area, Rect(0, 0, 1280, 720));
+    EXPECT_TRUE(patches().empty());
+
+    sprites[0]->setRotation(10);
+    const auto small = patches();
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0].area, Rect(32, 32, 32, 32));
+
+    for (Sprite* sprite : sprites)
+        sprite->setRotation(20);
+    std::size_t calls = 0;
+    for (const Damage::Patch& patch : patches())
+        calls += patch.batches.size();
+    EXPECT_LE(calls, drawCalls());
 }
 
 TEST(FitInside, KeepsTheAspectAndCentres)

@@ -35,6 +35,7 @@ void DrawList::begin(Size area, float pixelScale)
     m_clip = {{{}, area}};
     m_outerScissors.clear();
     m_vertices.clear();
+    m_shownBounds.clear();
     m_batches.clear();
 }
 
@@ -82,6 +83,7 @@ void DrawList::addQuad(const Paint& paint, const std::array<Corner, 4>& corners)
         return;
 
     const auto slot = static_cast<float>(reserveQuad(paint, shown.width * shown.height));
+    m_shownBounds.push_back(shown);
     for (const Corner& corner : corners)
         m_vertices.push_back({corner.position, corner.uv, premultiplied(corner.color), slot});
 }

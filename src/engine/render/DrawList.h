@@ -87,6 +87,8 @@ public:
     float getPixelScale() const { return m_pixelScale; }
     const std::vector<Vertex>& getVertices() const { return m_vertices; }
     const std::vector<Batch>& getBatches() const { return m_batches; }
+    /// For each quad, the rectangle around the part of it that shows.
+    const std::vector<Rect>& getShownBounds() const { return m_shownBounds; }
 
     /// Whether both lists give the same picture.
     bool looksLike(const DrawList& other) const;
@@ -100,6 +102,7 @@ private:
     Clip m_clip;
     std::vector<Rect> m_outerScissors;
     std::vector<Vertex> m_vertices;
+    std::vector<Rect> m_shownBounds;
     std::vector<Batch> m_batches;
     unsigned m_textureRevisions = 0;
 };

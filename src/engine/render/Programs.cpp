@@ -38,6 +38,10 @@ varying vec2 v_texCoord;
 varying float v_textureSlot;
 )";
 
+constexpr const char* kOpaqueCopySource = R"(
+uniform sampler2D u_texture;
+void main() { gl_FragColor = vec4(texture2D(u_texture, v_texCoord).rgb, 1.0); })";
+
 /// This version of the language cannot index samplers by a variable, so the slot is found by halving its range.
 std::string samplingCode(std::size_t first, std::size_t count)
 {
@@ -115,6 +119,13 @@ const Programs::Program& Programs::standard(std::size_t textureCount)
                         static_cast<GLint>(slot));
     }
     return program;
+}
+
+const Programs::Program& Programs::opaqueCopy()
+{
+    if (!m_opaqueCopy)
+        m_opaqueCopy = build(kVertexSource, std::string(kFragmentHead) + kOpaqueCopySource);
+    return *m_opaqueCopy;
 }
 
 const Programs::Program& Programs::custom(const Shader& shader)

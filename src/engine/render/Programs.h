@@ -3,6 +3,7 @@
 #include "engine/render/Shader.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -19,11 +20,14 @@ public:
 
     /// The standard program that chooses among so many textures. With none it draws plain colour.
     const Program& standard(std::size_t textureCount);
+    /// Copies a texture's colours as they are, with an alpha of 1.
+    const Program& opaqueCopy();
     /// The shader's own program, or the standard one if it does not compile.
     const Program& custom(const Shader& shader);
 
 private:
     std::map<std::size_t, Program> m_standard;
+    std::optional<Program> m_opaqueCopy;
     std::map<std::string, Program> m_custom;
 };
 

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace engine {
 namespace {
@@ -41,13 +42,15 @@ void setEnabled(GLenum capability, bool enabled)
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
-void applyClip(const DrawList::Clip& clip, Size area, const Rect& viewport)
+/// Lets only the pixels inside a world rectangle be painted, on a target of so many pixels.
+void setScissor(const Rect& rect, Size area, Size pixels)
 {
-    const Transform toPixels{viewport.width / area.width, 0, 0, viewport.height / area.height, viewport.x, viewport.y};
-    const Rect box = toPixels.bounds(clip.scissor);
-    setEnabled(GL_SCISSOR_TEST, clip.scissor != Rect({}, area));
+    const Rect box = Transform{pixels.width / area.width, 0, 0, pixels.height / area.height, 0, 0}.bounds(rect);
     glScissor(whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y));
+}
 
+void setStencil(const DrawList::Clip& clip)
+{
     using enum DrawList::StencilMode;
     const bool paints = clip.stencilMode == Test;
     setEnabled(GL_STENCIL_TEST, !paints || clip.stencilDepth > 0);
@@ -99,38 +102,59 @@ GLuint createTexture(int width, int height, const void* pixels)
     return handle;
 }
 
-/// Takes the place of the screen for as long as it lives.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) : m_color(createTexture(width, height, nullptr))
-    {
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glGenRenderbuffers(1, &m_stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
-        glGenFramebuffers(1, &m_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
-    }
+void upload(std::span<const Vertex> vertices)
+{
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+}
 
-    ~OffscreenTarget()
-    {
-        glDeleteFramebuffers(1, &m_framebuffer);
-        glDeleteRenderbuffers(1, &m_stencil);
-        glDeleteTextures(1, &m_color);
-    }
+void drawQuads(std::size_t first, std::size_t count)
+{
+    pointAtQuad(first);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+}
 
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-
-private:
-    GLuint m_color;
-    GLuint m_stencil = 0;
-    GLuint m_framebuffer = 0;
-};
+void use(const Programs::Program& program, Size area)
+{
+    const glm::mat4 projection = glm::ortho(0.0f, area.width, 0.0f, area.height);
+    glUseProgram(program.handle);
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+}
 
 } // namespace
+
+/// A picture to paint on, with a stencil, which knows what it shows.
+class Renderer::Target {
+public:
+    explicit Target(Size pixels) : size(pixels), color(createTexture(whole(size.width), whole(size.height), nullptr))
+    {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(size.width), whole(size.height));
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
+
+    ~Target()
+    {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &stencil);
+        glDeleteTextures(1, &color);
+    }
+
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    const Size size;
+    const GLuint color;
+    GLuint stencil = 0;
+    GLuint framebuffer = 0;
+    Damage damage;
+};
 
 Renderer::Renderer() : m_white(Texture::fromPremultiplied(Image::filled(1, 1, withAlpha(kWhite))))
 {
@@ -141,7 +165,6 @@ Renderer::Renderer() : m_white(Texture::fromPremultiplied(Image::filled(1, 1, wi
     createBuffers();
     for (const GLuint attribute : {Programs::kPosition, Programs::kColor, Programs::kTexCoord, Programs::kTextureSlot})
         glEnableVertexAttribArray(attribute);
-    glEnable(GL_BLEND);
     glDisable(GL_DITHER);
 }
 
@@ -183,11 +206,8 @@ void Renderer::bind(Texture& texture) const
 void Renderer::useProgram(const DrawList::Batch& batch, Size area)
 {
     const bool isPlainColor = batch.textureCount == 1 && !batch.textures[0];
-    const Programs::Program& program =
-        batch.shader ? m_programs.custom(*batch.shader) : m_programs.standard(isPlainColor ? 0 : batch.textureCount);
-    const glm::mat4 projection = glm::ortho(0.0f, area.width, 0.0f, area.height);
-    glUseProgram(program.handle);
-    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+    use(batch.shader ? m_programs.custom(*batch.shader) : m_programs.standard(isPlainColor ? 0 : batch.textureCount),
+        area);
 
     // Spare slots get a texture too, so that the driver sees the same state every time and compiles no new variant.
     for (std::size_t slot = 0; slot < std::bit_ceil(batch.textureCount); ++slot) {
@@ -196,47 +216,66 @@ void Renderer::useProgram(const DrawList::Batch& batch, Size area)
     }
 }
 
-void Renderer::draw(const DrawList& list, const Rect& viewport, float backgroundAlpha)
+void Renderer::paint(const DrawList& list, Target& target, float backgroundAlpha)
 {
-    glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
+    const Size area = list.getArea();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, whole(target.size.width), whole(target.size.height));
     glClearColor(0, 0, 0, backgroundAlpha);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    const auto& vertices = list.getVertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    upload(list.getVertices());
 
-    for (const DrawList::Batch& batch : list.getBatches()) {
-        const Blend& blend = batch.blend;
-        useProgram(batch, list.getArea());
-        glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), toGl(blend.sourceAlpha),
-                            toGl(blend.destinationAlpha));
-        applyClip(batch.clip, list.getArea(), viewport);
-        pointAtQuad(batch.firstQuad);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    for (const Damage::Patch& patch : target.damage.advanceTo(list)) {
+        setScissor(patch.area, area, target.size);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        for (const std::size_t index : patch.batches) {
+            const DrawList::Batch& batch = list.getBatches()[index];
+            const Blend& blend = batch.blend;
+            useProgram(batch, area);
+            glBlendFuncSeparate(toGl(blend.source), toGl(blend.destination), toGl(blend.sourceAlpha),
+                                toGl(blend.destinationAlpha));
+            setScissor(batch.clip.scissor.intersection(patch.area), area, target.size);
+            setStencil(batch.clip);
+            drawQuads(batch.firstQuad, batch.quadCount);
+        }
+        setStencil({});
     }
-    applyClip({{{}, list.getArea()}}, list.getArea(), viewport);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
 }
 
-void Renderer::drawToScreen(const DrawList& list, const Rect& viewport)
+void Renderer::copyToScreen(const Target& target, const Rect& viewport)
 {
-    draw(list, viewport, 1);
+    glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
 
-    // Masks leave holes in the alpha channel, through which a compositor would show the desktop.
-    if (std::ranges::any_of(list.getBatches(), [](const auto& batch) {
-            return batch.blend != kBlendNormal && batch.blend != kBlendAdditive;
-        })) {
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    // Masks leave holes in the picture's alpha, through which a compositor would show the desktop.
+    use(m_programs.opaqueCopy(), {1, 1});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target.color);
+    const auto corner = [](Vec2 place) { return Vertex{place, place, withAlpha(kWhite)}; };
+    upload(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    drawQuads(0, 1);
+}
+
+void Renderer::drawToScreen(const DrawList& list, Size screen, const Rect& viewport)
+{
+    if (viewport.isEmpty())
+        return;
+    if (!m_picture || m_picture->size != viewport.size())
+        m_picture = std::make_unique<Target>(viewport.size());
+    paint(list, *m_picture, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (viewport.size() != screen)
         glClear(GL_COLOR_BUFFER_BIT);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    }
+    copyToScreen(*m_picture, viewport);
 }
 
 Image Renderer::drawToImage(const DrawList& list)
 {
-    const Rect viewport{{}, list.getArea()};
-    const OffscreenTarget target(whole(viewport.width), whole(viewport.height));
-    draw(list, viewport, 0);
-    return readPixels(viewport);
+    Target target(list.getArea());
+    paint(list, target, 0);
+    return readPixels({{}, target.size});
 }
 
 Image Renderer::readPixels(const Rect& viewport)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Programs.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -13,8 +15,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Fills the screen with black and draws the list into the viewport, in pixels. The result is opaque.
-    void drawToScreen(const DrawList& list, const Rect& viewport);
+    /// Draws the list into the viewport, in pixels, with black around it. The result is opaque.
+    /// The last picture is kept, and only what has changed since is painted again.
+    void drawToScreen(const DrawList& list, Size screen, const Rect& viewport);
     /// Draws the list onto a transparent picture as large as its area. The result is premultiplied.
     Image drawToImage(const DrawList& list);
     /// What was drawn last, inside a rectangle of pixels.
@@ -24,11 +27,16 @@ public:
     static void forget(const Texture& texture);
 
 private:
-    void draw(const DrawList& list, const Rect& viewport, float backgroundAlpha);
+    class Target;
+
+    /// Brings the target's picture up to date with the list.
+    void paint(const DrawList& list, Target& target, float backgroundAlpha);
+    void copyToScreen(const Target& target, const Rect& viewport);
     void useProgram(const DrawList::Batch& batch, Size area);
     void bind(Texture& texture) const;
 
     Programs m_programs;
+    std::unique_ptr<Target> m_picture;
     Ref<Texture> m_white;
     bool m_canMakeMipmaps = false;
 };

@@ -45,10 +45,10 @@ void requestContextAttributes()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel :
-         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE})
+    // The window only receives finished pictures, so it needs no alpha, stencil or depth.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 } // namespace
@@ -153,14 +153,14 @@ Size Screen::getWindowSize() const
 
 void Screen::show(const DrawList& list)
 {
-    m_renderer->drawToScreen(list, fitInside(list.getArea(), getPixelSize()));
+    m_renderer->drawToScreen(list, getPixelSize(), fitInside(list.getArea(), getPixelSize()));
     SDL_GL_SwapWindow(m_window);
 }
 
 Image Screen::capture(const DrawList& list)
 {
     const Rect viewport = fitInside(list.getArea(), getPixelSize());
-    m_renderer->drawToScreen(list, viewport);
+    m_renderer->drawToScreen(list, getPixelSize(), viewport);
     return Renderer::readPixels(viewport);
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -96,6 +98,10 @@ void TextureCache::remove(std::string_view file)
 void TextureCache::removeUnused()
 {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.isSoleOwner(); });
+#ifdef __GLIBC__
+    // The allocator would keep for itself most of what pictures have left free.
+    malloc_trim(0);
+#endif
 }
 
 void TextureCache::clear()

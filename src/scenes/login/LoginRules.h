@@ -10,6 +10,9 @@
 /// The decisions of the login screens that need no scene.
 namespace login {
 
+/// The loading scene always lets the logo be seen.
+inline constexpr float kLeastLoadingSeconds = 1.28f;
+
 /// The packs that stay loaded for the whole run. One may be named twice.
 std::vector<std::string> commonPacks(Language language);
 

@@ -16,9 +16,8 @@ using namespace engine;
 
 namespace {
 
-/// A quick start shows no spinner at all, but always lets the logo be seen.
+/// A quick start shows no spinner at all.
 constexpr float kSpinnerAfterSeconds = 0.68f;
-constexpr float kLeastLoadingSeconds = 1.28f;
 constexpr float kSpinnerTurnSeconds = 2;
 
 constexpr Vec2 kLogoOffset{-88, -38};
@@ -146,7 +145,7 @@ void CLoginScene::update(float seconds)
         m_loadingNode->setVisible(true);
 
     const CZelcoMain& controller = *CZelcoMain::instance();
-    if (m_loadsWaiting == 0 && m_elapsed >= kLeastLoadingSeconds && controller.isLoaded() &&
+    if (m_loadsWaiting == 0 && m_elapsed >= login::kLeastLoadingSeconds && controller.isLoaded() &&
         controller.m_kaiGuanReceived)
         FinishLoading();
 }
