@@ -54,7 +54,7 @@ const board = [
   node('TurnCardNode'),
   range(1, 5).map((card) => [
     node(`PublicCard${card}`, { at: [(card - 3) * 102, BOARD_Y - 28] }),
-    node(`PublicCard2d${card}`, { at: [(card - 3) * 110, BOARD_Y] }),
+    node(`PublicCard2d${card}`, { at: [(card - 3) * 110, BOARD_Y + 3] }),
   ]),
 ];
 
