@@ -1,5 +1,6 @@
 #include "minigames/slot/SlotHelpPopu.h"
 
+#include "minigames/slot/SlotPress.h"
 #include "ui/Screen.h"
 
 #include <fmt/format.h>
@@ -72,11 +73,7 @@ void CSlotHelpPopu::ShowHelp(const slot::PayTable& payTable)
     m_title = layout.label("SlotHelpTitleText", page);
     m_content1 = layout.label("SlotHelpTipText1", page);
     m_content2 = layout.label("SlotHelpTipText2", page);
-    const auto clickAndClose = [this] {
-        CPublicAudioMusic::instance()->PlayEffect(SlotSound::Click);
-        close();
-    };
-    layout.button("SlotHelpCloseBtn", onTap(clickAndClose, press::kSilent), page);
+    layout.button("SlotHelpCloseBtn", onSlotTap([this] { close(); }), page);
     layout.image("SlotHelpContentBG", page);
 
     for (int index = 0; index < std::ssize(kRows); ++index) {

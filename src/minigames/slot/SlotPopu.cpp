@@ -4,6 +4,7 @@
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "minigames/slot/SlotHelpPopu.h"
+#include "minigames/slot/SlotPress.h"
 #include "minigames/slot/SlotScrollView.h"
 #include "popups/PopupNames.h"
 #include "support/SVar.h"
@@ -29,16 +30,6 @@ constexpr const char* kAutoOnPicture = "slot_auto_on.png";
 SoundHandle play(SlotSound sound)
 {
     return CPublicAudioMusic::instance()->PlayEffect(sound);
-}
-
-/// The machine has a click of its own.
-Widget::TouchCallback onPress(std::function<void()> action)
-{
-    const auto clickAndAct = [action = std::move(action)] {
-        play(SlotSound::Click);
-        action();
-    };
-    return onTap(clickAndAct, press::kSilent);
 }
 
 std::int64_t ownMoney()
@@ -89,20 +80,20 @@ void CSlotPopu::buildView()
     m_topPrizeLabel = layout.label("SlotTopFontTip", view);
     layout.sprite("SlotTopUserMoneyBG", view);
     m_moneyLabel = layout.label("SlotTopUserMoneyFont", view);
-    layout.button("SlotClose", onPress([this] { close(); }), view);
-    layout.button("SlotHelp", onPress([this] { showHelp(); }), view);
+    layout.button("SlotClose", onSlotTap([this] { close(); }), view);
+    layout.button("SlotHelp", onSlotTap([this] { showHelp(); }), view);
 
     view->addChild(m_reels = CSlotScrollView::create());
 
     layout.image("SlotBetFrame", view);
     layout.sprite("SlotBetFontBG", view);
-    m_minusButton = layout.button("SlotMinBtn", onPress([this] { stepBet(-slot::kBetStep); }), view);
-    m_plusButton = layout.button("SlotAddBtn", onPress([this] { stepBet(slot::kBetStep); }), view);
+    m_minusButton = layout.button("SlotMinBtn", onSlotTap([this] { stepBet(-slot::kBetStep); }), view);
+    m_plusButton = layout.button("SlotAddBtn", onSlotTap([this] { stepBet(slot::kBetStep); }), view);
     m_betLabel = layout.label("SlotChipIn", view);
     layout.sprite("SlotBetFont", view);
-    m_autoButton = layout.button("SlotAutoBtn", "str_slotsMachine_auto", onPress([this] { toggleAutoSpin(); }), view);
+    m_autoButton = layout.button("SlotAutoBtn", "str_slotsMachine_auto", onSlotTap([this] { toggleAutoSpin(); }), view);
     m_autoButton->setPictures(kAutoOffPicture, kAutoOnPicture, {}, ImageSource::Frame);
-    m_spinButton = layout.button("SlotSpinBtn", "str_slotsMachine_spin", onPress([this] { spin(); }), view);
+    m_spinButton = layout.button("SlotSpinBtn", "str_slotsMachine_spin", onSlotTap([this] { spin(); }), view);
 
     Node* const firstLights = layout.sprite("SlotTopLight1", view);
     flashInTurn(firstLights, layout.sprite("SlotTopLight2", view));

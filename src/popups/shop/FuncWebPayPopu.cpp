@@ -1,6 +1,7 @@
 #include "popups/shop/FuncWebPayPopu.h"
 
 #include "engine/web/WebView.h"
+#include "minigames/slot/SlotPress.h"
 #include "popups/PopupNames.h"
 #include "ui/Screen.h"
 
@@ -16,8 +17,7 @@ bool CFuncWebPayPopu::init()
     closeOnTouchOutside(panel);
     m_inner = layout.image("ViewInter", panel);
     layout.label("ViewTitleText", centre);
-    const PressFeedback silentCross{.size = press::kCloseCross.size, .sound = std::nullopt};
-    layout.button("CloseBtn", onTap([this] { CloseCallBack(); }, silentCross), centre);
+    layout.button("CloseBtn", onSlotTap([this] { close(); }, press::kCloseCross), centre);
     return true;
 }
 
@@ -31,10 +31,4 @@ void CFuncWebPayPopu::ShowPanel(const std::string& address)
     page->setContentSize(m_inner->getContentSize());
     page->load(address);
     m_inner->addChild(page);
-}
-
-void CFuncWebPayPopu::CloseCallBack()
-{
-    CPublicAudioMusic::instance()->PlayEffect(SlotSound::Click);
-    close();
 }

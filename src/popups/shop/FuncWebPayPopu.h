@@ -15,7 +15,5 @@ public:
     void ShowPanel(const std::string& address);
 
 private:
-    void CloseCallBack();
-
     engine::Node* m_inner = nullptr;
 };
