@@ -13,6 +13,7 @@
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
+#include "table/scene/RoomConfig.h"
 #include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
 
@@ -58,6 +59,15 @@ void showAccount(LoginType type, std::int64_t gain)
         lobby->UpdateUserHeader();
     }
     UpdateGlobalOnlineSprite(g_MyUserData->GetHeadUrl());
+}
+
+/// The request for a table may have gone down with the hall link, and the table on the screen would stay empty for
+/// good.
+void askAgainForTable()
+{
+    const bool isStaying = controller().GetRoomScene() && controller().m_nextScene == NextScene::Room;
+    if (isStaying && g_RoomConfig.GetIsFirstEnterRoom())
+        controller().enterNextScene();
 }
 
 } // namespace
@@ -197,6 +207,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
 
     controller().m_watchdogResetTime = support::Clock::seconds();
     controller().m_lastRankingRequestTime = 0;
+    const bool wasLoggedIn = controller().GetHallLoginStatus() == HallStatus::LoggedIn;
     controller().SetHallLoginStatus(HallStatus::LoggedIn);
     const LoginType type = savedLoginType();
 
@@ -218,6 +229,8 @@ void CNetSystem::ProcessAccountData(Reader& in)
     showAccount(type, gain);
     requestLobbyData();
     postWaitingReports();
+    if (!wasLoggedIn)
+        askAgainForTable();
 }
 
 // Int code, String unused
