@@ -80,7 +80,9 @@ void measurePopups()
     std::ranges::sort(ranking, std::greater());
     printFigure(fmt::format("median of {} popups", ranking.size()), ranking.at(ranking.size() / 2).first, "ms");
     constexpr Target kTarget = atMost(50);
-    for (std::size_t i = 0; i < ranking.size() && (i < kSlowestShown || ranking[i].first > kTarget.limit); ++i)
+    const auto isSlow = [&](const auto& popup) { return popup.first > kTarget.limit; };
+    printFigure("popups that miss the target", static_cast<double>(std::ranges::count_if(ranking, isSlow)), "");
+    for (std::size_t i = 0; i < std::min(kSlowestShown, ranking.size()); ++i)
         printFigure(fmt::format("{}{}", i == 0 ? "slowest: " : "  then ", ranking[i].second), ranking[i].first, "ms",
                     kTarget);
 }

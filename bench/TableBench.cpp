@@ -52,6 +52,19 @@ int slowestMove(Play& play)
     return std::max(frames, framesToServer(stage, "Actions/BtnFold"));
 }
 
+/// The least at the ends of the last few hands, because a thrown prop holds megabytes for as long as it plays.
+double memoryAfter(Play& play, int hands)
+{
+    constexpr int kSamples = 5;
+    play.playHands(hands - kSamples);
+    std::vector<double> samples;
+    for (int i = 0; i < kSamples; ++i) {
+        play.playHands(1);
+        samples.push_back(residentMemory(getpid()));
+    }
+    return percentile(samples, 0);
+}
+
 /// How often the average pixel is painted.
 double overdraw(const engine::DrawList& list)
 {
@@ -133,11 +146,9 @@ void measureLongSession()
         if (frame++ % kDrawInterval == 0)
             drawFrame();
     };
-    play.playHands(kFirstHands);
-    const double early = residentMemory(getpid());
+    const double early = memoryAfter(play, kFirstHands);
     printFigure("memory after hand 100", early, "MB");
-    play.playHands(kAllHands - kFirstHands);
-    printFigure("growth from there to hand 1,000", residentMemory(getpid()) - early, "MB", under(2));
+    printFigure("growth from there to hand 1,000", memoryAfter(play, kAllHands - kFirstHands) - early, "MB", under(2));
 }
 
 } // namespace bench

@@ -16,6 +16,21 @@ std::vector<loadResInfo_t> list(std::initializer_list<const char*> packs, std::i
     return resources;
 }
 
+std::vector<const char*> popupPicturesOf(SceneType scene)
+{
+    switch (scene) {
+    case SceneType::SumHall:
+        return {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg",
+                "Pack/slot_texture.png",
+                "Pack/dialog_luckturn_texture.png",
+                "Pack/SubPack/newMarket.png",
+                "Pack/SubPack/ranklistPop.png",
+                "Pack/SubPack/userInfo.png"};
+    case SceneType::GameHall: return {"Pack/SubPack/preview.png"};
+    default: return {};
+    }
+}
+
 } // namespace
 
 std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look)
@@ -51,4 +66,10 @@ void loadResources(const std::vector<loadResInfo_t>& resources, const std::funct
         else
             engine::TextureCache::instance().loadAsync(name, [onEachLoaded](engine::Texture*) { onEachLoaded(); });
     }
+}
+
+void prefetchPopupPictures(SceneType scene)
+{
+    for (const char* picture : popupPicturesOf(scene))
+        engine::TextureCache::instance().loadAsync(picture, {});
 }

@@ -1,6 +1,7 @@
 #include "app/ZelcoMain.h"
 
 #include "app/AudioMusic.h"
+#include "app/SceneResources.h"
 #include "app/UserData.h"
 #include "engine/scene/Director.h"
 #include "popups/PopupNames.h"
@@ -74,8 +75,10 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
     // Once the old scene has gone, the pictures that only it showed can go too; but not those loaded ahead for the
     // next one, as the login scene does.
     scene->scheduleOnce("ClearMemory", kClearMemorySeconds, [this](float) {
-        if (m_preload.waiting == 0 && m_sceneType != SceneType::Login)
-            ClearMemory();
+        if (m_preload.waiting > 0 || m_sceneType == SceneType::Login)
+            return;
+        ClearMemory();
+        prefetchPopupPictures(m_sceneType);
     });
     return true;
 }

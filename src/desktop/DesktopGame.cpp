@@ -16,6 +16,7 @@
 
 #include <filesystem>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +33,15 @@ void authoriseInSandbox(int platform, const social::Callback& answer)
 {
     const auto& [uid, name, gender, iconUrl] = deployment().socialIdentity;
     answer(platform, social::kAuthorised, {{"uid", uid}, {"name", name}, {"gender", gender}, {"iconurl", iconUrl}});
+}
+
+/// Left to itself, the allocator keeps a picture's memory after it is freed, and the heap fills with such holes.
+void returnLargeBlocksAtOnce()
+{
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 // Each step gives the line that explains its failure, or an empty text.
@@ -79,6 +89,7 @@ DesktopGame::~DesktopGame() = default;
 
 std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std::string& error)
 {
+    returnLargeBlocksAtOnce();
     error = findResources();
     if (error.empty())
         error = loadDeployment(options);
