@@ -84,7 +84,9 @@ void CNetSystem::OnConnect_Room()
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/)
 {
-    ClearPacketQlib();
+    // A table link that fails twice a second would keep taking the answers away from a hall login.
+    if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
+        ClearPacketQlib();
 }
 
 void CNetSystem::LoginGameServer(int gameId)

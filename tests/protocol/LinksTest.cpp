@@ -184,3 +184,15 @@ TEST_F(Links, TheTableLinkComesBackAfterADropAndAfterAnUnansweredProbe)
     advance(15);
     EXPECT_EQ(table().count(Command::LatencyProbe), 1);
 }
+
+TEST_F(Links, AFailingTableLinkLeavesAHallLoginItsAnswers)
+{
+    enterLobby();
+    icBnetPacket answer = Body().i(0).s("").packet(272);
+    for (const HallStatus status : {HallStatus::LoginSent, HallStatus::LoggedIn}) {
+        controller().SetHallLoginStatus(status);
+        net().PushPacketQlib(&answer);
+        net().OnDisconnect_Room(0);
+        EXPECT_EQ(net().PopPacketQlib() != nullptr, status == HallStatus::LoginSent);
+    }
+}

@@ -165,3 +165,11 @@ Image Screen::capture(const DrawList& list)
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL opens D-Bus with its video system and never shuts that library down.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so";
+}
+#endif
