@@ -1,7 +1,7 @@
 # The libraries we call. All are Debian's; packages.txt names their packages.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 # The feature macros that these packages ask for are on anyway, and would keep the precompiled header from being used.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
@@ -11,6 +11,10 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
+# The game opens these two when it first needs them (engine/core/LateLibrary.h), so it takes only their headers.
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
+add_library(velmora_late_libraries INTERFACE)
+target_include_directories(velmora_late_libraries SYSTEM INTERFACE ${SDL_MIXER_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(SQLite3 REQUIRED)

@@ -37,6 +37,9 @@ public:
 
     /// Connects to the entry server and starts the loader, which works in the background until isLoaded().
     void ZelcoStartup();
+    /// Starts decoding the pictures that the first scene shows, which needs no window: the start may call it while
+    /// the window opens.
+    static void DecodeLoadingPicturesAhead();
     /// Drops the links and forgets everything. The loader and the scenes must have ended.
     void ZelcoShutdown();
     /// Until then the frame tables, the table's and the lobby's layout and the table look are not ready.

@@ -12,6 +12,7 @@
 #include "protocol/NetSystem.h"
 #include "scenes/lobby/SkinFactory.h"
 #include "scenes/login/AssetsUpdate.h"
+#include "scenes/login/LoginScene.h"
 #include "support/Clock.h"
 #include "support/Math.h"
 #include "support/PakItem.h"
@@ -39,12 +40,13 @@ constexpr const char* kSearchPaths[] = {
 };
 constexpr int kImageCacheSeconds = 4 * 24 * 60 * 60;
 
-void InitResolution()
+/// Where the game's files are, and how they are read. It needs no window, and running it again changes nothing.
+void findFiles()
 {
+    engine::setImageHook([](std::string& bytes) { bytes = unpackResource(std::move(bytes)); });
     for (const char* folder : kSearchPaths)
         engine::files::addSearchPath(folder);
     engine::files::addSearchPath(engine::files::writablePath());
-    InitDisplay(kDesignSize);
 }
 
 /// Empties the cache of downloaded pictures every four days, and after an absence as long.
@@ -67,8 +69,8 @@ void cleanOnlineCache()
 void CZelcoMain::ZelcoStartup()
 {
     OnlineImageSprite::InitOnlineImageDir();
-    engine::setImageHook([](std::string& bytes) { bytes = unpackResource(std::move(bytes)); });
-    InitResolution();
+    findFiles();
+    InitDisplay(kDesignSize);
     SetJsonPrePath(ScreenLayouts::kFolder);
     InitStringLocal();
     CSkinFactory::instance()->SetSkinType(LobbySkin::Sea);
@@ -95,6 +97,12 @@ void CZelcoMain::ZelcoStartup()
     LoadPosMapAsync();
     g_pAssetsUpdate = CAssetsUpdate::create(kResourceFolder);
     g_pAssetsUpdate->setDelegate([this] { OnlineUpdateCallBack(); });
+}
+
+void CZelcoMain::DecodeLoadingPicturesAhead()
+{
+    findFiles();
+    CLoginScene::DecodePicturesAhead();
 }
 
 void CZelcoMain::LoadPosMapAsync()

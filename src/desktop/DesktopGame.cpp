@@ -99,6 +99,8 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
         return nullptr;
 
     std::unique_ptr<DesktopGame> game(new DesktopGame);
+    if (!options.headless)
+        CZelcoMain::DecodeLoadingPicturesAhead();
     game->m_loop = engine::MainLoop::open(
         {CZelcoMain::GetAppName(), options.width, options.height, options.headless, kFonts}, error);
     if (!game->m_loop)

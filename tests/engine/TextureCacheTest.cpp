@@ -1,8 +1,11 @@
+#include "engine/core/Background.h"
 #include "engine/files/Files.h"
 #include "support/Missing.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace engine {
 namespace {
@@ -31,6 +34,38 @@ TEST_F(TextureCacheTest, AsynchronousLoadsCompleteOnceEachAndAtOnceWhenCached)
     EXPECT_EQ(loaded->getSize(), Size(4, 2));
     EXPECT_EQ(loaded->getPath(), folder() / "Pack/a.png");
     EXPECT_THAT(support::takeMissing(), ElementsAre("picture absent.png"));
+}
+
+TEST_F(TextureCacheTest, APictureDecodedAheadIsDecodedOnceWhoeverAsksFirst)
+{
+    writeImage("early.png", 4, 2);
+    writeImage("late.png", 2, 2);
+    std::atomic<int> decodes = 0;
+    setImageHook([&](std::string&) { ++decodes; });
+
+    cache.decodeAhead("early.png");
+    cache.decodeAhead("early.png");
+    background::waitUntilIdle();
+    Texture* const early = cache.load("early.png");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->getSize(), Size(4, 2));
+
+    // The load may come before the worker has begun, or while it decodes.
+    cache.decodeAhead("late.png");
+    std::vector<Texture*> results;
+    cache.loadAsync("late.png", [&](Texture* texture) { results.push_back(texture); });
+    Texture* const late = cache.load("late.png");
+    step();
+    EXPECT_THAT(results, ElementsAre(late));
+    EXPECT_EQ(decodes, 2);
+
+    // What was under way when the cache was emptied is not stored afterwards.
+    cache.clear();
+    cache.decodeAhead("early.png");
+    cache.clear();
+    step();
+    EXPECT_EQ(cache.find("early.png"), nullptr);
+    EXPECT_NE(cache.load("early.png"), nullptr);
 }
 
 TEST_F(TextureCacheTest, EveryPicturePassesThroughTheHook)

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Background.h"
+#include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Screen.h"
@@ -50,6 +51,9 @@ std::unique_ptr<MainLoop> MainLoop::open(const WindowOptions& options, std::stri
     const Size size{options.width, options.height};
     if (!options.headless && !Screen::openWindow(options.title, size, error))
         return nullptr;
+    // Opening it at the same time would have held up the window, which opens libraries too.
+    if (!options.headless)
+        audio::openAhead();
     Director::instance().setFrameSize(size);
     setFontFiles(options.fonts);
     return std::unique_ptr<MainLoop>(new MainLoop);
@@ -115,8 +119,12 @@ void MainLoop::run()
             continue;
         nextFrame = std::max(nextFrame + (isResting() ? kLongestFrame : director.getFrameInterval()), now());
         step();
-        if (!isResting())
-            director.present();
+        if (isResting())
+            continue;
+        director.present();
+        // Only what the first picture needs is opened before it.
+        if (!std::exchange(m_hasShownFrame, true))
+            http::openLibraryAhead();
     }
 }
 

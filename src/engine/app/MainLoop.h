@@ -54,6 +54,7 @@ private:
     Application* m_application = nullptr;
     double m_lastStep = 0;
     bool m_inBackground = false;
+    bool m_hasShownFrame = false;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/Background.h"
+#include "engine/core/LateLibrary.h"
 #include "engine/files/Files.h"
 #include "support/Log.h"
 #include "support/Missing.h"
@@ -18,6 +20,15 @@
 namespace engine::audio {
 namespace {
 
+LateLibrary& mixerLibrary()
+{
+    // Never destroyed, like the mixer itself.
+    static auto* const library = new LateLibrary("libSDL2_mixer-2.0.so.0");
+    return *library;
+}
+
+#define MIX(function) VELMORA_LATE(mixerLibrary(), function)
+
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
@@ -26,8 +37,8 @@ constexpr int kForever = -1;
 constexpr int kAllVoices = -1;
 
 struct SoundDeleter {
-    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Chunk* effect) const { MIX(Mix_FreeChunk)(effect); }
+    void operator()(Mix_Music* music) const { MIX(Mix_FreeMusic)(music); }
 };
 
 /// Decoded sounds by file name. A file that could not be loaded stays as null, so that it is tried only once.
@@ -43,7 +54,7 @@ int mixerVolume(float volume)
 Mix_Chunk* decodeEffect(const char* path)
 {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
-    return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+    return file ? MIX(Mix_LoadWAV_RW)(file.get(), SDL_FALSE) : nullptr;
 }
 
 struct Mixer {
@@ -61,11 +72,11 @@ struct Mixer {
     {
         if (hasDevice)
             return *hasDevice;
-        hasDevice = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
+        hasDevice = MIX(Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
         if (*hasDevice)
-            Mix_AllocateChannels(kVoices);
+            MIX(Mix_AllocateChannels)(kVoices);
         else
-            support::log::notice("playing without sound: {}", Mix_GetError());
+            support::log::notice("playing without sound: {}", SDL_GetError());
         applyVolumes();
         return *hasDevice;
     }
@@ -74,8 +85,8 @@ struct Mixer {
     {
         if (!isOpen())
             return;
-        Mix_VolumeMusic(mixerVolume(musicVolume));
-        Mix_Volume(kAllVoices, mixerVolume(effectsVolume));
+        MIX(Mix_VolumeMusic)(mixerVolume(musicVolume));
+        MIX(Mix_Volume)(kAllVoices, mixerVolume(effectsVolume));
     }
 
     template <typename Sound, typename Decoder>
@@ -92,7 +103,7 @@ struct Mixer {
         return entry->second.get();
     }
 
-    Mix_Music* loadMusic(const std::string& file) { return load(music, file, Mix_LoadMUS); }
+    Mix_Music* loadMusic(const std::string& file) { return load(music, file, MIX(Mix_LoadMUS)); }
     Mix_Chunk* loadEffect(const std::string& file) { return load(effects, file, decodeEffect); }
 
     std::optional<int> voiceOf(EffectId effect) const
@@ -137,31 +148,31 @@ void playMusic(const std::string& file, bool loop)
 {
     const LockedMixer mixer;
     if (Mix_Music* music = mixer->loadMusic(file))
-        Mix_PlayMusic(music, loop ? kForever : 0);
+        MIX(Mix_PlayMusic)(music, loop ? kForever : 0);
 }
 
 void stopMusic()
 {
     if (const LockedMixer mixer; mixer->isOpen())
-        Mix_HaltMusic();
+        MIX(Mix_HaltMusic)();
 }
 
 void pauseMusic()
 {
     if (const LockedMixer mixer; mixer->isOpen())
-        Mix_PauseMusic();
+        MIX(Mix_PauseMusic)();
 }
 
 void resumeMusic()
 {
     if (const LockedMixer mixer; mixer->isOpen())
-        Mix_ResumeMusic();
+        MIX(Mix_ResumeMusic)();
 }
 
 bool isMusicPlaying()
 {
     const LockedMixer mixer;
-    return mixer->isOpen() && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return mixer->isOpen() && MIX(Mix_PlayingMusic)() && !MIX(Mix_PausedMusic)();
 }
 
 void setMusicVolume(float volume)
@@ -190,7 +201,7 @@ EffectId playEffect(const std::string& file, bool loop)
 {
     const LockedMixer mixer;
     Mix_Chunk* effect = mixer->loadEffect(file);
-    const int voice = effect ? Mix_PlayChannel(kAllVoices, effect, loop ? kForever : 0) : -1;
+    const int voice = effect ? MIX(Mix_PlayChannel)(kAllVoices, effect, loop ? kForever : 0) : -1;
     if (voice < 0)
         return kNoEffect;
     return mixer->voices.at(static_cast<size_t>(voice)) = ++mixer->lastEffect;
@@ -200,20 +211,20 @@ void stopEffect(EffectId effect)
 {
     const LockedMixer mixer;
     if (const auto voice = mixer->voiceOf(effect))
-        Mix_HaltChannel(*voice);
+        MIX(Mix_HaltChannel)(*voice);
 }
 
 void stopAllEffects()
 {
     if (const LockedMixer mixer; mixer->isOpen())
-        Mix_HaltChannel(kAllVoices);
+        MIX(Mix_HaltChannel)(kAllVoices);
 }
 
 bool isEffectPlaying(EffectId effect)
 {
     const LockedMixer mixer;
     const auto voice = mixer->voiceOf(effect);
-    return voice && Mix_Playing(*voice);
+    return voice && MIX(Mix_Playing)(*voice);
 }
 
 void setEffectsVolume(float volume)
@@ -228,6 +239,11 @@ float effectsVolume()
     return LockedMixer()->effectsVolume;
 }
 
+void openAhead()
+{
+    background::run([] { LockedMixer()->open(); });
+}
+
 void shutDown()
 {
     const LockedMixer mixer;
@@ -235,8 +251,8 @@ void shutDown()
     mixer->effects.clear();
     mixer->voices = {};
     if (mixer->isOpen()) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        MIX(Mix_CloseAudio)();
+        MIX(Mix_Quit)();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     mixer->hasDevice.reset();

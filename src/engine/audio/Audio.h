@@ -4,7 +4,7 @@
 #include <string>
 
 /// One channel of music and any number of short effects, from MP3 files found through the search paths. The sound
-/// device is opened on first use; without one the game simply stays silent. Callable from any thread.
+/// device is opened on first use, or ahead; without one the game simply stays silent. Callable from any thread.
 namespace engine::audio {
 
 /// Names one playing of an effect. Never reused, so stopping an effect that has ended does nothing.
@@ -29,6 +29,9 @@ void stopAllEffects();
 bool isEffectPlaying(EffectId effect);
 void setEffectsVolume(float volume);
 float effectsVolume();
+
+/// Opens the sound library and the device on another thread, so that the first sound need not wait for them.
+void openAhead();
 
 /// Frees every sound and closes the device.
 void shutDown();

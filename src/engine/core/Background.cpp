@@ -85,7 +85,9 @@ void run(std::function<void()> work, std::function<void()> done, Lane lane)
         return;
     Crew& crew = p.crews[static_cast<std::size_t>(lane)];
     crew.queue.push_back(&job);
-    if (crew.threads.size() < std::min(++crew.unfinished, kThreadsPerLane))
+    ++crew.unfinished;
+    // All at once, because making a thread waits while any library is being opened, as one often is at the start.
+    while (crew.threads.size() < kThreadsPerLane)
         crew.threads.emplace_back([&p, &crew] {
             p.serve(crew);
             // SDL keeps an error text for each thread, and frees it unasked only on threads of its own making.

@@ -47,5 +47,8 @@ void send(HttpRequest request, Completion completion);
 /// Transfers now and blocks, for work that is in the background already. It gives up when the engine shuts down.
 HttpResponse perform(const HttpRequest& request);
 
+/// Opens the transfer library on another thread, so that the first transfer need not wait for it.
+void openLibraryAhead();
+
 } // namespace http
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/http/WebAddress.h"
 
+#include "engine/http/Curl.h"
 #include "support/Log.h"
 
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +20,8 @@ using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
 /// Null when the text is not an address.
 ParsedUrl parseUrl(const std::string& text)
 {
-    ParsedUrl url(curl_url(), curl_url_cleanup);
-    if (url && curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+    ParsedUrl url(CURL_LATE(curl_url)(), CURL_LATE(curl_url_cleanup));
+    if (url && CURL_LATE(curl_url_set)(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
         url.reset();
     return url;
 }
@@ -65,11 +65,11 @@ std::string resolveWebAddress(const std::string& base, const std::string& link)
         return link;
     const ParsedUrl url = parseUrl(base);
     char* text = nullptr;
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, link.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+    if (!url || CURL_LATE(curl_url_set)(url.get(), CURLUPART_URL, link.c_str(), 0) != CURLUE_OK ||
+        CURL_LATE(curl_url_get)(url.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
         return {};
     const std::string resolved = text;
-    curl_free(text);
+    CURL_LATE(curl_free)(text);
     return isWebAddress(resolved) ? resolved : std::string();
 }
 

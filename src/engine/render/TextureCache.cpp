@@ -3,6 +3,8 @@
 #include "engine/core/Background.h"
 #include "engine/files/Files.h"
 
+#include <atomic>
+#include <future>
 #include <memory>
 
 #include <malloc.h>
@@ -26,6 +28,14 @@ std::optional<Image> loadPremultiplied(const std::string& path)
 }
 
 } // namespace
+
+/// A picture on its way from a worker. Whichever of the worker and a waiting load comes first decodes it.
+struct TextureCache::Decoding {
+    std::atomic<bool> isTaken = false;
+    std::promise<void> decoded;
+    std::optional<Image> image;
+    bool isStored = false;
+};
 
 TextureCache& TextureCache::instance()
 {
@@ -54,8 +64,19 @@ Texture* TextureCache::store(const std::string& path, std::optional<Image> image
 Texture* TextureCache::load(std::string_view file)
 {
     const std::string path = keyOf(file);
-    Texture* const texture = cached(path);
-    return texture ? texture : store(path, loadPremultiplied(path));
+    if (Texture* const texture = cached(path))
+        return texture;
+    const auto decoding = m_decoding.find(path);
+    if (decoding == m_decoding.end())
+        return store(path, loadPremultiplied(path));
+
+    const std::shared_ptr<Decoding> pending = decoding->second;
+    // A worker that has not begun yet may be behind a long queue.
+    if (!pending->isTaken.exchange(true))
+        pending->image = loadPremultiplied(path);
+    else
+        pending->decoded.get_future().wait();
+    return finishDecoding(path, pending);
 }
 
 void TextureCache::loadAsync(std::string_view file, Completion completion)
@@ -67,22 +88,49 @@ void TextureCache::loadAsync(std::string_view file, Completion completion)
         completion(texture);
         return;
     }
-
-    std::vector<Completion>& waiting = m_waiting[path];
-    waiting.push_back(std::move(completion));
-    if (waiting.size() > 1)
-        return;
-    const auto image = std::make_shared<std::optional<Image>>();
-    background::run([=] { *image = loadPremultiplied(path); }, [=, this] { finishLoad(path, std::move(*image)); });
+    m_waiting[path].push_back(std::move(completion));
+    startDecoding(path);
 }
 
-void TextureCache::finishLoad(const std::string& path, std::optional<Image> image)
+void TextureCache::decodeAhead(std::string_view file)
 {
-    const Ref<Texture> texture = store(path, std::move(image));
-    if (const auto waiting = m_waiting.extract(path)) {
-        for (const Completion& completion : waiting.mapped())
-            completion(texture);
-    }
+    const std::string path = keyOf(file);
+    if (!cached(path))
+        startDecoding(path);
+}
+
+void TextureCache::startDecoding(const std::string& path)
+{
+    const auto [entry, isNew] = m_decoding.try_emplace(path, std::make_shared<Decoding>());
+    if (!isNew)
+        return;
+    background::run(
+        [path, decoding = entry->second] {
+            if (decoding->isTaken.exchange(true))
+                return;
+            decoding->image = loadPremultiplied(path);
+            decoding->decoded.set_value();
+        },
+        [this, path, decoding = entry->second] {
+            const Ref<Texture> texture = finishDecoding(path, decoding);
+            // A request made after a clear() is answered by its own decoding.
+            if (decoding->isStored && !m_decoding.contains(path)) {
+                if (const auto waiting = m_waiting.extract(path)) {
+                    for (const Completion& completion : waiting.mapped())
+                        completion(texture);
+                }
+            }
+        });
+}
+
+Texture* TextureCache::finishDecoding(const std::string& path, const std::shared_ptr<Decoding>& decoding)
+{
+    const auto entry = m_decoding.find(path);
+    if (entry == m_decoding.end() || entry->second != decoding)
+        return cached(path);
+    m_decoding.erase(entry);
+    decoding->isStored = true;
+    return store(path, std::move(decoding->image));
 }
 
 void TextureCache::remove(const Texture* texture)
@@ -106,6 +154,7 @@ void TextureCache::removeUnused()
 
 void TextureCache::clear()
 {
+    m_decoding.clear();
     m_waiting.clear();
     m_textures.clear();
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,9 @@ public:
     /// Decodes in the background and completes on the main thread, with null on failure. When the texture is cached
     /// already, it completes before it returns.
     void loadAsync(std::string_view file, Completion completion);
+    /// Starts decoding in the background, so that a later load takes the picture rather than decoding it again. Needs
+    /// no window, so a program may call it while its window opens.
+    void decodeAhead(std::string_view file);
     /// The texture if it is cached; loads and reports nothing.
     Texture* find(std::string_view file) const;
 
@@ -33,13 +37,18 @@ public:
     void clear();
 
 private:
+    struct Decoding;
+
     TextureCache() = default;
 
     Texture* cached(const std::string& path) const;
     Texture* store(const std::string& path, std::optional<Image> image);
-    void finishLoad(const std::string& path, std::optional<Image> image);
+    void startDecoding(const std::string& path);
+    /// Stores what the decoding of a file has given, once.
+    Texture* finishDecoding(const std::string& path, const std::shared_ptr<Decoding>& decoding);
 
     std::unordered_map<std::string, Ref<Texture>> m_textures;
+    std::unordered_map<std::string, std::shared_ptr<Decoding>> m_decoding;
     std::unordered_map<std::string, std::vector<Completion>> m_waiting;
 };
 

@@ -34,6 +34,12 @@ Skeleton* Skeleton::create(std::string_view skeletonFile, std::string_view atlas
     return makeWith<Skeleton>([&](Skeleton& skeleton) { return skeleton.load(skeletonFile, atlasFile); });
 }
 
+std::string Skeleton::pictureOf(std::string_view atlasFile)
+{
+    const auto atlas = loadDocument<SkeletonAtlas>(atlasFile);
+    return atlas ? files::folderOf(atlasFile) + atlas->image : std::string();
+}
+
 bool Skeleton::load(std::string_view skeletonFile, std::string_view atlasFile)
 {
     auto data = loadDocument<SkeletonData>(skeletonFile);

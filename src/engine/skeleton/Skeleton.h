@@ -12,6 +12,8 @@ class Skeleton : public Node {
 public:
     /// Null when a file, the picture or a region is missing or malformed.
     static Skeleton* create(std::string_view skeletonFile, std::string_view atlasFile);
+    /// The picture that an atlas cuts up, so that it may be loaded ahead; empty when the atlas is missing.
+    static std::string pictureOf(std::string_view atlasFile);
 
     std::string_view getKind() const override { return "skeleton"; }
 

@@ -53,18 +53,22 @@ void AssetUpdater::update()
         finish(UpdateEvent::NoLocalManifest);
         return;
     }
-    m_folderUrl = resolveWebAddress(serverAddress(), m_store->bundled().url);
-    inBackground([this] { return makePlan(*m_store, m_folderUrl); },
-                 [this](Plan plan) {
-                     m_plan = std::move(plan);
-                     m_failed.clear();
-                     if (m_plan.outcome != UpdateEvent::NewVersionFound) {
-                         finish(m_plan.outcome);
-                         return;
-                     }
-                     report(UpdateEvent::NewVersionFound);
-                     downloadNext();
-                 });
+    // Resolving the address opens the transfer library, which the game's first picture should not wait for.
+    inBackground(
+        [this, server = serverAddress()] {
+            m_folderUrl = resolveWebAddress(server, m_store->bundled().url);
+            return makePlan(*m_store, m_folderUrl);
+        },
+        [this](Plan plan) {
+            m_plan = std::move(plan);
+            m_failed.clear();
+            if (m_plan.outcome != UpdateEvent::NewVersionFound) {
+                finish(m_plan.outcome);
+                return;
+            }
+            report(UpdateEvent::NewVersionFound);
+            downloadNext();
+        });
 }
 
 void AssetUpdater::retryFailedAssets()

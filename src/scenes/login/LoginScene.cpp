@@ -4,12 +4,14 @@
 #include "app/SceneResources.h"
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/Skeleton.h"
 #include "popups/PopupNames.h"
 #include "scenes/login/AssetsUpdate.h"
 #include "scenes/login/LoginRules.h"
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
+#include "ui/layout/LayoutFile.h"
 #include "ui/widgets/SubDialog.h"
 
 using namespace engine;
@@ -21,6 +23,9 @@ constexpr float kSpinnerAfterSeconds = 0.68f;
 constexpr float kSpinnerTurnSeconds = 2;
 
 constexpr Vec2 kLogoOffset{-88, -38};
+constexpr const char* kLogoSkeleton = "Anim/skeleton/denglu.json";
+constexpr const char* kLogoAtlas = "Anim/skeleton/denglu.atlas";
+constexpr const char* kBackgroundNode = "BgScene";
 
 constexpr int kBackgroundZOrder = 1;
 constexpr int kLoadingZOrder = 2;
@@ -47,7 +52,7 @@ LayoutFile CLoginScene::layout()
 bool CLoginScene::init()
 {
     CZelcoMain::instance()->LoadLoginSceneJsonPos();
-    m_background = layout().sprite("BgScene", this);
+    m_background = layout().sprite(kBackgroundNode, this);
     if (m_background)
         m_background->setZOrder(kBackgroundZOrder);
     m_centre = layout().node("CenterNode", this);
@@ -91,15 +96,25 @@ void CLoginScene::LoadProgress()
     scheduleUpdate();
 }
 
+void CLoginScene::DecodePicturesAhead()
+{
+    CZelcoMain::instance()->LoadLoginSceneJsonPos();
+    for (const std::string& picture : {layout().pictureFile(kBackgroundNode), Skeleton::pictureOf(kLogoAtlas)}) {
+        if (!picture.empty())
+            TextureCache::instance().decodeAhead(picture);
+    }
+}
+
 void CLoginScene::LoadLogoAnimSkeleton()
 {
-    if (Skeleton* const logo = Skeleton::create("Anim/skeleton/denglu.json", "Anim/skeleton/denglu.atlas")) {
+    if (Skeleton* const logo = Skeleton::create(kLogoSkeleton, kLogoAtlas)) {
         logo->setName("LogoFire");
         logo->setPosition(g_display.center() + kLogoOffset);
         logo->play("2", true);
         addChild(logo, kLoadingZOrder);
     }
-    playSound(Sound::Logo);
+    // Decoding the sound would hold up the scene's first picture.
+    scheduleOnce("LogoSound", 0, [] { playSound(Sound::Logo); });
 }
 
 void CLoginScene::addLoadingNode()

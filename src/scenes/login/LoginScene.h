@@ -25,6 +25,8 @@ public:
 
     /// Shows the loading screen until the controller has loaded and the feature switches have arrived.
     void LoadProgress();
+    /// Starts decoding the pictures that the loading screen shows at once. It needs no window.
+    static void DecodePicturesAhead();
 
     // The choices: LoginSceneChoices.cpp
 

@@ -1,6 +1,7 @@
 #include "ui/layout/LayoutFile.h"
 
 #include "app/Localized.h"
+#include "ui/layout/BuilderSteps.h"
 #include "ui/layout/Lookup.h"
 #include "ui/layout/NodeProperties.h"
 
@@ -102,4 +103,10 @@ Panel* LayoutFile::panel(const std::string& name, Node* parent) const
 Vec2 LayoutFile::position(const std::string& name) const
 {
     return GetSpritePos(name, *m_nodes);
+}
+
+std::string LayoutFile::pictureFile(const std::string& name) const
+{
+    const NodeDescription picture = NodeDescription(FindJsonFromMap(name, *m_nodes))["FileData"];
+    return builder::sourceOf(picture) == ImageSource::File ? builder::pathOf(picture) : std::string();
 }

@@ -43,6 +43,8 @@ public:
 
     /// Where the node of that name would be put.
     engine::Vec2 position(const std::string& name) const;
+    /// The file of the node's own picture; empty when it shows a frame of a pack, or nothing.
+    std::string pictureFile(const std::string& name) const;
 
 private:
     const JsonValueMap* m_nodes;
