@@ -30,16 +30,27 @@ public:
     void remove(std::string_view file);
     /// Drops the textures that nothing else holds.
     void removeUnused();
+    /// Drops the textures that nothing else has held, and nobody has loaded, since the call before. Called at a steady
+    /// pace, it keeps what is in use and lets go of what showed once, such as the head of a player who has left.
+    void removeIdle();
     void clear();
 
 private:
     TextureCache() = default;
 
+    struct Entry {
+        Ref<Texture> texture;
+        /// Held or loaded since the last `removeIdle`.
+        bool wanted = true;
+    };
+
     Texture* cached(const std::string& path) const;
+    /// The cached texture, marked as wanted.
+    Texture* use(const std::string& path);
     Texture* store(const std::string& path, std::optional<Image> image);
     void finishLoad(const std::string& path, std::optional<Image> image);
 
-    std::unordered_map<std::string, Ref<Texture>> m_textures;
+    std::unordered_map<std::string, Entry> m_textures;
     std::unordered_map<std::string, std::vector<Completion>> m_waiting;
 };
 
