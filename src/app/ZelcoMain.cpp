@@ -4,6 +4,7 @@
 #include "app/GameEngine.h"
 #include "app/Localized.h"
 #include "engine/actions/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/http/WebAddress.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -154,4 +155,10 @@ void CZelcoMain::UpdateKaiGuan()
 void ClearMemory()
 {
     engine::TextureCache::instance().removeUnused();
+}
+
+void ReleaseIdleMemory()
+{
+    engine::audio::unloadIdleEffects();
+    engine::TextureCache::instance().removeIdle();
 }

@@ -267,3 +267,6 @@ private:
 
 /// Drops the textures that no node uses.
 void ClearMemory();
+/// Drops the textures and sounds that have gone unused since the call before. A scene that stays for long, as a table
+/// does, calls it at a steady pace, so that what showed or sounded once does not stay for the rest of the session.
+void ReleaseIdleMemory();

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -44,6 +45,26 @@ TEST_F(AudioTest, AnOldIdNeverStopsANewerEffect)
 
     audio::unloadEffect("sound.mp3");
     EXPECT_FALSE(audio::isEffectPlaying(second));
+}
+
+TEST_F(AudioTest, AnEffectIsFreedOnceAWholeTurnHasPassedWithoutUse)
+{
+    for (const char* name : {"rare.mp3", "usual.mp3", "looped.mp3"})
+        writeFile(name, silentMp3());
+    audio::preloadEffect("rare.mp3");
+    const audio::EffectId looped = audio::playEffect("looped.mp3", true);
+    audio::unloadIdleEffects();
+    audio::playEffect("usual.mp3");
+    audio::unloadIdleEffects();
+
+    // Only what was freed is read again, and is then found missing.
+    for (const char* name : {"rare.mp3", "usual.mp3", "looped.mp3"})
+        std::filesystem::remove(folder() / name);
+    EXPECT_TRUE(audio::isEffectPlaying(looped));
+    EXPECT_NE(audio::playEffect("usual.mp3"), audio::kNoEffect);
+    EXPECT_NE(audio::playEffect("looped.mp3"), audio::kNoEffect);
+    EXPECT_EQ(audio::playEffect("rare.mp3"), audio::kNoEffect);
+    EXPECT_THAT(support::takeMissing(), testing::ElementsAre("sound rare.mp3"));
 }
 
 TEST_F(AudioTest, MusicPreloadedInTheBackgroundPlaysPausesAndStops)

@@ -122,5 +122,33 @@ TEST_F(TextureCacheTest, ASpriteKeepsItsPictureAfterItsPackIsUnloaded)
     EXPECT_EQ(pixelAt({50, 50}), (Rgb{0, 255, 0}));
 }
 
+TEST_F(TextureCacheTest, APictureGoesOnceAWholeTurnHasPassedWithoutUse)
+{
+    for (const char* name : {"shown.png", "once.png", "again.png"})
+        writeImage(name, 2, 2);
+    Sprite* const shown = add(Sprite::create("shown.png"));
+    Texture* const shownTexture = shown->getTexture();
+    cache.load("once.png");
+    cache.loadAsync("again.png", {});
+    step();
+    cache.removeIdle();
+    EXPECT_NE(cache.find("once.png"), nullptr) << "loaded in this turn";
+
+    cache.loadAsync("again.png", {});
+    cache.removeIdle();
+    EXPECT_EQ(cache.find("once.png"), nullptr);
+    EXPECT_NE(cache.find("again.png"), nullptr);
+    EXPECT_EQ(cache.find("shown.png"), shownTexture);
+
+    // What is let go of is kept for a whole turn after that.
+    shown->removeFromParent();
+    step();
+    cache.removeIdle();
+    EXPECT_EQ(cache.find("shown.png"), shownTexture);
+    cache.removeIdle();
+    EXPECT_EQ(cache.find("shown.png"), nullptr);
+    EXPECT_EQ(cache.find("again.png"), nullptr);
+}
+
 } // namespace
 } // namespace engine

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace engine::audio {
 namespace {
@@ -61,6 +62,8 @@ struct Mixer {
     std::optional<bool> hasDevice; // unknown until a sound is needed
     SoundCache<Mix_Music> music;
     SoundCache<Mix_Chunk> effects;
+    /// The effects played or preloaded since the last `unloadIdleEffects`.
+    std::set<std::string, std::less<>> wantedEffects;
     std::array<EffectId, kVoices> voices{};
     EffectId lastEffect = kNoEffect;
     float musicVolume = 1;
@@ -104,7 +107,20 @@ struct Mixer {
     }
 
     Mix_Music* loadMusic(const std::string& file) { return load(music, file, MIX(Mix_LoadMUS)); }
-    Mix_Chunk* loadEffect(const std::string& file) { return load(effects, file, decodeEffect); }
+    Mix_Chunk* loadEffect(const std::string& file)
+    {
+        wantedEffects.insert(file);
+        return load(effects, file, decodeEffect);
+    }
+
+    bool isPlaying(const Mix_Chunk* effect) const
+    {
+        for (int voice = 0; isOpen() && voice < kVoices; ++voice) {
+            if (MIX(Mix_Playing)(voice) && MIX(Mix_GetChunk)(voice) == effect)
+                return true;
+        }
+        return false;
+    }
 
     std::optional<int> voiceOf(EffectId effect) const
     {
@@ -195,6 +211,17 @@ void preloadEffect(const std::string& file)
 void unloadEffect(const std::string& file)
 {
     LockedMixer()->effects.erase(file);
+}
+
+void unloadIdleEffects()
+{
+    const LockedMixer mixer;
+    // A file that could not be loaded stays known, so that it is reported only once.
+    std::erase_if(mixer->effects, [&](const auto& entry) {
+        const auto& [file, effect] = entry;
+        return effect && !mixer->wantedEffects.contains(file) && !mixer->isPlaying(effect.get());
+    });
+    mixer->wantedEffects.clear();
 }
 
 EffectId playEffect(const std::string& file, bool loop)

@@ -23,6 +23,9 @@ float musicVolume();
 
 void preloadEffect(const std::string& file);
 void unloadEffect(const std::string& file);
+/// Frees the effects that have been neither played nor preloaded since the call before, and are not playing. Called at
+/// a steady pace, it keeps the usual sounds and lets go of those of rare moments.
+void unloadIdleEffects();
 EffectId playEffect(const std::string& file, bool loop = false);
 void stopEffect(EffectId effect);
 void stopAllEffects();

@@ -27,6 +27,14 @@ std::optional<Image> loadPremultiplied(const std::string& path)
     return image;
 }
 
+/// The allocator would keep for itself most of what pictures have left free.
+void handMemoryBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 /// A picture on its way from a worker. Whichever of the worker and a waiting load comes first decodes it.
@@ -51,20 +59,29 @@ Texture* TextureCache::find(std::string_view file) const
 Texture* TextureCache::cached(const std::string& path) const
 {
     const auto found = m_textures.find(path);
-    return found == m_textures.end() ? nullptr : found->second.get();
+    return found == m_textures.end() ? nullptr : found->second.texture.get();
+}
+
+Texture* TextureCache::use(const std::string& path)
+{
+    const auto found = m_textures.find(path);
+    if (found == m_textures.end())
+        return nullptr;
+    found->second.wanted = true;
+    return found->second.texture.get();
 }
 
 Texture* TextureCache::store(const std::string& path, std::optional<Image> image)
 {
     if (image && !cached(path))
-        m_textures.emplace(path, Texture::fromPremultiplied(std::move(*image), path));
-    return cached(path);
+        m_textures.emplace(path, Entry{Texture::fromPremultiplied(std::move(*image), path)});
+    return use(path);
 }
 
 Texture* TextureCache::load(std::string_view file)
 {
     const std::string path = keyOf(file);
-    if (Texture* const texture = cached(path))
+    if (Texture* const texture = use(path))
         return texture;
     const auto decoding = m_decoding.find(path);
     if (decoding == m_decoding.end())
@@ -84,7 +101,7 @@ void TextureCache::loadAsync(std::string_view file, Completion completion)
     if (!completion)
         completion = [](Texture*) {};
     const std::string path = keyOf(file);
-    if (Texture* texture = cached(path)) {
+    if (Texture* texture = use(path)) {
         completion(texture);
         return;
     }
@@ -135,7 +152,7 @@ Texture* TextureCache::finishDecoding(const std::string& path, const std::shared
 
 void TextureCache::remove(const Texture* texture)
 {
-    std::erase_if(m_textures, [&](const auto& entry) { return entry.second.get() == texture; });
+    std::erase_if(m_textures, [&](const auto& entry) { return entry.second.texture.get() == texture; });
 }
 
 void TextureCache::remove(std::string_view file)
@@ -145,11 +162,24 @@ void TextureCache::remove(std::string_view file)
 
 void TextureCache::removeUnused()
 {
-    std::erase_if(m_textures, [](const auto& entry) { return entry.second.isSoleOwner(); });
-#ifdef __GLIBC__
-    // The allocator would keep for itself most of what pictures have left free.
-    malloc_trim(0);
-#endif
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second.texture.isSoleOwner(); });
+    handMemoryBack();
+}
+
+void TextureCache::removeIdle()
+{
+    for (auto entry = m_textures.begin(); entry != m_textures.end();) {
+        Entry& cached = entry->second;
+        const bool isHeld = !cached.texture.isSoleOwner();
+        if (!isHeld && !cached.wanted) {
+            entry = m_textures.erase(entry);
+            continue;
+        }
+        // One that is held now may be let go of at any moment, and is kept for a whole turn after that.
+        cached.wanted = isHeld;
+        ++entry;
+    }
+    handMemoryBack();
 }
 
 void TextureCache::clear()

@@ -34,6 +34,9 @@ public:
     void remove(std::string_view file);
     /// Drops the textures that nothing else holds.
     void removeUnused();
+    /// Drops the textures that nothing else has held, and nobody has loaded, since the call before. Called at a steady
+    /// pace, it keeps what is in use and lets go of what showed once, such as the head of a player who has left.
+    void removeIdle();
     void clear();
 
 private:
@@ -41,13 +44,21 @@ private:
 
     TextureCache() = default;
 
+    struct Entry {
+        Ref<Texture> texture;
+        /// Held or loaded since the last `removeIdle`.
+        bool wanted = true;
+    };
+
     Texture* cached(const std::string& path) const;
+    /// The cached texture, marked as wanted.
+    Texture* use(const std::string& path);
     Texture* store(const std::string& path, std::optional<Image> image);
     void startDecoding(const std::string& path);
     /// Stores what the decoding of a file has given, once.
     Texture* finishDecoding(const std::string& path, const std::shared_ptr<Decoding>& decoding);
 
-    std::unordered_map<std::string, Ref<Texture>> m_textures;
+    std::unordered_map<std::string, Entry> m_textures;
     std::unordered_map<std::string, std::shared_ptr<Decoding>> m_decoding;
     std::unordered_map<std::string, std::vector<Completion>> m_waiting;
 };

@@ -21,6 +21,9 @@ constexpr int kBoardZ = 199;
 constexpr int kUpperZ = 300;
 constexpr int kCornerZ = 20000;
 
+/// Between two sweeps of what has gone unused: the heads of players who left, the pictures and sounds of rare hands.
+constexpr float kIdleSweepSeconds = 60;
+
 /// The one background that is made of two mirrored halves.
 constexpr int kMirroredBackground = 2;
 
@@ -74,6 +77,7 @@ bool CGameRoom::init()
     _initAllPlayers();
     listenForTouches();
     InitPlayerServerID();
+    schedule("ReleaseIdleMemory", kIdleSweepSeconds, [] { ReleaseIdleMemory(); });
     return true;
 }
 
