@@ -1,8 +1,15 @@
 #include "app/SceneResources.h"
 
 #include "app/TableLook.h"
+#include "engine/core/Background.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
+#include "ui/layout/LayoutMaps.h"
 #include "ui/layout/PackTextureMgr.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -16,19 +23,94 @@ std::vector<loadResInfo_t> list(std::initializer_list<const char*> packs, std::i
     return resources;
 }
 
-std::vector<const char*> popupPicturesOf(SceneType scene)
+/// The pictures of a popup's layout, or only of one of its nodes.
+struct PopupLayout {
+    const char* file;
+    const char* node = nullptr;
+};
+
+struct PopupPictures {
+    std::vector<PopupLayout> layouts;
+    /// What the popups load without their layouts.
+    std::vector<const char*> pictures;
+};
+
+PopupPictures popupPicturesOf(SceneType scene)
 {
     switch (scene) {
+    case SceneType::Login: return {{{"PhoneLogin.json"}, {"UpdateTipScene.json"}, {"VisitorLoginBoard.json"}}, {}};
     case SceneType::SumHall:
-        return {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg",
-                "Pack/slot_texture.png",
-                "Pack/dialog_luckturn_texture.png",
-                "Pack/SubPack/newMarket.png",
-                "Pack/SubPack/ranklistPop.png",
-                "Pack/SubPack/userInfo.png"};
-    case SceneType::GameHall: return {"Pack/SubPack/preview.png"};
+        return {{{"HallUserInfo.json"},
+                 {"AlterScene.json"},
+                 {"UserFriendBoard.json"},
+                 {"MessagePopu.json"},
+                 {"SettingPopu.json"},
+                 {"RankingPopu.json"},
+                 {"RateRanking.json"},
+                 {"GiftPopu.json"},
+                 {"LuckTurn.json"},
+                 {"SlotMerchine.json"},
+                 {"TexasShopScene.json"},
+                 {"ChooseGameScene.json"}},
+                {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg", "Pack/SubPack/newMarket.png",
+                 "Anim/skeleton/XZAN.png"}};
+    case SceneType::GameHall:
+        return {{{"LimitSelectConfig.json"},
+                 {"PersionalTailor.json"},
+                 {"GameRoomTaxInfo.json"},
+                 {"ChangeDiamondBoard.json"},
+                 {"LoginScene.json", "ServerEreaBg"}},
+                {"Pack/SubPack/preview.png", "Pack/SubPack/VisitorLogin.png"}};
     default: return {};
     }
+}
+
+/// The picture files behind a node's images: its own files and the pictures of the packs whose frames it shows.
+void addPicturesOf(const Json::Value& node, std::set<std::string>& pictures)
+{
+    for (const std::string& key : node.getMemberNames()) {
+        const Json::Value& image = node[key];
+        if (!image.isObject() || !image["Path"].isString())
+            continue;
+        const std::string path = image["Path"].asString();
+        if (image["Type"].asString() != "PlistSubImage")
+            pictures.insert(path);
+        else if (const std::size_t end = path.rfind('/'); end != std::string::npos)
+            pictures.insert("Pack/" + path.substr(0, end) + ".png");
+    }
+}
+
+/// Reads the layouts, which may be done on any thread, and gives the pictures that exist.
+std::vector<std::string> listPictures(const PopupPictures& popups)
+{
+    std::set<std::string> pictures(popups.pictures.begin(), popups.pictures.end());
+    for (const auto& [file, node] : popups.layouts) {
+        LoadJsonMapFile(file);
+        const JsonValueMap& nodes = GetJsonContent(file);
+        if (node) {
+            if (const auto found = nodes.find(node); found != nodes.end())
+                addPicturesOf(found->second, pictures);
+        } else {
+            for (const auto& [name, description] : nodes)
+                addPicturesOf(description, pictures);
+        }
+    }
+    std::vector<std::string> existing;
+    std::ranges::copy_if(pictures, std::back_inserter(existing),
+                         [](const std::string& picture) { return engine::files::exists(picture); });
+    return existing;
+}
+
+/// Counts the calls, so that the pictures of a scene that has been left are not loaded any more.
+unsigned g_prefetchRound = 0;
+
+/// Decodes one picture after the other, so that the work never takes more than one processor from the frames.
+void prefetchInTurn(const std::shared_ptr<std::vector<std::string>>& pictures, std::size_t next, unsigned round)
+{
+    if (next < pictures->size() && round == g_prefetchRound)
+        engine::TextureCache::instance().loadAsync((*pictures)[next], [pictures, next, round](engine::Texture*) {
+            prefetchInTurn(pictures, next + 1, round);
+        });
 }
 
 } // namespace
@@ -70,6 +152,8 @@ void loadResources(const std::vector<loadResInfo_t>& resources, const std::funct
 
 void prefetchPopupPictures(SceneType scene)
 {
-    for (const char* picture : popupPicturesOf(scene))
-        engine::TextureCache::instance().loadAsync(picture, {});
+    const auto pictures = std::make_shared<std::vector<std::string>>();
+    const unsigned round = ++g_prefetchRound;
+    engine::background::run([pictures, popups = popupPicturesOf(scene)] { *pictures = listPictures(popups); },
+                            [pictures, round] { prefetchInTurn(pictures, 0, round); });
 }

@@ -75,9 +75,10 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
     // Once the old scene has gone, the pictures that only it showed can go too; but not those loaded ahead for the
     // next one, as the login scene does.
     scene->scheduleOnce("ClearMemory", kClearMemorySeconds, [this](float) {
-        if (m_preload.waiting > 0 || m_sceneType == SceneType::Login)
+        if (m_preload.waiting > 0)
             return;
-        ClearMemory();
+        if (m_sceneType != SceneType::Login)
+            ClearMemory();
         prefetchPopupPictures(m_sceneType);
     });
     return true;

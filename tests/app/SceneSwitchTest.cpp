@@ -1,12 +1,20 @@
 #include "app/MainLayer.h"
 #include "engine/app/MainLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "popups/hall/TexasUserInfo.h"
+#include "popups/shop/TexasGiftPopu.h"
 #include "protocol/NetSystem.h"
 #include "scenes/lobby/SkinFactory.h"
 #include "scenes/lobby/YeSeSumHall.h"
 #include "table/scene/RoomConfig.h"
 #include "tests/app/GameFixture.h"
+#include "ui/widgets/Popups.h"
+
+#include <algorithm>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -58,6 +66,34 @@ TEST_F(SceneSwitchTest, WaitsForBothThePicturesAndTheExitAnimation)
     EXPECT_EQ(scene(), SceneType::MatchHall);
     step();
     EXPECT_EQ(controller().GetCurScene()->getParent(), engine::Director::instance().getRunningScene());
+}
+
+TEST_F(SceneSwitchTest, TheLobbysPopupsFindTheirPicturesDecodedAhead)
+{
+    enterLobby();
+    // What the popups show, which is then let go of at once, before the lobby has settled.
+    std::vector<engine::Ref<engine::Node>> popups{CTexasGiftPopu::create(), CTexasUserInfo::create()};
+    for (engine::Node* popup : popups)
+        openPopup(popup, popupZ::kNormal);
+    std::set<std::string> shown;
+    for (const engine::DrawList::Batch& batch : engine::Director::instance().buildDrawList().getBatches()) {
+        for (const engine::Ref<engine::Texture>& texture : batch.textures) {
+            if (texture && !texture->getPath().empty())
+                shown.insert(texture->getPath());
+        }
+    }
+    for (engine::Node* popup : popups)
+        popup->removeFromParent();
+    popups.clear();
+    step();
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    cache.removeUnused();
+    const auto isCached = [&](const std::string& path) { return cache.find(path) != nullptr; };
+    EXPECT_FALSE(std::ranges::all_of(shown, isCached));
+
+    advance(3);
+    for (const std::string& path : shown)
+        EXPECT_TRUE(isCached(path)) << path;
 }
 
 TEST_F(SceneSwitchTest, AskingForTheCurrentSceneChangesNothingAndLeavesNoSpinner)
