@@ -60,12 +60,16 @@ PopupPictures popupPicturesOf(SceneType scene)
                  {"GameRoomTaxInfo.json"},
                  {"ChangeDiamondBoard.json"},
                  {"LoginScene.json", "ServerEreaBg"}},
-                {"Pack/SubPack/preview.png", "Pack/SubPack/VisitorLogin.png"}};
+                {"Pack/SubPack/preview.png", "Pack/SubPack/VisitorLogin.png", "Pack/Poker/common_card_pin.png",
+                 "UI/UISmall/Image/preview/bg_preview_1.jpg", "UI/UISmall/Image/preview/bg_preview_2.jpg",
+                 "UI/UISmall/Image/preview/bg_preview_3.jpg", "UI/UISmall/Image/preview/bg_preview_4.jpg",
+                 "UI/UISmall/Image/preview/bg_preview_5.jpg", "UI/UISmall/Image/preview/bg_preview_6.jpg"}};
     default: return {};
     }
 }
 
-/// The picture files behind a node's images: its own files and the pictures of the packs whose frames it shows.
+/// The picture files behind a node's images: its own files, and those of the packs whose frames it shows. A frame's
+/// name begins with that of its pack, which may lie in the folder of the smaller packs.
 void addPicturesOf(const Json::Value& node, std::set<std::string>& pictures)
 {
     for (const std::string& key : node.getMemberNames()) {
@@ -73,10 +77,14 @@ void addPicturesOf(const Json::Value& node, std::set<std::string>& pictures)
         if (!image.isObject() || !image["Path"].isString())
             continue;
         const std::string path = image["Path"].asString();
-        if (image["Type"].asString() != "PlistSubImage")
+        if (image["Type"].asString() != "PlistSubImage") {
             pictures.insert(path);
-        else if (const std::size_t end = path.rfind('/'); end != std::string::npos)
+            continue;
+        }
+        for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
             pictures.insert("Pack/" + path.substr(0, end) + ".png");
+            pictures.insert("Pack/SubPack/" + path.substr(0, end) + ".png");
+        }
     }
 }
 
