@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "ui/layout/LayoutMaps.h"
 #include "ui/layout/PackTextureMgr.h"
+#include "ui/widgets/UserHeader.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,14 +33,27 @@ struct PopupLayout {
 struct PopupPictures {
     std::vector<PopupLayout> layouts;
     /// What the popups load without their layouts.
-    std::vector<const char*> pictures;
+    std::vector<std::string> pictures;
 };
+
+/// The faces that a player may choose, which the lobby's ranking and profile show.
+std::vector<std::string> builtInHeads()
+{
+    std::vector<std::string> heads;
+    for (int head = 1; head <= kBuiltInHeads; ++head)
+        heads.push_back(builtInHeadPicture(head));
+    return heads;
+}
 
 PopupPictures popupPicturesOf(SceneType scene)
 {
     switch (scene) {
     case SceneType::Login: return {{{"PhoneLogin.json"}, {"UpdateTipScene.json"}, {"VisitorLoginBoard.json"}}, {}};
-    case SceneType::SumHall:
+    case SceneType::SumHall: {
+        std::vector<std::string> pictures = builtInHeads();
+        pictures.insert(pictures.end(),
+                        {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg", "Pack/SubPack/newMarket.png",
+                         "Anim/skeleton/XZAN.png", "ZZHeader/icon_sel_touxiangkuang.png"});
         return {{{"HallUserInfo.json"},
                  {"AlterScene.json"},
                  {"UserFriendBoard.json"},
@@ -52,8 +66,8 @@ PopupPictures popupPicturesOf(SceneType scene)
                  {"SlotMerchine.json"},
                  {"TexasShopScene.json"},
                  {"ChooseGameScene.json"}},
-                {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg", "Pack/SubPack/newMarket.png",
-                 "Anim/skeleton/XZAN.png"}};
+                pictures};
+    }
     case SceneType::GameHall:
         return {{{"LimitSelectConfig.json"},
                  {"PersionalTailor.json"},
@@ -111,14 +125,20 @@ std::vector<std::string> listPictures(const PopupPictures& popups)
 
 /// Counts the calls, so that the pictures of a scene that has been left are not loaded any more.
 unsigned g_prefetchRound = 0;
+/// What has been decoded ahead for the present scene, while the memory of the scene before is yet to be cleared.
+std::vector<engine::Ref<engine::Texture>> g_prefetched;
+bool g_keepsPrefetched = false;
 
 /// Decodes one picture after the other, so that the work never takes more than one processor from the frames.
 void prefetchInTurn(const std::shared_ptr<std::vector<std::string>>& pictures, std::size_t next, unsigned round)
 {
     if (next < pictures->size() && round == g_prefetchRound)
-        engine::TextureCache::instance().loadAsync((*pictures)[next], [pictures, next, round](engine::Texture*) {
-            prefetchInTurn(pictures, next + 1, round);
-        });
+        engine::TextureCache::instance().loadAsync((*pictures)[next],
+                                                   [pictures, next, round](engine::Texture* texture) {
+                                                       if (texture && g_keepsPrefetched && round == g_prefetchRound)
+                                                           g_prefetched.emplace_back(texture);
+                                                       prefetchInTurn(pictures, next + 1, round);
+                                                   });
 }
 
 } // namespace
@@ -128,7 +148,8 @@ std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look)
     switch (scene) {
     case NextScene::Room:
         return list({"SubPack/RoomSprite", "SubPack/userstate", "SubPack/RoomPlayer", "SubPack/RoomMenu",
-                     "SubPack/RoomLight", "SubPack/showCard", "SubPack/commonroom_texture", "SubPack/cardtype"},
+                     "SubPack/RoomLight", "SubPack/showCard", "SubPack/commonroom_texture", "SubPack/cardtype",
+                     "SubPack/BetbtnNew"},
                     {look.GetTableRealName(), look.GetRoomBGRealName(), "UI/UISmall/RoomSceneImg/bg_view_1.jpg",
                      "UI/UISmall/RoomSceneImg/bg_view_2.jpg", "UI/UISmall/RoomSceneImg/bg_fusszy.jpg"});
     case NextScene::MatchHall:
@@ -137,7 +158,14 @@ std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look)
     case NextScene::GameHall:
         return list({"GameHall", "SubPack/texas_hall_city_texture", "SubPack/texas_hall_texture"},
                     {"UI/UISmall/MainScene/GameHall/bg_private_bg2.jpg"});
-    case NextScene::SumHall: return list({"logo", "SumHall"}, {"UI/UISmall/MainScene/SumScene/main_hall_bg.jpg"});
+    case NextScene::SumHall: {
+        // The ranking, which comes with the lobby, shows the faces of the players.
+        std::vector<loadResInfo_t> resources =
+            list({"logo", "SumHall"}, {"UI/UISmall/MainScene/SumScene/main_hall_bg.jpg"});
+        for (const std::string& head : builtInHeads())
+            resources.push_back({loadResInfo_t::Kind::Image, head});
+        return resources;
+    }
     case NextScene::VisitorBoard:
         return list({"SubPack/VisitorLogin", "SubPack/dice"}, {"UI/UISmall/Image/pop_bg.jpg"});
     case NextScene::Login:
@@ -158,10 +186,18 @@ void loadResources(const std::vector<loadResInfo_t>& resources, const std::funct
     }
 }
 
-void prefetchPopupPictures(SceneType scene)
+void prefetchPopupPictures(SceneType scene, bool keepsThem)
 {
     const auto pictures = std::make_shared<std::vector<std::string>>();
     const unsigned round = ++g_prefetchRound;
+    g_prefetched.clear();
+    g_keepsPrefetched = keepsThem;
     engine::background::run([pictures, popups = popupPicturesOf(scene)] { *pictures = listPictures(popups); },
                             [pictures, round] { prefetchInTurn(pictures, 0, round); });
+}
+
+void releasePrefetchedPictures()
+{
+    g_prefetched.clear();
+    g_keepsPrefetched = false;
 }
