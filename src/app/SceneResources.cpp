@@ -158,14 +158,7 @@ std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look)
     case NextScene::GameHall:
         return list({"GameHall", "SubPack/texas_hall_city_texture", "SubPack/texas_hall_texture"},
                     {"UI/UISmall/MainScene/GameHall/bg_private_bg2.jpg"});
-    case NextScene::SumHall: {
-        // The ranking, which comes with the lobby, shows the faces of the players.
-        std::vector<loadResInfo_t> resources =
-            list({"logo", "SumHall"}, {"UI/UISmall/MainScene/SumScene/main_hall_bg.jpg"});
-        for (const std::string& head : builtInHeads())
-            resources.push_back({loadResInfo_t::Kind::Image, head});
-        return resources;
-    }
+    case NextScene::SumHall: return list({"logo", "SumHall"}, {"UI/UISmall/MainScene/SumScene/main_hall_bg.jpg"});
     case NextScene::VisitorBoard:
         return list({"SubPack/VisitorLogin", "SubPack/dice"}, {"UI/UISmall/Image/pop_bg.jpg"});
     case NextScene::Login:
