@@ -50,7 +50,9 @@ void takeTour(const char* script)
     play.stage().afterServer = [&] { start = wallTime(); };
     play.stage().afterGame = [&] {
         drawFrame();
-        noteFrame(*engine::Director::instance().getRunningScene(), wallTime() - start, openings);
+        // The stage holds each frame until the loader threads are idle, for its virtual clock; the game never does.
+        const double waited = play.stage().waitedSeconds() * 1e3;
+        noteFrame(*engine::Director::instance().getRunningScene(), wallTime() - start - waited, openings);
     };
     play.run(script);
 

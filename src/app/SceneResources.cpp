@@ -1,8 +1,16 @@
 #include "app/SceneResources.h"
 
 #include "app/TableLook.h"
+#include "engine/core/Background.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
+#include "ui/layout/LayoutMaps.h"
 #include "ui/layout/PackTextureMgr.h"
+#include "ui/widgets/UserHeader.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -16,19 +24,121 @@ std::vector<loadResInfo_t> list(std::initializer_list<const char*> packs, std::i
     return resources;
 }
 
-std::vector<const char*> popupPicturesOf(SceneType scene)
+/// The pictures of a popup's layout, or only of one of its nodes.
+struct PopupLayout {
+    const char* file;
+    const char* node = nullptr;
+};
+
+struct PopupPictures {
+    std::vector<PopupLayout> layouts;
+    /// What the popups load without their layouts.
+    std::vector<std::string> pictures;
+};
+
+/// The faces that a player may choose, which the lobby's ranking and profile show.
+std::vector<std::string> builtInHeads()
+{
+    std::vector<std::string> heads;
+    for (int head = 1; head <= kBuiltInHeads; ++head)
+        heads.push_back(builtInHeadPicture(head));
+    return heads;
+}
+
+PopupPictures popupPicturesOf(SceneType scene)
 {
     switch (scene) {
-    case SceneType::SumHall:
-        return {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg",
-                "Pack/slot_texture.png",
-                "Pack/dialog_luckturn_texture.png",
-                "Pack/SubPack/newMarket.png",
-                "Pack/SubPack/ranklistPop.png",
-                "Pack/SubPack/userInfo.png"};
-    case SceneType::GameHall: return {"Pack/SubPack/preview.png"};
+    case SceneType::Login: return {{{"PhoneLogin.json"}, {"UpdateTipScene.json"}, {"VisitorLoginBoard.json"}}, {}};
+    case SceneType::SumHall: {
+        std::vector<std::string> pictures = builtInHeads();
+        pictures.insert(pictures.end(),
+                        {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg", "Pack/SubPack/newMarket.png",
+                         "Anim/skeleton/XZAN.png", "ZZHeader/icon_sel_touxiangkuang.png"});
+        return {{{"HallUserInfo.json"},
+                 {"AlterScene.json"},
+                 {"UserFriendBoard.json"},
+                 {"MessagePopu.json"},
+                 {"SettingPopu.json"},
+                 {"RankingPopu.json"},
+                 {"RateRanking.json"},
+                 {"GiftPopu.json"},
+                 {"LuckTurn.json"},
+                 {"SlotMerchine.json"},
+                 {"TexasShopScene.json"},
+                 {"ChooseGameScene.json"}},
+                pictures};
+    }
+    case SceneType::GameHall:
+        return {{{"LimitSelectConfig.json"},
+                 {"PersionalTailor.json"},
+                 {"GameRoomTaxInfo.json"},
+                 {"ChangeDiamondBoard.json"},
+                 {"LoginScene.json", "ServerEreaBg"}},
+                {"Pack/SubPack/preview.png", "Pack/SubPack/VisitorLogin.png", "Pack/Poker/common_card_pin.png",
+                 "UI/UISmall/Image/preview/bg_preview_1.jpg", "UI/UISmall/Image/preview/bg_preview_2.jpg",
+                 "UI/UISmall/Image/preview/bg_preview_3.jpg", "UI/UISmall/Image/preview/bg_preview_4.jpg",
+                 "UI/UISmall/Image/preview/bg_preview_5.jpg", "UI/UISmall/Image/preview/bg_preview_6.jpg"}};
     default: return {};
     }
+}
+
+/// The picture files behind a node's images: its own files, and those of the packs whose frames it shows. A frame's
+/// name begins with that of its pack, which may lie in the folder of the smaller packs.
+void addPicturesOf(const Json::Value& node, std::set<std::string>& pictures)
+{
+    for (const std::string& key : node.getMemberNames()) {
+        const Json::Value& image = node[key];
+        if (!image.isObject() || !image["Path"].isString())
+            continue;
+        const std::string path = image["Path"].asString();
+        if (image["Type"].asString() != "PlistSubImage") {
+            pictures.insert(path);
+            continue;
+        }
+        for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
+            pictures.insert("Pack/" + path.substr(0, end) + ".png");
+            pictures.insert("Pack/SubPack/" + path.substr(0, end) + ".png");
+        }
+    }
+}
+
+/// Reads the layouts, which may be done on any thread, and gives the pictures that exist.
+std::vector<std::string> listPictures(const PopupPictures& popups)
+{
+    std::set<std::string> pictures(popups.pictures.begin(), popups.pictures.end());
+    for (const auto& [file, node] : popups.layouts) {
+        LoadJsonMapFile(file);
+        const JsonValueMap& nodes = GetJsonContent(file);
+        if (node) {
+            if (const auto found = nodes.find(node); found != nodes.end())
+                addPicturesOf(found->second, pictures);
+        } else {
+            for (const auto& [name, description] : nodes)
+                addPicturesOf(description, pictures);
+        }
+    }
+    std::vector<std::string> existing;
+    std::ranges::copy_if(pictures, std::back_inserter(existing),
+                         [](const std::string& picture) { return engine::files::exists(picture); });
+    return existing;
+}
+
+/// Counts the calls, so that the pictures of a scene that has been left are not loaded any more.
+unsigned g_prefetchRound = 0;
+/// What has been decoded ahead for the present scene, while the memory of the scene before is yet to be cleared.
+std::vector<engine::Ref<engine::Texture>> g_prefetched;
+bool g_keepsPrefetched = false;
+
+/// Decodes one picture after the other, so that the work never takes more than one processor from the frames.
+void prefetchInTurn(const std::shared_ptr<std::vector<std::string>>& pictures, std::size_t next, unsigned round)
+{
+    if (next < pictures->size() && round == g_prefetchRound)
+        engine::TextureCache::instance().loadAsync((*pictures)[next],
+                                                   [pictures, next, round](engine::Texture* texture) {
+                                                       if (texture && g_keepsPrefetched && round == g_prefetchRound)
+                                                           g_prefetched.emplace_back(texture);
+                                                       prefetchInTurn(pictures, next + 1, round);
+                                                   });
 }
 
 } // namespace
@@ -38,7 +148,8 @@ std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look)
     switch (scene) {
     case NextScene::Room:
         return list({"SubPack/RoomSprite", "SubPack/userstate", "SubPack/RoomPlayer", "SubPack/RoomMenu",
-                     "SubPack/RoomLight", "SubPack/showCard", "SubPack/commonroom_texture", "SubPack/cardtype"},
+                     "SubPack/RoomLight", "SubPack/showCard", "SubPack/commonroom_texture", "SubPack/cardtype",
+                     "SubPack/BetbtnNew"},
                     {look.GetTableRealName(), look.GetRoomBGRealName(), "UI/UISmall/RoomSceneImg/bg_view_1.jpg",
                      "UI/UISmall/RoomSceneImg/bg_view_2.jpg", "UI/UISmall/RoomSceneImg/bg_fusszy.jpg"});
     case NextScene::MatchHall:
@@ -68,8 +179,18 @@ void loadResources(const std::vector<loadResInfo_t>& resources, const std::funct
     }
 }
 
-void prefetchPopupPictures(SceneType scene)
+void prefetchPopupPictures(SceneType scene, bool keepsThem)
 {
-    for (const char* picture : popupPicturesOf(scene))
-        engine::TextureCache::instance().loadAsync(picture, {});
+    const auto pictures = std::make_shared<std::vector<std::string>>();
+    const unsigned round = ++g_prefetchRound;
+    g_prefetched.clear();
+    g_keepsPrefetched = keepsThem;
+    engine::background::run([pictures, popups = popupPicturesOf(scene)] { *pictures = listPictures(popups); },
+                            [pictures, round] { prefetchInTurn(pictures, 0, round); });
+}
+
+void releasePrefetchedPictures()
+{
+    g_prefetched.clear();
+    g_keepsPrefetched = false;
 }

@@ -23,5 +23,9 @@ std::vector<loadResInfo_t> resourcesOf(NextScene scene, const TableLook& look);
 /// Loads them in the background and calls back once for each, inside this call for one that is loaded already.
 void loadResources(const std::vector<loadResInfo_t>& resources, const std::function<void()>& onEachLoaded);
 
-/// Decodes in the background the largest pictures of a scene's popups, which would otherwise hold up their opening.
-void prefetchPopupPictures(SceneType scene);
+/// Decodes in the background the pictures of a scene's popups, which would otherwise hold up their opening: those that
+/// their layouts name, with the pictures of the packs whose frames they show, and a few that they load by code. The
+/// next call stops what is left of this one. It may keep them from the clearing of unused pictures until released.
+void prefetchPopupPictures(SceneType scene, bool keepsThem);
+/// Lets the pictures decoded ahead be cleared, or released by the popups that show them, like any others.
+void releasePrefetchedPictures();

@@ -74,12 +74,25 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
     adoptScene(type, *scene);
     // Once the old scene has gone, the pictures that only it showed can go too; but not those loaded ahead for the
     // next one, as the login scene does.
-    scene->scheduleOnce("ClearMemory", kClearMemorySeconds, [this](float) {
-        if (m_preload.waiting > 0 || m_sceneType == SceneType::Login)
-            return;
-        ClearMemory();
-        prefetchPopupPictures(m_sceneType);
-    });
+    if (type != SceneType::Login) {
+        prefetchPopupPictures(type, true);
+        scene->scheduleOnce("ClearMemory", kClearMemorySeconds, [this](float) {
+            if (m_preload.waiting == 0)
+                ClearMemory();
+            releasePrefetchedPictures();
+        });
+        return true;
+    }
+    // The first scene shows while the game loads, which comes first.
+    scene->schedule(
+        "Prefetch", kClearMemorySeconds,
+        [this, scene](float) {
+            if (m_preload.waiting > 0)
+                return;
+            scene->unschedule("Prefetch");
+            prefetchPopupPictures(SceneType::Login, false);
+        },
+        kClearMemorySeconds);
     return true;
 }
 

@@ -1,12 +1,20 @@
 #include "app/MainLayer.h"
 #include "engine/app/MainLoop.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "popups/hall/TexasUserInfo.h"
+#include "popups/shop/TexasGiftPopu.h"
 #include "protocol/NetSystem.h"
 #include "scenes/lobby/SkinFactory.h"
 #include "scenes/lobby/YeSeSumHall.h"
+#include "support/PakItem.h"
 #include "table/scene/RoomConfig.h"
 #include "tests/app/GameFixture.h"
+#include "ui/widgets/Popups.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -58,6 +66,43 @@ TEST_F(SceneSwitchTest, WaitsForBothThePicturesAndTheExitAnimation)
     EXPECT_EQ(scene(), SceneType::MatchHall);
     step();
     EXPECT_EQ(controller().GetCurScene()->getParent(), engine::Director::instance().getRunningScene());
+}
+
+TEST_F(SceneSwitchTest, TheLobbysPopupsFindTheirPicturesDecodedAheadUntilItIsLeft)
+{
+    enterLobby();
+    // The game's own hook, which also tells which pictures are decoded on this thread.
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<int> decodedHere = 0;
+    engine::setImageHook([&](std::string& bytes) {
+        decodedHere += std::this_thread::get_id() == mainThread ? 1 : 0;
+        bytes = unpackResource(std::move(bytes));
+    });
+    const auto decodedWhileOpening = [&](engine::Node* (*create)()) {
+        decodedHere = 0;
+        engine::Node* const popup = create();
+        openPopup(popup, popupZ::kNormal);
+        step();
+        const int count = decodedHere;
+        DismissItCallBack(popup);
+        advance(1);
+        return count;
+    };
+    const auto gifts = [] { return static_cast<engine::Node*>(CTexasGiftPopu::create()); };
+    const auto profile = [] { return static_cast<engine::Node*>(CTexasUserInfo::create()); };
+
+    advance(3);
+    EXPECT_EQ(decodedWhileOpening(gifts), 0);
+    EXPECT_EQ(decodedWhileOpening(profile), 0);
+
+    // Elsewhere they are let go of, and so the same popup decodes them itself.
+    controller().m_nextScene = NextScene::GameHall;
+    controller().PreLoadSceneResource(false);
+    controller().PreLoadedAnimCallBack();
+    ASSERT_TRUE(reaches(SceneType::GameHall));
+    advance(1);
+    EXPECT_GT(decodedWhileOpening(profile), 0);
+    engine::setImageHook({});
 }
 
 TEST_F(SceneSwitchTest, AskingForTheCurrentSceneChangesNothingAndLeavesNoSpinner)

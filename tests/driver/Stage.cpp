@@ -111,7 +111,9 @@ void Stage::frame()
     engine::MainLoop& loop = game().loop();
     if (m_clock) {
         // Loading and downloading take no virtual time, so a run does not depend on how fast the machine is.
+        const auto waitStart = std::chrono::steady_clock::now();
         engine::background::waitUntilIdle();
+        m_waited = std::chrono::steady_clock::now() - waitStart;
         m_clock->advance(kFrame);
     } else {
         std::this_thread::sleep_for(kFrame);

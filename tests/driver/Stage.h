@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 #include "support/Clock.h"
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,9 @@ public:
 
     /// What `$name` stands for in later lines. `url` is the address last opened in the browser.
     std::map<std::string, std::string> variables;
+    /// How long the last frame stood still, before the game's turn, until the background work was done. The game itself
+    /// never waits for it: only the virtual clock does, so that a run repeats exactly.
+    double waitedSeconds() const { return m_waited.count(); }
     /// Called in each frame after the game's turn and after the server's, for telling their costs apart.
     std::function<void()> afterGame = [] {};
     std::function<void()> afterServer = [] {};
@@ -84,6 +88,7 @@ private:
     Traffic m_traffic;
     std::unique_ptr<server::LocalServer> m_server;
     std::unique_ptr<DesktopGame> m_game;
+    std::chrono::duration<double> m_waited{};
 };
 
 } // namespace driver

@@ -61,10 +61,17 @@ TEST_F(RenderTest, SpritesAreUprightAndCanBeFlippedTurnedStretchedAndCut)
 
 TEST_F(RenderTest, APictureDrawnFarBelowItsSizeIsAveraged)
 {
-    const SpriteFrame stripes =
-        painted(312, [](int column, int) { return withAlpha(column % 4 == 0 ? kWhite : kBlack); });
-    add(Sprite::create(stripes), {100, 100})->setScale(0.25f);
+    const auto stripes = [] {
+        return painted(312, [](int column, int) { return withAlpha(column % 4 == 0 ? kWhite : kBlack); });
+    };
+    add(Sprite::create(stripes()), {100, 100})->setScale(0.25f);
     EXPECT_TRUE(isNear(pixelAt({100, 100}), {64, 64, 64}));
+
+    // One that was shown at its size first, and so has only the graphics card's copy of its pixels left.
+    Sprite* const later = add(Sprite::create(stripes()), {400, 200});
+    pixelAt({400, 200});
+    later->setScale(0.25f);
+    EXPECT_TRUE(isNear(pixelAt({400, 200}), {64, 64, 64}));
 }
 
 TEST_F(RenderTest, OpacityTintAndAdditiveBlendingMix)
@@ -292,6 +299,36 @@ TEST_F(RenderTest, ASmallChangeRepaintsLittleAndManyTakeNoMoreDrawCalls)
     for (const Damage::Patch& patch : patches())
         calls += patch.batches.size();
     EXPECT_LE(calls, drawCalls());
+}
+
+TEST(ImageHalved, BlendsTheNearestFourPixelsDownToOne)
+{
+    const auto picture = [](int width, int height, const std::function<std::uint8_t(int, int)>& value) {
+        Image image = Image::filled(width, height, {0, 0, 0, 0});
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column)
+                std::fill_n(&image.pixels[static_cast<std::size_t>(4 * (row * width + column))], 4, value(column, row));
+        }
+        return image;
+    };
+    struct Case {
+        int width, height;
+        int halfWidth, halfHeight;
+    };
+    for (const Case& size : {Case{8, 6, 4, 3}, Case{5, 3, 2, 1}, Case{1, 4, 1, 2}, Case{1, 1, 1, 1}}) {
+        const Image half = picture(size.width, size.height, [](int, int) { return 90; }).halved();
+        EXPECT_EQ(half.width, size.halfWidth);
+        EXPECT_EQ(half.height, size.halfHeight);
+        EXPECT_EQ(half.pixelAt(half.width - 1, half.height - 1), (Rgba{90, 90, 90, 90})) << size.width;
+    }
+
+    // An even side takes the mean of each pair; an odd one samples between the pixels that its places fall on.
+    const Image even = picture(4, 2, [](int column, int row) { return column * 40 + row * 20; }).halved();
+    EXPECT_EQ(even.pixelAt(0, 0).r, 30);
+    EXPECT_EQ(even.pixelAt(1, 0).r, 110);
+    const Image odd = picture(5, 1, [](int column, int) { return column * 40; }).halved();
+    EXPECT_EQ(odd.pixelAt(0, 0).r, 30);
+    EXPECT_EQ(odd.pixelAt(1, 0).r, 130);
 }
 
 TEST(FitInside, KeepsTheAspectAndCentres)

@@ -168,4 +168,46 @@ void Image::premultiply()
                          pixels.data(), width * 4);
 }
 
+Image Image::halved() const
+{
+    struct Tap {
+        int first;
+        int second;
+        float weight;
+    };
+    // Where each row or column of the result samples this picture.
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> list;
+        for (int i = 0; i < to; ++i) {
+            const float place =
+                std::clamp((static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f,
+                           0.0f, static_cast<float>(from - 1));
+            const int first = static_cast<int>(place);
+            list.push_back({first, std::min(first + 1, from - 1), place - static_cast<float>(first)});
+        }
+        return list;
+    };
+    const std::vector<Tap> columns = taps(width, std::max(width / 2, 1));
+    const std::vector<Tap> rows = taps(height, std::max(height / 2, 1));
+    Image half = filled(static_cast<int>(columns.size()), static_cast<int>(rows.size()), {0, 0, 0, 0});
+    std::uint8_t* out = half.pixels.data();
+    for (const Tap& row : rows) {
+        const std::uint8_t* const top = &pixels[static_cast<std::size_t>(row.first * width) * kBytesPerPixel];
+        const std::uint8_t* const bottom = &pixels[static_cast<std::size_t>(row.second * width) * kBytesPerPixel];
+        for (const Tap& column : columns) {
+            for (std::size_t channel = 0; channel < kBytesPerPixel; ++channel) {
+                const auto at = [&](const std::uint8_t* line, int x) {
+                    return static_cast<float>(line[static_cast<std::size_t>(x) * kBytesPerPixel + channel]);
+                };
+                const auto across = [&](const std::uint8_t* line) {
+                    return at(line, column.first) + (at(line, column.second) - at(line, column.first)) * column.weight;
+                };
+                const float value = across(top) + (across(bottom) - across(top)) * row.weight;
+                *out++ = static_cast<std::uint8_t>(value + 0.5f);
+            }
+        }
+    }
+    return half;
+}
+
 } // namespace engine

@@ -29,6 +29,9 @@ struct Image {
     /// The pixel in a column and a row counted from the top; transparent outside the picture.
     Rgba pixelAt(int column, int row) const;
     void premultiply();
+    /// Half as wide and half as high, but at least one pixel, filtered as a graphics card makes its smaller copies:
+    /// each pixel blends the nearest four at the place it stands for.
+    Image halved() const;
 };
 
 /// Turns a picture file's bytes, in place, into the bytes to decode. It is called from loader threads too.

@@ -102,6 +102,37 @@ GLuint createTexture(int width, int height, const void* pixels)
     return handle;
 }
 
+/// Gives the bound texture its smaller copies, down to a single pixel.
+void uploadSmallerCopies(const Image& picture)
+{
+    // The driver's own way would compile a program for each kind of picture, which takes a frame or more in software.
+    // These copies are quickly made, and filtered alike.
+    GLint level = 0;
+    for (Image copy = picture; copy.width > 1 || copy.height > 1;) {
+        copy = copy.halved();
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     copy.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+/// The pixels of a texture whose copy in memory has been let go, in the order in which they were uploaded. It stays
+/// bound.
+Image readBack(GLuint texture, Size size)
+{
+    Image picture = Image::filled(whole(size.width), whole(size.height), {0, 0, 0, 0});
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glDeleteFramebuffers(1, &framebuffer);
+    return picture;
+}
+
 void upload(std::span<const Vertex> vertices)
 {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
@@ -184,12 +215,11 @@ void Renderer::bind(Texture& texture) const
     Image& image = texture.m_image;
     const int staleBegin = std::exchange(texture.m_staleRowsBegin, 0);
     const int staleEnd = std::exchange(texture.m_staleRowsEnd, 0);
-    if (texture.m_context != g_currentContext) {
+    const bool isNew = texture.m_context != g_currentContext;
+    if (isNew) {
         texture.m_context = g_currentContext;
         texture.m_handle =
             createTexture(image.width, image.height, image.pixels.empty() ? nullptr : image.pixels.data());
-        if (!texture.m_isCanvas)
-            image.pixels = std::vector<std::uint8_t>();
     } else {
         glBindTexture(GL_TEXTURE_2D, texture.m_handle);
         if (staleBegin < staleEnd) {
@@ -197,10 +227,10 @@ void Renderer::bind(Texture& texture) const
                             GL_UNSIGNED_BYTE, image.pixels.data() + 4 * staleBegin * image.width);
         }
     }
-    if (texture.m_wantsMipmaps && m_canMakeMipmaps && !std::exchange(texture.m_hasMipmaps, true)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
+    if (texture.m_wantsMipmaps && m_canMakeMipmaps && !std::exchange(texture.m_hasMipmaps, true))
+        uploadSmallerCopies(image.pixels.empty() ? readBack(texture.m_handle, texture.getSize()) : image);
+    if (isNew && !texture.m_isCanvas)
+        image.pixels = std::vector<std::uint8_t>();
 }
 
 void Renderer::useProgram(const DrawList::Batch& batch, Size area)

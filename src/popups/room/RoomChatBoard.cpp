@@ -41,6 +41,7 @@ constexpr Grid kGrids[chat::kPageCount] = {
     {35, 3, 126, 60, 38, 8, 0.42f},
 };
 constexpr float kLeastPageHeight = 448;
+constexpr int kFirstPage = 1;
 constexpr float kStillButtonWidth = 96;
 
 } // namespace
@@ -55,8 +56,10 @@ void CRoomChatBoard::Tab::setSelected(bool selected) const
 bool CRoomChatBoard::init()
 {
     usePack("SubPack/dialog_room_chat");
-    for (int page = 1; page <= chat::kPageCount; ++page)
-        usePack(chat::buttonPack(page));
+    // The board opens on the first page, and the others load their packs when they are turned to.
+    usePack(chat::buttonPack(kFirstPage));
+    for (int page = kFirstPage + 1; page <= chat::kPageCount; ++page)
+        usePackLater(chat::buttonPack(page));
     InitView();
     return true;
 }
@@ -74,7 +77,7 @@ void CRoomChatBoard::InitView()
     layout.image("RoomChatBGCorner", m_background);
 
     selectTab(m_expressionTab);
-    InitFaceSelectBoard(1);
+    InitFaceSelectBoard(kFirstPage);
 }
 
 /// The layout may stretch the background, and the rest follows it.

@@ -39,6 +39,12 @@ void CPackTextureMgr::LoadPackTextureAsyn(const std::string& pack)
                                        [this, pack](Texture* texture) { LoadingTextureCallBack(pack, texture); });
 }
 
+void CPackTextureMgr::DecodePackAhead(const std::string& pack)
+{
+    if (!m_loaded.contains(pack))
+        TextureCache::instance().loadAsync(pictureOf(pack), {});
+}
+
 void CPackTextureMgr::LoadingTextureCallBack(const std::string& pack, Texture* texture)
 {
     LoadTexturePlist(frameListOf(pack), texture);

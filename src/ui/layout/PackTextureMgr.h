@@ -24,6 +24,9 @@ public:
     /// Ends in exactly one call of the completion callback, also when the picture is missing. When the picture is
     /// cached already, that call comes before this function returns.
     void LoadPackTextureAsyn(const std::string& pack);
+    /// Decodes the pack's picture in the background, so that a later load finds it ready. The pack does not count as
+    /// loaded, and no callback comes.
+    void DecodePackAhead(const std::string& pack);
     /// The one callback for all asynchronous loads, those under way included. It may be empty.
     void SetAsynCallBack(std::function<void()> callback) { m_completion = std::move(callback); }
 

@@ -1,8 +1,34 @@
 #include "ui/widgets/IrregularButton.h"
 
+#include "engine/files/Files.h"
+
 #include <algorithm>
+#include <map>
 
 using namespace engine;
+
+namespace {
+
+/// The pictures of the buttons alive, so that the two halves of the table decode theirs once.
+std::shared_ptr<const Image> sharedShape(std::string_view file)
+{
+    static std::map<std::string, std::weak_ptr<const Image>> shapes;
+    const std::string path = files::fullPath(file);
+    const auto found = shapes.find(path);
+    if (found != shapes.end()) {
+        if (std::shared_ptr<const Image> shape = found->second.lock())
+            return shape;
+    }
+    std::optional<Image> image = Image::load(file);
+    if (!image)
+        return nullptr;
+    auto shape = std::make_shared<const Image>(std::move(*image));
+    if (!path.empty())
+        shapes.insert_or_assign(path, shape);
+    return shape;
+}
+
+} // namespace
 
 IrregularButton* IrregularButton::create(std::string_view normal, std::string_view pressed, std::string_view disabled,
                                          ImageSource source)
@@ -18,8 +44,8 @@ IrregularButton* IrregularButton::create(std::string_view normal, std::string_vi
 
 bool IrregularButton::LoadImage(std::string_view file)
 {
-    m_hitImage = Image::load(file);
-    return m_hitImage.has_value();
+    m_hitImage = sharedShape(file);
+    return m_hitImage != nullptr;
 }
 
 bool IrregularButton::hitTest(Vec2 worldPoint) const

@@ -3,7 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/widgets/Button.h"
 
-#include <optional>
+#include <memory>
 
 /// A button that takes touches only where its normal picture is not transparent. The shape is that of the picture it
 /// was created with; one made from frames, or without pictures, takes touches all over its box.
@@ -14,7 +14,8 @@ public:
                                    std::string_view disabled = {},
                                    engine::ImageSource source = engine::ImageSource::File);
 
-    /// Takes the shape from a picture file. When that cannot be decoded, the whole box counts.
+    /// Takes the shape from a picture file, whose pixels buttons of the same picture share. When that cannot be
+    /// decoded, the whole box counts.
     bool LoadImage(std::string_view file);
     /// A pixel counts when its alpha is above this.
     void SetApahHit(int threshold) { m_alphaThreshold = threshold; }
@@ -24,7 +25,7 @@ public:
 private:
     bool AlphaTouchCheck(engine::Vec2 worldPoint) const;
 
-    std::optional<engine::Image> m_hitImage;
+    std::shared_ptr<const engine::Image> m_hitImage;
     int m_alphaThreshold = 1;
 };
 

@@ -82,6 +82,12 @@ void CPopuLayer::usePack(const std::string& pack)
     m_packs.push_back(pack);
 }
 
+void CPopuLayer::usePackLater(const std::string& pack)
+{
+    CPackTextureMgr::instance()->DecodePackAhead(pack);
+    m_packs.push_back(pack);
+}
+
 void CPopuLayer::releaseTextureOnCleanup(Sprite* sprite)
 {
     m_spritesToRelease.emplace_back(sprite);

@@ -49,6 +49,9 @@ protected:
 
     /// Loads a texture pack now and unloads it when the popup is removed.
     void usePack(const std::string& pack);
+    /// The same for a pack of a part that is shown later, and loads the pack then: meanwhile its picture is decoded in
+    /// the background.
+    void usePackLater(const std::string& pack);
     /// Drops the sprite's texture from the texture cache when the popup is removed.
     void releaseTextureOnCleanup(engine::Sprite* sprite);
     /// Calls `close()` when a touch that no widget took ends outside this node.

@@ -65,6 +65,21 @@ TEST_F(PackTextureMgr, EveryAsynchronousLoadCompletesOnceAfterItsFramesAreThere)
     EXPECT_EQ(completions, 4) << "or the loading screen would wait for ever";
 }
 
+TEST_F(PackTextureMgr, APackDecodedAheadIsNotLoadedAndCallsNoOneBack)
+{
+    int completions = 0;
+    packs.SetAsynCallBack([&] { ++completions; });
+    packs.DecodePackAhead("Sub/dots");
+    step(2);
+    EXPECT_NE(TextureCache::instance().find("Pack/Sub/dots.png"), nullptr);
+    EXPECT_FALSE(packs.isLoaded("Sub/dots"));
+    EXPECT_FALSE(hasFrame());
+    EXPECT_EQ(completions, 0);
+
+    packs.LoadPackTexture("Sub/dots");
+    EXPECT_TRUE(hasFrame());
+}
+
 TEST_F(PackTextureMgr, ParticlesRemoveThemselvesAndABadDescriptionGivesNone)
 {
     ParticleSystem* const coins = CreateParticle("Anim/particles/particle_money.plist");

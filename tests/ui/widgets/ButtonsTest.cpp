@@ -102,6 +102,27 @@ TEST_F(Buttons, AnIrregularOneTakesTouchesOnlyOnItsVisibleShape)
     EXPECT_FALSE(button->hitTest(kPlace + Vec2{-50, 50}));
 }
 
+TEST_F(Buttons, IrregularOnesOfOnePictureDecodeItOnceWhileTheyLive)
+{
+    ASSERT_TRUE(Image::filled(8, 8, {255, 255, 255, 255}).save((folder() / "felt.png").string()));
+    int decoded = 0;
+    setImageHook([&](std::string&) { ++decoded; });
+    IrregularButton* const left = add(IrregularButton::create("felt.png"), kPlace);
+    decoded = 0;
+    IrregularButton* const right = add(IrregularButton::create("felt.png"), kPlace);
+    EXPECT_EQ(decoded, 0);
+    EXPECT_TRUE(left->hitTest(kPlace));
+    EXPECT_TRUE(right->hitTest(kPlace));
+
+    // Once they are gone, the file is read again: a new picture gives a new shape.
+    left->removeFromParent();
+    right->removeFromParent();
+    step();
+    ASSERT_TRUE(Image::filled(8, 8, {255, 255, 255, 0}).save((folder() / "felt.png").string()));
+    EXPECT_FALSE(add(IrregularButton::create("felt.png"), kPlace)->hitTest(kPlace));
+    EXPECT_EQ(decoded, 1);
+}
+
 TEST_F(Buttons, CheckRadiosReportClearingAsWellAsSelecting)
 {
     CUIManRadioButtonGroup* const group = addRadios(true);
