@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/core/Background.h"
 #include "support/Missing.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -79,6 +80,20 @@ TEST_F(AudioTest, MusicPreloadedInTheBackgroundPlaysPausesAndStops)
     EXPECT_TRUE(audio::isMusicPlaying());
     audio::stopMusic();
     EXPECT_FALSE(audio::isMusicPlaying());
+}
+
+TEST_F(AudioTest, ADeviceOpenedAheadPlaysWhatWasAskedForMeanwhile)
+{
+    audio::openAhead();
+    audio::setMusicVolume(0.25f);
+    audio::setEffectsVolume(2);
+    const audio::EffectId effect = audio::playEffect("sound.mp3", true);
+    EXPECT_TRUE(audio::isEffectPlaying(effect));
+    audio::openAhead();
+    background::waitUntilIdle();
+    EXPECT_TRUE(audio::isEffectPlaying(effect));
+    EXPECT_EQ(audio::musicVolume(), 0.25f);
+    EXPECT_EQ(audio::effectsVolume(), 1.0f);
 }
 
 TEST_F(AudioTest, BadFilesAreReportedAndPlayNothing)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,8 +59,21 @@ Mix_Chunk* decodeEffect(const char* path)
     return file ? MIX(Mix_LoadWAV_RW)(file.get(), SDL_FALSE) : nullptr;
 }
 
+/// Opens the library and the device, which takes a while: no lock is needed for it.
+bool openDevice()
+{
+    const bool opened = MIX(Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
+    if (opened)
+        MIX(Mix_AllocateChannels)(kVoices);
+    else
+        support::log::notice("playing without sound: {}", SDL_GetError());
+    return opened;
+}
+
 struct Mixer {
     std::optional<bool> hasDevice; // unknown until a sound is needed
+    /// While another thread opens the device, outside the lock.
+    bool isOpening = false;
     SoundCache<Mix_Music> music;
     SoundCache<Mix_Chunk> effects;
     /// The effects played or preloaded since the last `unloadIdleEffects`.
@@ -73,15 +87,16 @@ struct Mixer {
 
     bool open()
     {
-        if (hasDevice)
-            return *hasDevice;
-        hasDevice = MIX(Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0;
-        if (*hasDevice)
-            MIX(Mix_AllocateChannels)(kVoices);
-        else
-            support::log::notice("playing without sound: {}", SDL_GetError());
-        applyVolumes();
+        if (!hasDevice)
+            finishOpening(openDevice());
         return *hasDevice;
+    }
+
+    void finishOpening(bool opened)
+    {
+        hasDevice = opened;
+        isOpening = false;
+        applyVolumes();
     }
 
     void applyVolumes() const
@@ -131,15 +146,28 @@ struct Mixer {
     }
 };
 
-/// The mixer, locked for as long as this object lives.
+/// The mixer, locked for as long as this object lives. Unless told otherwise, it waits while the device is being
+/// opened.
 class LockedMixer {
 public:
+    enum class Wait { ForDevice, No };
+
+    explicit LockedMixer(Wait wait = Wait::ForDevice)
+    {
+        if (wait == Wait::ForDevice)
+            shared().opened.wait(m_lock, [] { return !shared().mixer.isOpening; });
+    }
+
     Mixer* operator->() const { return &shared().mixer; }
     Mixer& operator*() const { return shared().mixer; }
+
+    /// Wakes those that wait for the device.
+    static void announceOpened() { shared().opened.notify_all(); }
 
 private:
     struct Shared {
         std::mutex mutex;
+        std::condition_variable opened;
         Mixer mixer;
     };
 
@@ -150,7 +178,7 @@ private:
         return *instance;
     }
 
-    std::lock_guard<std::mutex> m_lock{shared().mutex};
+    std::unique_lock<std::mutex> m_lock{shared().mutex};
 };
 
 } // namespace
@@ -193,14 +221,15 @@ bool isMusicPlaying()
 
 void setMusicVolume(float volume)
 {
-    const LockedMixer mixer;
+    // Set meanwhile, it is applied once the device is open.
+    const LockedMixer mixer(LockedMixer::Wait::No);
     mixer->musicVolume = std::clamp(volume, 0.0f, 1.0f);
     mixer->applyVolumes();
 }
 
 float musicVolume()
 {
-    return LockedMixer()->musicVolume;
+    return LockedMixer(LockedMixer::Wait::No)->musicVolume;
 }
 
 void preloadEffect(const std::string& file)
@@ -256,19 +285,30 @@ bool isEffectPlaying(EffectId effect)
 
 void setEffectsVolume(float volume)
 {
-    const LockedMixer mixer;
+    // Set meanwhile, it is applied once the device is open.
+    const LockedMixer mixer(LockedMixer::Wait::No);
     mixer->effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     mixer->applyVolumes();
 }
 
 float effectsVolume()
 {
-    return LockedMixer()->effectsVolume;
+    return LockedMixer(LockedMixer::Wait::No)->effectsVolume;
 }
 
 void openAhead()
 {
-    background::run([] { LockedMixer()->open(); });
+    background::run([] {
+        {
+            const LockedMixer mixer;
+            if (mixer->hasDevice)
+                return;
+            mixer->isOpening = true;
+        }
+        const bool opened = openDevice();
+        LockedMixer(LockedMixer::Wait::No)->finishOpening(opened);
+        LockedMixer::announceOpened();
+    });
 }
 
 void shutDown()
