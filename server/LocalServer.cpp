@@ -31,7 +31,7 @@ std::optional<Role> roleOpenedBy(Command command)
 struct LocalServer::Parts final : Listener::Handler {
     explicit Parts(const Options& options)
         : context(options), web(options, context.links.port() + 1, payDesk), tables(context),
-          hall(context, tables, payDesk, web.address()), control(context, hall, tables, web.updateFolder())
+          hall(context, tables, payDesk, web), control(context, hall, tables, web.updateFolder())
     {
         tables.onPlayerLeft = [this](const Account& account) { hall.pushAccountData(account); };
     }

@@ -21,8 +21,16 @@ constexpr int experienceFor(int level)
     return 50 * (level - 1) * (level - 1);
 }
 
+/// The head that shows the account's own picture, and a new visitor's until he has chosen one.
 constexpr int kOwnPictureHead = 0;
+/// Men and women take turns among them, beginning with a man.
 constexpr int kBuiltInHeadCount = 21;
+
+/// The first built-in head of a sex, 0 for a man.
+constexpr int firstHeadOf(int sex)
+{
+    return sex != 0 ? 2 : 1;
+}
 
 /// A player, or a bot. The balances include what he has on a table and change only when a hand is settled, so a
 /// hand that a restart cuts short costs nobody anything.

@@ -1,6 +1,7 @@
 #include "server/hall/HallServer.h"
 
 #include "server/accounts/Secrets.h"
+#include "server/web/WebServer.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +22,10 @@ bool isHeadUrl(const std::string& url)
     return url.size() <= kMaxUrlBytes && (url.starts_with("http://") || url.starts_with("https://"));
 }
 
-/// False, with the account as it was, for an empty name or a head that does not exist.
+/// False, with the account as it was, for an empty name, one that is not UTF-8, or a head that does not exist.
 bool setProfile(Account& account, const std::string& nickname, int head, int sex)
 {
-    if (nickname.empty() || head < kOwnPictureHead || head > kBuiltInHeadCount)
+    if (nickname.empty() || !isUtf8(nickname) || head < kOwnPictureHead || head > kBuiltInHeadCount)
         return false;
     account.nickname = nickname;
     account.head = head;
@@ -52,6 +53,8 @@ void HallServer::logInVisitor(Session& session, icBnetPacket& request)
     if (!account) {
         account = &m_context.accounts.create();
         account->deviceDigest = sha256Hex(device);
+        // The first-login board sends his sex, and a head if he chose one; a built-in head now could be the wrong one.
+        account->head = kOwnPictureHead;
         setProfile(*account, readText(request, kMaxNicknameBytes), account->head, account->sex);
     }
     logIn(session, *account);
@@ -64,12 +67,21 @@ void HallServer::logInSocially(Session& session, icBnetPacket& request)
     if (userId.empty())
         return refuseLogin(session, "The social account has no id");
 
+    const std::string name = readText(request, kMaxNicknameBytes);
+    const bool isWoman = request.ReadString() == "female";
+    const std::string picture = request.ReadString();
+
     Account* account = m_context.accounts.findBy(&Account::socialDigest, sha256Hex(userId));
     if (!account) {
         account = &m_context.accounts.create();
         account->socialDigest = sha256Hex(userId);
-        const std::string name = readText(request, kMaxNicknameBytes);
-        setProfile(*account, name, account->head, request.ReadString() == "female");
+        setProfile(*account, name, account->head, isWoman);
+    }
+    // The identity's picture is the one head address from outside that the server takes, and only while the account
+    // has no picture of its own.
+    if (account->headUrl.empty() && isHeadUrl(picture)) {
+        account->headUrl = picture;
+        account->head = kOwnPictureHead;
     }
     logIn(session, *account);
 }
@@ -104,8 +116,6 @@ void HallServer::logIn(Session& session, Account& account)
     sendResult(session, Command::LoginResult, true);
     pushRooms(session);
     pushAccountData(account);
-    if (account.phone.empty() && account.socialDigest.empty())
-        send(session, Message(Command::MustBindAccount));
     pushShopSettings(session);
     pushRewards(session);
 }
@@ -162,24 +172,36 @@ void HallServer::resetPassword(Session& session, icBnetPacket& request)
 // Int head, Int sex, String nickname
 void HallServer::changeProfile(Session& session, icBnetPacket& request)
 {
-    const int head = request.ReadInt();
+    Account& account = *session.account;
+    int head = request.ReadInt();
     const int sex = request.ReadInt();
-    const bool isAccepted = setProfile(*session.account, readText(request, kMaxNicknameBytes), head, sex);
-    m_context.accounts.save(*session.account);
+    // The own picture without one is no choice: a new visitor who chose no head, or one whose photo is on its way.
+    const bool isHeadGiven = head == kOwnPictureHead && account.headUrl.empty();
+    if (isHeadGiven)
+        head = firstHeadOf(sex);
+    const bool isAccepted = setProfile(account, readText(request, kMaxNicknameBytes), head, sex);
+    m_context.accounts.save(account);
     sendResult(session, Command::ChangeUserInfo, isAccepted);
+    // Else the client would go on showing the head that it sent.
+    if (isAccepted && isHeadGiven)
+        pushAccountData(account);
 }
 
 // Byte kind, String address
 void HallServer::changeHeadUrl(Session& session, icBnetPacket& request)
 {
+    Account& account = *session.account;
     request.ReadByte();
     const std::string url = request.ReadString();
-    if (isHeadUrl(url)) {
-        session.account->headUrl = url;
-        session.account->head = kOwnPictureHead;
-        m_context.accounts.save(*session.account);
+    // The client's picture cache knows a picture by the last part of its address, so a head from anywhere else could
+    // stand in for somebody else's. The account's present address is its identity's picture, or one of ours.
+    const bool isAccepted = m_web.storesHead(url) || (isHeadUrl(url) && url == account.headUrl);
+    if (isAccepted) {
+        account.headUrl = url;
+        account.head = kOwnPictureHead;
+        m_context.accounts.save(account);
     }
-    send(session, Message(Command::UploadHead).byte(isHeadUrl(url) ? kSuccess : kFailure));
+    send(session, Message(Command::UploadHead).byte(isAccepted ? kSuccess : kFailure));
 }
 
 } // namespace server

@@ -1,11 +1,12 @@
 #include "server/hall/HallServer.h"
 
 #include "server/table/TableServer.h"
+#include "server/web/WebServer.h"
 
 namespace server {
 
-HallServer::HallServer(Context& context, TableServer& tables, PayDesk& payDesk, std::string webAddress)
-    : m_context(context), m_tables(tables), m_payDesk(payDesk), m_webAddress(std::move(webAddress))
+HallServer::HallServer(Context& context, TableServer& tables, PayDesk& payDesk, const WebServer& web)
+    : m_context(context), m_tables(tables), m_payDesk(payDesk), m_web(web), m_webAddress(web.address())
 {}
 
 void HallServer::handle(LinkId link, icBnetPacket& packet)
@@ -91,6 +92,9 @@ void HallServer::pushAccountData(const Account& account)
     Message message(Command::AccountData);
     message.int32(account.head).int32(account.id).int32(0).text(account.nickname).text(session->token);
     send(*session, message.int32(account.sex).text(account.headUrl).int64(account.chips).int64(account.diamonds));
+    // The client forgets it with every account data.
+    if (account.phone.empty() && account.socialDigest.empty())
+        send(*session, Message(Command::MustBindAccount));
 }
 
 } // namespace server

@@ -7,19 +7,20 @@ namespace server {
 
 class PayDesk;
 class TableServer;
+class WebServer;
 
 /// The hall role of the server: logins and accounts, the lobby's lists, the shop, and the rewards and games of chance.
 /// Each handler's comment lists the fields of its request; docs/protocol.md has the replies.
 class HallServer {
 public:
-    HallServer(Context& context, TableServer& tables, PayDesk& payDesk, std::string webAddress);
+    HallServer(Context& context, TableServer& tables, PayDesk& payDesk, const WebServer& web);
 
     void handle(LinkId link, icBnetPacket& packet);
     void linkClosed(LinkId link);
     /// Credits the orders that were paid on the HTTP side.
     void step();
 
-    /// Sends the profile and the balances, if that account is logged in.
+    /// Sends the profile and the balances, and whether a phone must be bound, if that account is logged in.
     void pushAccountData(const Account& account);
 
     Account* lastLoggedIn() const { return m_lastLoggedIn; }
@@ -83,6 +84,7 @@ private:
     Context& m_context;
     TableServer& m_tables;
     PayDesk& m_payDesk;
+    const WebServer& m_web;
     const std::string m_webAddress;
     std::map<LinkId, Session> m_sessions;
     SmsCodes m_smsCodes;

@@ -54,4 +54,8 @@ private:
 /// is bounded this way, so that no client can make a message overflow.
 std::string readText(icBnetPacket& packet, std::size_t limit);
 
+/// Whether the text is well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
+/// nothing above U+10FFFF.
+bool isUtf8(std::string_view text);
+
 } // namespace server

@@ -10,6 +10,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace server {
 namespace {
 
@@ -18,6 +21,7 @@ constexpr std::size_t kMaxUploadBytes = 16 * 1024 * 1024;
 constexpr int kHighestPort = 65535;
 constexpr int kNotFound = 404;
 constexpr const char* kConfirmPath = "/pay/confirm";
+constexpr const char* kHeadsPath = "/heads/";
 
 /// The extension that fits a picture's first bytes; empty for anything that is no picture.
 std::string pictureExtension(std::string_view bytes)
@@ -25,6 +29,17 @@ std::string pictureExtension(std::string_view bytes)
     if (bytes.starts_with("\xFF\xD8\xFF"))
         return "jpg";
     return bytes.starts_with("\x89PNG") ? "png" : "";
+}
+
+/// A name as an upload gives it: hex digits and the extension of a picture.
+bool isHeadName(std::string_view name)
+{
+    const std::size_t dot = name.find('.');
+    const std::string_view stem = name.substr(0, dot);
+    const std::string_view extension = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+    return !stem.empty() &&
+           std::ranges::all_of(stem, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) &&
+           (extension == "jpg" || extension == "png");
 }
 
 /// The form has two parts named "avatar"; the picture is the one with a file name.
@@ -86,7 +101,7 @@ void WebServer::addRoutes()
 {
     std::filesystem::create_directories(headFolder());
     std::filesystem::create_directories(updateFolder());
-    m_http->set_mount_point("/heads/", headFolder().string());
+    m_http->set_mount_point(kHeadsPath, headFolder().string());
     m_http->set_mount_point("/update/", updateFolder().string());
     m_http->Get("/update/project.manifest",
                 [](const auto&, auto& response) { response.set_content(emptyManifest(), "application/json"); });
@@ -95,6 +110,15 @@ void WebServer::addRoutes()
     });
     m_http->Get(kPayPath, [this](const auto& request, auto& response) { showOrder(request, response); });
     m_http->Get(kConfirmPath, [this](const auto& request, auto& response) { payOrder(request, response); });
+}
+
+bool WebServer::storesHead(std::string_view address) const
+{
+    const std::string folder = m_address + kHeadsPath;
+    if (!address.starts_with(folder))
+        return false;
+    const std::string_view name = address.substr(folder.size());
+    return isHeadName(name) && std::filesystem::is_regular_file(headFolder() / name);
 }
 
 void WebServer::storeAvatar(const httplib::Request& request, httplib::Response& response) const
@@ -114,7 +138,7 @@ void WebServer::storeAvatar(const httplib::Request& request, httplib::Response& 
         const std::string name = fmt::format("{}.{}", newSecret(), extension);
         writeFile(headFolder() / name, picture);
         reply["ret"] = kSuccess;
-        reply["data"] = fmt::format("{}/heads/{}", m_address, name);
+        reply["data"] = m_address + kHeadsPath + name;
     }
     response.set_content(jsonText(reply), "application/json");
 }

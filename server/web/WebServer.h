@@ -26,6 +26,8 @@ public:
 
     /// Such as "http://127.0.0.1:19093".
     const std::string& address() const { return m_address; }
+    /// Whether the address is that of an uploaded head that is still here, exactly as the upload gave it.
+    bool storesHead(std::string_view address) const;
     std::filesystem::path updateFolder() const { return m_options.dataFolder / "update"; }
 
 private:

@@ -138,6 +138,44 @@ TEST_F(HallTest, AnAccountSurvivesARestartAndASecondLoginKicksTheFirst)
     EXPECT_EQ(again.hall->await(Command::Kick).ReadInt(), 800);
 }
 
+TEST_F(HallTest, ANicknameMustBeUtf8)
+{
+    const std::string refused[] = {"\xFF",         "Zo\xC3",       "\x80Zoe",         "\xC0\xAF",
+                                   "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"};
+    Player me = logIn();
+    for (const std::string& name : refused) {
+        EXPECT_EQ(me.hall->ask(Message(Command::ChangeUserInfo).int32(7).int32(1).text(name)).ReadInt(), 1);
+        EXPECT_EQ(control().player().nickname, "Tablet");
+    }
+    EXPECT_EQ(me.hall->ask(Message(Command::ChangeUserInfo).int32(7).int32(1).text("Zoë 王 \U0001F0A1")).ReadInt(), 0);
+
+    const auto newcomer = openHall();
+    newcomer.hall->send(Message(Command::GuestLogin).byte(1).text("device-2").text("Tab\xC3"));
+    EXPECT_EQ(newcomer.hall->await(Command::LoginResult).ReadInt(), 0);
+    EXPECT_THAT(control().player().nickname, testing::StartsWith("Player "));
+}
+
+TEST_F(HallTest, AVisitorWhoChoseNoHeadGetsOneOfHisSex)
+{
+    struct Case {
+        int sex;
+        int sentHead;
+        int head;
+    };
+    const Case cases[] = {{1, 0, 2}, {0, 0, 1}, {1, 1, 1}, {0, 6, 6}};
+    for (const auto& [sex, sentHead, head] : cases) {
+        Player me = logIn(fmt::format("device-{}-{}", sex, sentHead));
+        EXPECT_EQ(control().player().head, 0) << "a new visitor has no head before his first choice";
+        me.hall->takeSeen();
+        EXPECT_EQ(me.hall->ask(Message(Command::ChangeUserInfo).int32(sentHead).int32(sex).text("Alex")).ReadInt(), 0);
+        EXPECT_EQ(control().player().head, head);
+        if (sentHead == 0)
+            EXPECT_EQ(fields(me.hall->await(Command::AccountData), "i").front(), head) << "the client learns it";
+        else
+            EXPECT_THAT(me.hall->takeSeen(), ElementsAre(Command::ChangeUserInfo));
+    }
+}
+
 TEST_F(HallTest, APhoneAccountNeedsItsCodeAndKeepsNoSecretInTheClear)
 {
     Player me = openHall();
@@ -270,6 +308,50 @@ TEST_F(HallTest, ASignedPictureIsServedUnderANewNameEachTime)
     EXPECT_NE(upload(signature, picture)["data"].asString(), address);
     EXPECT_EQ(http("/heads/../accounts.sqlite").status, 404);
     EXPECT_EQ(http("/update/%2e%2e/accounts.sqlite").status, 404);
+}
+
+TEST_F(HallTest, AHeadAddressIsOneOfOursOrTheSocialIdentitys)
+{
+    Player me = logIn();
+    const auto choose = [&](const std::string& address) {
+        return me.hall->ask(Message(Command::UploadHead).byte(0).text(address)).ReadByte();
+    };
+    const std::string ours =
+        upload(StringUtil::md5Hex32("10001" + m_options.uploadSalt), "\xFF\xD8\xFF")["data"].asString();
+    const std::string name = ours.substr(ours.rfind('/'));
+    const std::string web = fmt::format("http://127.0.0.1:{}", m_server->httpPort());
+    const std::string refused[] = {"https://pictures.example/heads" + name,
+                                   web + "/heads/0123abcd.jpg",
+                                   web + "/heads/../accounts.sqlite",
+                                   ours + "?v=2",
+                                   "ftp://x/y.jpg",
+                                   ""};
+    for (const std::string& address : refused) {
+        EXPECT_EQ(choose(address), 1) << address;
+        EXPECT_EQ(control().player().headUrl, "");
+    }
+    EXPECT_EQ(choose(ours), 0);
+    EXPECT_EQ(control().player().headUrl, ours);
+    me.hall->ask(Message(Command::ChangeUserInfo).int32(4).int32(1).text("Alex"));
+    EXPECT_EQ(choose(ours), 0) << "back to the own picture";
+    EXPECT_EQ(control().player().head, 0);
+
+    const std::string portrait = "https://pictures.example/robin.jpg";
+    const auto logInSocially = [&](const std::string& picture) {
+        Player robin = openHall();
+        robin.hall->send(
+            Message(Command::FacebookLogin).text("robin").text("Robin").text("female").text(picture).int32(2));
+        robin.readAccountData();
+        return robin;
+    };
+    Player robin = logInSocially(portrait);
+    EXPECT_EQ(control().player().headUrl, portrait);
+    EXPECT_EQ(control().player().head, 0);
+    EXPECT_EQ(robin.hall->ask(Message(Command::UploadHead).byte(0).text(portrait)).ReadByte(), 0);
+    EXPECT_EQ(
+        robin.hall->ask(Message(Command::UploadHead).byte(0).text("https://pictures.example/other.jpg")).ReadByte(), 1);
+    logInSocially("https://pictures.example/other.jpg");
+    EXPECT_EQ(control().player().headUrl, portrait);
 }
 
 TEST_F(HallTest, ServesPublishedUpdates)

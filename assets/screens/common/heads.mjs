@@ -25,7 +25,8 @@ const GROUNDS = [
 ];
 const CLOTHES = ['2259c4', 'b22c38', '148a57', '262e33', '5430b0', 'e5a42b', '25557c'];
 
-// Hair or hat, hair colour, skin, clothing, glasses, beard. Every new player starts with the first, so it suits anyone.
+// Hair or hat, hair colour, skin, clothing, glasses, beard. Men and women take turns, beginning with a man: the server
+// gives a new player who chooses none the first of his sex.
 const PEOPLE = [
   ['shaggy', 'chestnut', 'fair', 'hoodie'],
   ['straight01', 'chestnut', 'light', 'shirtScoopNeck'],
