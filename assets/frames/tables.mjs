@@ -137,6 +137,8 @@ export const tables = {
         ...sized([...range(0, 9), 'b', 'k', 'm'], 22, 34),
         ...sized(['dou'], 12, 16),
         ...sized(['dian'], 10, 12),
+        // The counters ask for the minus by the name of the loose picture, which no set of sheet glyphs replaces.
+        ...sized(['CoinNumber/-'], 16, 34),
       },
       spots({ 0: [2, 112], dian: [106, 20], dou: [106, 2], wan: [42, 2] }),
     ),

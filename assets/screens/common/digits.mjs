@@ -9,7 +9,7 @@ const isChinese = (character) => /\p{Script=Han}/u.test(character);
 
 /** Width of a glyph as a share of the font size. */
 const widthOf = (character) =>
-  isChinese(character) ? 1 : ({ ',': 0.34, '.': 0.3, M: 0.9, K: 0.7 }[character] ?? 0.64);
+  isChinese(character) ? 1 : ({ ',': 0.34, '.': 0.3, '-': 0.42, M: 0.9, K: 0.7 }[character] ?? 0.64);
 
 /** A glyph whose baseline is `descent` above the bottom of a frame; one too wide for the frame is narrowed. */
 function glyph(character, { width, height }, { size, descent, edge }) {
@@ -43,7 +43,7 @@ const looseSet = (characters, name, style) =>
   named(Object.entries(characters), ([key, character]) => [name(key), looseGlyph(character, style)]);
 
 export default [
-  tableSheets('MoneyNum', (frame) => glyph(GLYPHS[frame.name], frame, LOBBY)),
+  tableSheets('MoneyNum', (frame) => glyph({ ...GLYPHS, 'CoinNumber/-': '-' }[frame.name], frame, LOBBY)),
   pack(
     'roomNum',
     looseSet({ ...GLYPHS, '+': '+' }, (key) => `${key}.png`, TABLE),

@@ -73,7 +73,7 @@ const card = button('NewRoomLevel1', picture(376, 474, draw.filtered('shadow', b
 
 export default [
   pictures({ [BACKGROUND]: salon('#2F8FB0') }),
-  bitmapFont('Fonts/ChooseRoomFont.fnt', { size: 64, characters: '$0123456789.,KMB' }),
+  bitmapFont('Fonts/ChooseRoomFont.fnt', { size: 64, characters: '$-0123456789.,KMB' }),
   tabs,
   layout(
     'GameHallScene.json',

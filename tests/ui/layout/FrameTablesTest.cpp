@@ -32,7 +32,7 @@ TEST_F(FrameTablesTest, EveryFrameLiesInsideAGeneratedImage)
         {&g_handr_card_pin, 31},
         {&g_assign_pin, 15},
         {&g_allinanim_pin, 15},
-        {&g_money_num_pin, 19},
+        {&g_money_num_pin, 20},
         {&g_expression_icon_pin, 27},
         {&g_expression_10_pin, 2},
         {&g_expression_50_pin, 2},

@@ -49,8 +49,8 @@ TEST_F(Numbers, TheTableAndTheLobbyHaveAGlyphForEveryCharacterOfAnAmount)
     InitMoneyNumPin();
     CCoinNode* const inLobby = CCoinNode::create();
     inLobby->setPinMap(g_money_num_pin);
-    inLobby->setNumberPinMap(characters, -1);
-    EXPECT_EQ(inLobby->getShownText(), characters);
+    inLobby->setNumberPinMap("-" + characters, -1);
+    EXPECT_EQ(inLobby->getShownText(), "-" + characters) << "a balance below zero keeps its sign";
 }
 
 TEST_F(Numbers, AGainFadesInRisesAndGoes)
