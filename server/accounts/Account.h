@@ -26,7 +26,7 @@ constexpr int kOwnPictureHead = 0;
 /// Men and women take turns among them, beginning with a man.
 constexpr int kBuiltInHeadCount = 21;
 
-/// The first built-in head of a sex, 0 for a man.
+/// The first built-in head of a sex: 0 is a man, anything else a woman.
 constexpr int firstHeadOf(int sex)
 {
     return sex != 0 ? 2 : 1;
