@@ -6,6 +6,7 @@
 namespace {
 
 /// A width or precision says how much to allocate, so it may have two digits at most and may not come from a value.
+/// A conversion must also be complete, since the formatter reads the character after a closing "%".
 bool hasModestFields(std::string_view format)
 {
     constexpr int kMaxDigits = 2;
@@ -20,7 +21,7 @@ bool hasModestFields(std::string_view format)
             return false;
         inConversion = inConversion ? isDigit || kPunctuation.find(c) != std::string_view::npos : c == '%';
     }
-    return true;
+    return !inConversion;
 }
 
 } // namespace
@@ -33,8 +34,10 @@ std::optional<std::string> checkedFormat(std::string_view format, std::span<cons
     fmt::dynamic_format_arg_store<fmt::printf_context> values;
     for (const FormatArg& arg : args)
         std::visit([&values](const auto& value) { values.push_back(value); }, arg.value);
+    // The copy ends in a zero, so that no reading of one character too many can leave it.
+    const std::string terminated(format);
     try {
-        return fmt::vsprintf(fmt::string_view(format), fmt::printf_args(values));
+        return fmt::vsprintf(fmt::string_view(terminated), fmt::printf_args(values));
     } catch (const fmt::format_error&) {
         return std::nullopt;
     }
