@@ -35,7 +35,9 @@ int decodeZip(std::span<const std::uint8_t> payload, std::size_t limit, std::vec
     if (status != Z_OK)
         return status;
     while (status == Z_OK && stream.total_out <= limit) {
-        makeRoom(stream, content, kChunkSize);
+        // One byte beyond the limit is enough to tell a stream that exceeds it.
+        const std::size_t left = limit - stream.total_out;
+        makeRoom(stream, content, left < kChunkSize ? left + 1 : kChunkSize);
         status = inflate(&stream, Z_NO_FLUSH);
     }
     content.resize(stream.total_out);

@@ -199,6 +199,14 @@ std::int32_t Huff_DecodedLength(std::span<const std::uint8_t> payload)
     return static_cast<std::int32_t>(length);
 }
 
+std::int64_t Huff_MaxDecodedLength(std::size_t payloadSize)
+{
+    if (payloadSize <= kLengthSize)
+        return 0;
+    const auto bits = static_cast<std::int64_t>(payloadSize - kLengthSize) * 8;
+    return 1 + (bits - 8);
+}
+
 bool Huff_Decompress(std::span<const std::uint8_t> payload, std::span<std::uint8_t> content)
 {
     std::size_t bit = kLengthSize * 8;

@@ -69,5 +69,8 @@ int Huff_getBit(std::span<const std::uint8_t> in, std::size_t& bit);
 std::vector<std::uint8_t> Huff_Compress(std::span<const std::uint8_t> content);
 /// Negative when the payload holds no usable length.
 std::int32_t Huff_DecodedLength(std::span<const std::uint8_t> payload);
+/// The most bytes that a payload of this size can hold: the first byte takes eight bits, and every later one at least
+/// the one bit of the shortest code, since the tree has two leaves from then on.
+std::int64_t Huff_MaxDecodedLength(std::size_t payloadSize);
 /// Fills `content`. Returns false when the payload ends first, which leaves the rest zero.
 bool Huff_Decompress(std::span<const std::uint8_t> payload, std::span<std::uint8_t> content);

@@ -18,6 +18,8 @@ using FreedBuffer = std::unique_ptr<unsigned char, decltype([](void* buffer) { s
 constexpr std::uint8_t kMagic[] = {0x6B, 0x33};
 /// Downloaded pictures pass through here too, so the size that an item claims is not to be trusted.
 constexpr std::int32_t kMaxContentSize = 64 << 20;
+/// Deflate spends at least two bits on a copy of 258 bytes, so no stream inflates to more than this times its size.
+constexpr std::int64_t kMaxDeflateRatio = 1032;
 
 // Stored items depend on this very shuffle.
 constexpr ByteTable kEncodingTable = [] {
@@ -56,11 +58,17 @@ int scrambledCount(const unsigned char* item, std::int64_t payloadLength)
 
 bool decodeHuffman(Bytes payload, std::vector<std::uint8_t>& content)
 {
+    // A length that the payload's bits cannot hold would only be cleared and then fail.
     const std::int32_t length = Huff_DecodedLength(payload);
-    if (length < 0 || length > kMaxContentSize)
+    if (length < 0 || length > kMaxContentSize || length > Huff_MaxDecodedLength(payload.size()))
         return false;
     content.resize(length);
     return Huff_Decompress(payload, content);
+}
+
+std::size_t maxInflatedSize(Bytes payload)
+{
+    return static_cast<std::size_t>(std::min<std::int64_t>(kMaxContentSize, kMaxDeflateRatio * std::ssize(payload)));
 }
 
 bool encode(PakMethod method, Bytes content, std::vector<std::uint8_t>& payload)
@@ -137,7 +145,7 @@ int PakItem_Decode(unsigned char* item, std::int64_t length, unsigned char** out
         return 0;
     std::vector<std::uint8_t> content;
     const bool isGzip = methodOf(item) == PakMethod::Gzip;
-    if (isGzip ? decodeZip(payload, kMaxContentSize, content) == 0 : decodeHuffman(payload, content))
+    if (isGzip ? decodeZip(payload, maxInflatedSize(payload), content) == 0 : decodeHuffman(payload, content))
         handOver(content, out, outLength);
     return 1;
 }

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -25,24 +30,70 @@ std::string damagedItem(fuzz::Dice& dice)
     return item;
 }
 
+void expectContentWithinBoundsOrNone(const std::string& item)
+{
+    // A buffer of the exact size, so that the sanitizer sees a read of even one byte too many.
+    std::vector<unsigned char> bytes(item.begin(), item.end());
+    unsigned char* content = nullptr;
+    std::int64_t length = -1;
+    const int result = GetPakData(bytes.data(), std::ssize(bytes), &content, &length);
+
+    ASSERT_TRUE(length >= 0 && length <= kLargestContent);
+    ASSERT_TRUE(std::string(content, content + length) == unpackResource(item));
+    if (result == kPakDecoded)
+        std::free(content);
+    else
+        ASSERT_EQ(content + length, bytes.data() + bytes.size());
+}
+
+std::int64_t statusKiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        std::int64_t value = 0;
+        if (name == field + ":" && status >> value)
+            return value;
+    }
+    return -1;
+}
+
+/// How far the memory that the process holds rose above its start while `work` ran, in KiB. Linux keeps the peak, and
+/// lets a process set it back to what it holds now.
+std::optional<std::int64_t> peakGrowthKiB(const std::function<void()>& work)
+{
+    if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush))
+        return std::nullopt;
+    const std::int64_t before = statusKiB("VmRSS");
+    work();
+    const std::int64_t peak = statusKiB("VmHWM");
+    return before < 0 || peak < 0 ? std::nullopt : std::optional(peak - before);
+}
+
 } // namespace
 
 TEST(PakItemFuzz, DamagedItemsGiveContentWithinBoundsOrNone)
 {
     fuzz::Dice dice(1);
     for (int round = 0; round < kRounds * fuzz::soakFactor(); ++round) {
-        const std::string item = damagedItem(dice);
-        // A buffer of the exact size, so that the sanitizer sees a read of even one byte too many.
-        std::vector<unsigned char> bytes(item.begin(), item.end());
-        unsigned char* content = nullptr;
-        std::int64_t length = -1;
-        const int result = GetPakData(bytes.data(), std::ssize(bytes), &content, &length);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        expectContentWithinBoundsOrNone(damagedItem(dice));
+        if (HasFatalFailure())
+            return;
+    }
+}
 
-        ASSERT_TRUE(length >= 0 && length <= kLargestContent) << "round " << round;
-        ASSERT_TRUE(std::string(content, content + length) == unpackResource(item)) << "round " << round;
-        if (result == kPakDecoded)
-            std::free(content);
-        else
-            ASSERT_EQ(content + length, bytes.data() + bytes.size()) << "round " << round;
+TEST(PakItemFuzz, AClaimThatThePayloadCannotHoldTakesNoMemory)
+{
+    const std::string found[] = {
+        // Ten bytes that claim 64 MiB, which used to be cleared in full before the decoding failed.
+        "k3\0\1\0\0\0\0\0\4"s,
+        "k3\0\1\0\0\0\0\0\4"s + std::string(3000, '\xA5'),
+    };
+    for (const std::string& item : found) {
+        expectContentWithinBoundsOrNone(item);
+        const auto growth = peakGrowthKiB([&item] { EXPECT_EQ(unpackResource(item), ""); });
+        if (!growth)
+            GTEST_SKIP() << "the system does not tell the peak of the memory";
+        EXPECT_LT(*growth, 8 << 10) << item.size() << " bytes";
     }
 }

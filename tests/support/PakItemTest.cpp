@@ -67,6 +67,9 @@ TEST(PakItem, TellsTheCallerWhoOwnsTheContent)
          "body"s,
          kPakStored, "body"},
         {kHuffmanHeader + "\2\0\0\0\x82\1"s, kPakDecoded, "AA"},
+        // After its first byte, a payload holds at most a byte for each bit: the one-bit code of a repeat.
+        {kHuffmanHeader + "\x09\0\0\0\x82\xFF"s, kPakDecoded, std::string(9, 'A')},
+        {kHuffmanHeader + "\x0A\0\0\0\x82\xFF"s, kPakDecoded, ""},
         // What cannot be decoded has no content.
         {kHuffmanHeader, kPakDecoded, ""},
         {kHuffmanHeader + "\xFF\xFF\xFF\xFF", kPakDecoded, ""},
