@@ -11,6 +11,7 @@
 #include <charconv>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 std::unique_ptr<DrUserDefault> DrUserDefault::_userDefault;
 std::string DrUserDefault::_filePath;
@@ -32,7 +33,9 @@ public:
     {
         const std::string text = engine::files::read(m_path).value_or("");
         m_sound = m_document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS && m_document.RootElement();
-        if (!m_sound)
+        if (m_sound)
+            keepOnlyTheRoot();
+        else
             clear();
     }
 
@@ -51,6 +54,11 @@ public:
     {
         tinyxml2::XMLPrinter printer;
         m_document.Print(&printer);
+        // A file that does not read back would lose every setting at the next write, so the last one stays instead.
+        if (!readsBack(printer.CStr())) {
+            support::log::warning("the settings would not read back, so {} keeps the last ones", m_path);
+            return false;
+        }
         const bool saved = engine::files::write(m_path, printer.CStr());
         if (!saved)
             support::log::warning("cannot write the settings to {}", m_path);
@@ -58,6 +66,37 @@ public:
     }
 
 private:
+    /// The parser tolerates text, stray tags and other nodes around the root, which hold no setting and which its own
+    /// printout does not always let it read again. Only the root is kept, behind the standard declaration.
+    void keepOnlyTheRoot()
+    {
+        const tinyxml2::XMLElement* root = m_document.RootElement();
+        for (tinyxml2::XMLNode* node = m_document.FirstChild(); node;) {
+            tinyxml2::XMLNode* const next = node->NextSibling();
+            if (node != root)
+                m_document.DeleteChild(node);
+            node = next;
+        }
+        m_document.InsertFirstChild(m_document.NewDeclaration());
+    }
+
+    /// Whether a text parses into a root with the same keys, in the same order, as the document.
+    bool readsBack(const char* text)
+    {
+        tinyxml2::XMLDocument copy;
+        return copy.Parse(text) == tinyxml2::XML_SUCCESS && copy.RootElement() &&
+               keysOf(*copy.RootElement()) == keysOf(root());
+    }
+
+    static std::vector<std::string_view> keysOf(const tinyxml2::XMLElement& root)
+    {
+        std::vector<std::string_view> keys;
+        for (const tinyxml2::XMLElement* element = root.FirstChildElement(); element;
+             element = element->NextSiblingElement())
+            keys.emplace_back(element->Name());
+        return keys;
+    }
+
     const std::lock_guard<std::recursive_mutex> m_lock{s_mutex};
     const std::string m_path = DrUserDefault::getXMLFilePath();
     tinyxml2::XMLDocument m_document;

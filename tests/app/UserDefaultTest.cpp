@@ -96,6 +96,35 @@ TEST_F(UserDefaultTest, ADamagedFileGivesWayToTheDefaults)
     }
 }
 
+TEST_F(UserDefaultTest, AFileThatParsesKeepsItsSettingsThroughEveryWrite)
+{
+    const std::string settings = "<druserDefaultRoot>\n<AccountName>ann</AccountName>\n"
+                                 "<Key_PersionalTailor_table>3</Key_PersionalTailor_table>\n</druserDefaultRoot>\n";
+    // The parser takes each of these, but its printout of the first two did not parse again.
+    for (const std::string& file :
+         {"?" + settings + "g</da>\n", settings + "tail</x>", "<!DOCTYPE x>" + settings + "<b/>"}) {
+        writeFile(kFile, file);
+        store().setIntegerForKey("KeyBgVolume", 0);
+        store().setStringForKey("FacebookName", "Ann");
+        EXPECT_TRUE(DrUserDefault::isXMLFileSound()) << file;
+        EXPECT_EQ(store().getStringForKey("AccountName"), "ann") << file;
+        EXPECT_EQ(store().getIntegerForKey("Key_PersionalTailor_table"), 3) << file;
+        EXPECT_EQ(store().getIntegerForKey("KeyBgVolume", 1), 0) << file;
+        EXPECT_EQ(store().getStringForKey("FacebookName"), "Ann") << file;
+    }
+}
+
+TEST_F(UserDefaultTest, AWriteThatWouldNotReadBackLeavesTheFileAsItWas)
+{
+    store().setStringForKey("AccountName", "ann");
+    const std::string before = readFile(kFile);
+    for (const char* key : {"two words", "1st", "a<b", ""}) {
+        store().setStringForKey(key, "x");
+        EXPECT_EQ(readFile(kFile), before) << key;
+    }
+    EXPECT_EQ(store().getStringForKey("AccountName"), "ann");
+}
+
 TEST_F(UserDefaultTest, AKillInTheMiddleOfASaveLeavesTheOldFile)
 {
     store().setStringForKey("Name", "old");
