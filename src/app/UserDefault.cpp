@@ -142,9 +142,14 @@ bool isPassword(const char* key)
     return key && std::string_view(key) == setting::kPassword;
 }
 
+std::string keyFilePath()
+{
+    return engine::files::folderOf(DrUserDefault::getXMLFilePath()) + kKeyFileName;
+}
+
 PasswordVault vault()
 {
-    return PasswordVault(engine::files::folderOf(DrUserDefault::getXMLFilePath()) + kKeyFileName);
+    return PasswordVault(keyFilePath());
 }
 
 } // namespace
@@ -192,6 +197,13 @@ bool DrUserDefault::isXMLFileExist()
 bool DrUserDefault::isXMLFileSound()
 {
     return SettingsFile().wasSound();
+}
+
+void DrUserDefault::removeStaleDrafts()
+{
+    const std::lock_guard lock(s_mutex);
+    engine::files::removeDrafts(getXMLFilePath());
+    engine::files::removeDrafts(keyFilePath());
 }
 
 bool DrUserDefault::createXMLFile()

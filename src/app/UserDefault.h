@@ -29,6 +29,8 @@ public:
     static bool isXMLFileSound();
     /// Writes a file without any setting.
     static bool createXMLFile();
+    /// Removes what saves that the end of an earlier run cut short left beside the store's files.
+    static void removeStaleDrafts();
 
     virtual ~DrUserDefault() = default;
 

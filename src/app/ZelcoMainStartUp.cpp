@@ -2,6 +2,7 @@
 
 #include "app/AudioMusic.h"
 #include "app/GameEngine.h"
+#include "app/HallData.h"
 #include "app/Localized.h"
 #include "app/PlatformCallbacks.h"
 #include "app/UserData.h"
@@ -49,6 +50,13 @@ void findFiles()
     engine::files::addSearchPath(engine::files::writablePath());
 }
 
+/// A write that the end of the last run cut short left a draft beside its file, which nothing else would remove.
+void removeStaleDrafts()
+{
+    DrUserDefault::removeStaleDrafts();
+    engine::files::removeDrafts(engine::files::writablePath() + HallData::GetFileName());
+}
+
 /// Empties the cache of downloaded pictures every four days, and after an absence as long.
 void cleanOnlineCache()
 {
@@ -75,6 +83,7 @@ void CZelcoMain::ZelcoStartup()
     InitStringLocal();
     CSkinFactory::instance()->SetSkinType(LobbySkin::Sea);
 
+    removeStaleDrafts();
     // The loading scene plays a sound at once, so the volumes cannot wait for the loader.
     LoadGameConfig();
     CAudioMusic::InitAudio();

@@ -81,6 +81,28 @@ TEST_F(StartUpTest, DownloadedPicturesAreDroppedAfterFourDays)
     }
 }
 
+TEST_F(StartUpTest, DraftsThatAnEndedRunLeftOfItsFilesAreRemoved)
+{
+    const std::pair<const char*, bool> files[] = {
+        {"DrUserDefault.xml.a1B2c3", false},
+        {"DrUserDefault.key.ZZZZZZ", false},
+        {"PersionalMsg.bin.000000", false},
+        // Whatever else is there stays, however alike.
+        {"DrUserDefault.xml", true},
+        {"DrUserDefault.xml.bak", true},
+        {"DrUserDefault.xml.a1B2c3d", true},
+        {"DrUserDefault.xml.a1-2c3", true},
+        {"DrUserDefault.xmla1B2c3", true},
+        {"notes.a1B2c3", true},
+        {"saved/DrUserDefault.xml.a1B2c3", true},
+    };
+    for (const auto& [name, kept] : files)
+        writeFile(name, "<druserDefaultRoot/>");
+    startGame();
+    for (const auto& [name, kept] : files)
+        EXPECT_EQ(!readFile(name).empty(), kept) << name;
+}
+
 TEST_F(StartUpTest, TheVolumesAreSetBeforeTheFirstSound)
 {
     DrUserDefault::getInstance()->setIntegerForKey("KeyBgVolume", 1);

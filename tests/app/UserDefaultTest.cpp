@@ -6,7 +6,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -138,6 +140,14 @@ TEST_F(UserDefaultTest, AKillInTheMiddleOfASaveLeavesTheOldFile)
     };
     EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
 
+    const auto drafts = [this] {
+        return std::ranges::count_if(std::filesystem::directory_iterator(profile()), [](const auto& entry) {
+            return entry.path().filename().string().starts_with(std::string(kFile) + ".");
+        });
+    };
+    EXPECT_EQ(drafts(), 1);
+    DrUserDefault::removeStaleDrafts();
+    EXPECT_EQ(drafts(), 0);
     EXPECT_EQ(store().getStringForKey("Name"), "old");
     store().setStringForKey("Name", "new");
     EXPECT_EQ(store().getStringForKey("Name"), "new");

@@ -55,6 +55,18 @@ bool createFolderFor(const std::string& path)
     return folder.empty() || createDirectory(folder);
 }
 
+/// What write() appends to the name of its draft, and mkostemp() replaces with letters and digits.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
+
+bool isDraftOf(std::string_view name, std::string_view target)
+{
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return name.size() == target.size() + kDraftSuffix.size() && name.starts_with(target) &&
+           name[target.size()] == '.' && std::ranges::all_of(name.substr(target.size() + 1), isLetterOrDigit);
+}
+
 bool writeAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -153,7 +165,7 @@ bool write(const std::string& path, std::string_view bytes)
 {
     if (path.empty() || !createFolderFor(path))
         return false;
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(kDraftSuffix);
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
@@ -162,6 +174,25 @@ bool write(const std::string& path, std::string_view bytes)
         return true;
     remove(draft);
     return false;
+}
+
+void removeDrafts(const std::string& path)
+{
+    const fs::path target(path);
+    const std::string name = target.filename().string();
+    if (name.empty())
+        return;
+    std::vector<std::string> drafts;
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+            isDraftOf(entry->path().filename().string(), name))
+            drafts.push_back(entry->path().string());
+    }
+    for (const std::string& draft : drafts)
+        remove(draft);
 }
 
 bool rename(const std::string& from, const std::string& to)
