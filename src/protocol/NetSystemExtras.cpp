@@ -9,6 +9,7 @@
 #include "protocol/Screens.h"
 #include "protocol/TableMessages.h"
 #include "table/scene/GameRoom.h"
+#include "table/scene/RoomConfig.h"
 
 #include <algorithm>
 
@@ -98,7 +99,7 @@ void CNetSystem::ProcessUserUplevel(Reader& in)
 {
     g_MyUserData->setLevel(in.int32());
     const int reward = in.int32();
-    g_MyUserData->SetMoney(in.int64());
+    g_RoomConfig.setOwnChips(in.int64());
     if (CGameRoom* room = controller().GetRoomScene())
         room->UpdateUserLevel(reward);
 }
