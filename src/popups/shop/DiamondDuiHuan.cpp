@@ -125,8 +125,9 @@ void CDiamondDuiHuan::buildExchangeTab(Node* content)
 
     layout.image("DuiHuanInputDiamondNumBG", content);
     layout.caption("DuiHuanInputDesc", "str_duihuan_diamond_c2_change_count_desc", content);
+    // It keeps every character typed: the amount is read up to the first one that is no digit, and a box that left
+    // some out would join the digits on either side into a number that the player never asked for.
     m_amount = addInput("DuiHuanInputDiamondEdit", "str_duihuan_diamond_c2_change_count_input", content);
-    m_amount->setInputMode(InputMode::PhoneNumber);
 
     layout.caption("DuiHuanAliPayTip", "str_duihuan_diamond_c2_change_tip", content);
     layout.button("DuiHuanAliPayBtn", "str_duihuan_diamond_c2_change_btn_title",
