@@ -24,9 +24,11 @@ void pay(const std::function<void(const Payment&)>& provider, const Payment& pay
 
 } // namespace
 
-DesktopJavaSide::DesktopJavaSide(Config config)
-    : m_config(std::move(config)), m_deviceId(loadDeviceId(m_config.profileDir))
+DesktopJavaSide::DesktopJavaSide(Config config) : m_config(std::move(config))
 {
+    DeviceId deviceId = loadDeviceId(m_config.profileDir);
+    m_deviceId = std::move(deviceId.id);
+    natives::onDeviceIdKept(deviceId.isKept);
     const DeviceLocale locale = systemLocale();
     if (m_config.country.empty())
         m_config.country = locale.country;

@@ -1,5 +1,6 @@
 #include "desktop/DeviceFacts.h"
 
+#include "engine/files/Files.h"
 #include "support/Log.h"
 #include "support/StringUtil.h"
 
@@ -27,22 +28,20 @@ std::string firstWordOf(const fs::path& file)
 
 } // namespace
 
-std::string loadDeviceId(const std::string& profileDir)
+DeviceId loadDeviceId(const std::string& profileDir)
 {
     const fs::path file = fs::path(profileDir) / "device-id";
     if (std::string kept = firstWordOf(file); !kept.empty())
-        return kept;
+        return {std::move(kept), true};
 
     // A credential must not follow from the game's seed.
     std::random_device random;
-    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-    std::error_code error;
-    fs::create_directories(profileDir, error);
-    std::ofstream out(file);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
-    if (!(out << id << std::endl))
+    DeviceId made{fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random())};
+    // The file is a renamed draft that only the user may read.
+    made.isKept = engine::files::write(file.string(), made.id + '\n');
+    if (!made.isKept)
         support::log::warning("cannot write {}: the visitor's account will not be found again", file.string());
-    return id;
+    return made;
 }
 
 std::string deviceName()

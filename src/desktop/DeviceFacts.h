@@ -3,9 +3,15 @@
 #include <string>
 #include <string_view>
 
+struct DeviceId {
+    std::string id;
+    /// False when the id could not be stored, so that the next start will make another.
+    bool isKept = false;
+};
+
 /// The profile's device id, made at random on first use. It is the visitor's credential, so only the user can read
-/// its file.
-std::string loadDeviceId(const std::string& profileDir);
+/// its file, and the file is replaced in one step: it holds a whole id or none.
+DeviceId loadDeviceId(const std::string& profileDir);
 
 /// The computer's name, without its domain.
 std::string deviceName();

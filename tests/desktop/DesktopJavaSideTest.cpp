@@ -9,11 +9,36 @@
 #include <gmock/gmock.h>
 #include <json/json.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// No file can grow while it lives, as on a full disk, and a write that tries fails instead of ending the process.
+class FullDisk {
+public:
+    FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit none{0, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_limit{};
+    void (*m_handler)(int);
+};
 
 class DesktopSide : public engine::EngineFixture {
 protected:
@@ -42,6 +67,39 @@ TEST_F(DesktopSide, AProfileKeepsItsOwnPrivateDeviceId)
     EXPECT_NE(bridge.GetUUID(), id);
     side.emplace(DesktopJavaSide::Config{folder() / "profile"});
     EXPECT_EQ(bridge.GetUUID(), id);
+}
+
+TEST_F(DesktopSide, ADeviceIdIsStoredWholeOrNotAtAllAndTheGameHearsWhichOne)
+{
+    EXPECT_TRUE(bridge.m_deviceIdKept);
+    const auto entries = [this](const char* profile) {
+        std::vector<std::string> names;
+        for (const fs::path& entry : fs::directory_iterator(folder() / profile))
+            names.push_back(entry.filename());
+        return names;
+    };
+
+    // What an earlier start left when the disk was full.
+    writeFile("emptied/device-id", "");
+    const DeviceId replaced = loadDeviceId(folder() / "emptied");
+    EXPECT_TRUE(replaced.isKept);
+    EXPECT_EQ(loadDeviceId(folder() / "emptied").id, replaced.id);
+    EXPECT_EQ(fs::status(folder() / "emptied/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(entries("emptied"), testing::ElementsAre("device-id"));
+
+    std::string lost;
+    {
+        const FullDisk full;
+        side.emplace(DesktopJavaSide::Config{folder() / "full"});
+        EXPECT_FALSE(bridge.m_deviceIdKept);
+        lost = bridge.GetUUID();
+        EXPECT_THAT(entries("full"), testing::IsEmpty()) << "neither an empty file nor a draft";
+    }
+    side.emplace(DesktopJavaSide::Config{folder() / "full"});
+    EXPECT_NE(bridge.GetUUID(), lost) << "the next start has to make another";
+
+    side.emplace(DesktopJavaSide::Config{folder() / "profile"});
+    EXPECT_TRUE(bridge.m_deviceIdKept);
 }
 
 TEST_F(DesktopSide, ReadsTheLocaleAndTheComputersOwnBattery)

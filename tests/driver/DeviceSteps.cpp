@@ -21,6 +21,14 @@ void options(Stage& stage, const Arguments& args)
     commandLine.parse(args.rest(0));
 }
 
+void blockFile(Stage& stage, const Arguments& args)
+{
+    // A folder in the file's place refuses to be replaced by it, even for the superuser, as a full disk would.
+    std::error_code error;
+    if (!std::filesystem::create_directories(std::filesystem::path(stage.options().game.profile) / args[0], error))
+        fail("cannot block {}: {}", args[0], error ? error.message() : "it is there already");
+}
+
 void chooseFile(Stage& stage, const Arguments& args)
 {
     // A script may choose a screenshot that it has just taken.
@@ -54,6 +62,7 @@ void expectQuit(Stage& stage, const Arguments&)
 Steps deviceSteps()
 {
     return {
+        {"block-file", blockFile},
         {"choose-file", chooseFile},
         {"expect-quit", expectQuit},
         {"expect-sound", expectSound},

@@ -31,15 +31,33 @@ constexpr int kBackgroundZOrder = 1;
 constexpr int kLoadingZOrder = 2;
 constexpr int kCentreZOrder = 4;
 
+bool isDeviceIdKept()
+{
+    return icSysPublic::instance()->m_deviceIdKept;
+}
+
 bool canLogInSilently()
 {
     const LoginType type = savedLoginType();
-    return type != LoginType::None && !(type == LoginType::Facebook && isSocialLoginExpired());
+    // A visitor whose device id was lost would come back as someone new, and must be told first.
+    return type != LoginType::None && !(type == LoginType::Facebook && isSocialLoginExpired()) &&
+           !(type == LoginType::Visitor && !isDeviceIdKept());
 }
 
 void ConfirmExitGame()
 {
     icSysPublic::instance()->Exit();
+}
+
+/// Before he plays on an account that the next start will not find.
+void warnThatTheAccountIsNotKept()
+{
+    CSubDialog* const dialog = CSubDialog::create();
+    if (!dialog)
+        return;
+    dialog->LocalizeAccountNotKept();
+    dialog->SetCancleCallBack(ConfirmExitGame);
+    openPopup(dialog, popupZ::kNormal);
 }
 
 } // namespace
@@ -173,6 +191,8 @@ void CLoginScene::FinishLoading()
 
     if (!canLogInSilently()) {
         LoadSetting();
+        if (!isDeviceIdKept())
+            warnThatTheAccountIsNotKept();
         return;
     }
     CZelcoMain::instance()->LoginGameByType(savedLoginType());

@@ -45,6 +45,10 @@ void onEnterRoom(int room)
 {
     icSysPublic::instance()->MWEnterFriendRoom(room);
 }
+void onDeviceIdKept(bool kept)
+{
+    icSysPublic::instance()->m_deviceIdKept = kept;
+}
 void onLogoutGame(int code)
 {
     postEvent(icSysPublic::kExitGameEvent, code);

@@ -9,6 +9,9 @@ namespace natives {
 void onNetChange(int type);
 void onSetNetType(int type);
 void onEnterRoom(int room);
+/// Whether the device id that the game is given will still be the same at the next start. A phone's is; a device
+/// that makes its own tells when it could not store it.
+void onDeviceIdKept(bool kept);
 /// These two are posted to the main thread.
 void onLogoutGame(int code);
 void onImageSaved(const std::string& path);

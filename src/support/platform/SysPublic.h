@@ -43,6 +43,9 @@ public:
     std::atomic<IntCallBack> m_netStatusTypeCallBack = nullptr;
     /// Leads to the game-engine object's ExitGame. It runs on the main thread.
     std::atomic<IntCallBack> m_exitGameCallBack = nullptr;
+    /// False when the platform could not store the device id, so that the next start will not know it, nor the
+    /// visitor's account that it leads to.
+    std::atomic<bool> m_deviceIdKept = true;
 
     PlatformSettings& settings() { return m_settings; }
 

@@ -31,6 +31,12 @@ void CSubDialog::LocalizeQuitRoom()
     setWording({"str_subdialog_title", "str_subdialog_quitroom", "str_subdialog_cancle", "str_subdialog_sure"});
 }
 
+void CSubDialog::LocalizeAccountNotKept()
+{
+    setWording({"str_account_not_kept_title", "str_account_not_kept_msg", "str_quit_dialog_confirm",
+                "str_quit_dialog_cancle"});
+}
+
 void CSubDialog::InitView()
 {
     const LayoutFile layout("SubDialog.json");

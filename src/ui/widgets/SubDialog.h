@@ -22,6 +22,9 @@ public:
 
     /// Asks whether to leave the table instead, with "SureBtn" confirming.
     void LocalizeQuitRoom();
+    /// Warns that a visitor's account cannot be kept on this device, with "CancleBtn" quitting as in the first wording
+    /// and "SureBtn" playing on.
+    void LocalizeAccountNotKept();
 
 private:
     struct Wording;
