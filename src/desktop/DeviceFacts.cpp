@@ -31,6 +31,8 @@ std::string firstWordOf(const fs::path& file)
 DeviceId loadDeviceId(const std::string& profileDir)
 {
     const fs::path file = fs::path(profileDir) / "device-id";
+    // A run ended in the middle of writing the id leaves its draft behind.
+    engine::files::removeDrafts(file.string());
     if (std::string kept = firstWordOf(file); !kept.empty())
         return {std::move(kept), true};
 

@@ -79,8 +79,9 @@ TEST_F(DesktopSide, ADeviceIdIsStoredWholeOrNotAtAllAndTheGameHearsWhichOne)
         return names;
     };
 
-    // What an earlier start left when the disk was full.
+    // What an earlier start left when the disk was full, and the draft of one that was killed while writing.
     writeFile("emptied/device-id", "");
+    writeFile("emptied/device-id.Q3x9Zk", "0123");
     const DeviceId replaced = loadDeviceId(folder() / "emptied");
     EXPECT_TRUE(replaced.isKept);
     EXPECT_EQ(loadDeviceId(folder() / "emptied").id, replaced.id);
