@@ -215,7 +215,10 @@ void CGameRoom::EndSeatMove()
     isSeatMoving = false;
     if (isDelayDealCardAnim)
         updatePlayerInfo();
-    if (isDelayWaitingAnim)
+    // Cards on their way show the turn, light and countdown together, once they have arrived.
+    if (flow.isDealing || flow.isOpeningBoard)
+        isDelayWaitingAnim = false;
+    else if (isDelayWaitingAnim)
         onCMDStartChipin(chipInId);
     else
         updateChipinLight(GetPhyID(chipInId));

@@ -10,6 +10,8 @@
 #include "table/seats/Player.h"
 #include "tests/app/GameFixture.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int kStack = 1000;
@@ -79,6 +81,18 @@ protected:
         advance(3);
     }
 
+    /// From the bottom of a full table to seat 1, which the seats then turn to bring down.
+    void moveToSeatOne()
+    {
+        sitDown(9, 5);
+        room().OnReceiveStandUp(5, kChips, {});
+        room().OnReceiveStandUp(1, 0, {});
+        icSVar own;
+        own["SeatID"] = 1;
+        own["Money"] = kStack;
+        room().OnReceiveSitdown(own, true);
+    }
+
     static std::string stackShownAt(int seat)
     {
         return room().GetPlayerLogic(seat)->findDescendant("SeatLabelText62")->getShownText();
@@ -140,13 +154,7 @@ TEST_F(GameRoom, AWinnersMoneyGrowsByExactlyThePot)
 
 TEST_F(GameRoom, ATurnWaitsForTheDealAndTheDealForTheSeats)
 {
-    sitDown(9, 5);
-    room().OnReceiveStandUp(5, kChips, {});
-    room().OnReceiveStandUp(1, 0, {});
-    icSVar own;
-    own["SeatID"] = 1;
-    own["Money"] = kStack;
-    room().OnReceiveSitdown(own, true);
+    moveToSeatOne();
     room().OnReceiveGameStart({{.seatId = 1, .seatMoney = kStack}, {.seatId = 2, .seatMoney = kStack}});
     room().OnReceiveBackCard(1, 0x40E, 0x30E);
     room().OnReceiveNextUserChipIn(1, 10, 20, kStack);
@@ -157,6 +165,37 @@ TEST_F(GameRoom, ATurnWaitsForTheDealAndTheDealForTheSeats)
     advance(1.5f);
     EXPECT_TRUE(isShown("Actions"));
     EXPECT_EQ(textOf("MyselfChipInfoText1"), "One pair");
+}
+
+TEST_F(GameRoom, ATurnThatWaitedForTheSeatsAndTheDealIsLitOnceWithItsCountdown)
+{
+    moveToSeatOne();
+    room().OnReceiveGameStart({{.seatId = 1, .seatMoney = kStack}, {.seatId = 2, .seatMoney = kStack}});
+    room().OnReceiveNextUserChipIn(2, 10, 20, kStack);
+
+    const CPlayer& actor = *room().GetPlayerLogic(2);
+    const auto isCounting = [&] {
+        const engine::Node* const ring = actor.findDescendant("ProTimeBarCir");
+        return ring && ring->isVisibleInTree();
+    };
+    int litAt = 0;
+    int countingAt = 0;
+    bool dimmed = false;
+    std::uint8_t opacity = 0;
+    for (int frame = 1; frame <= 90; ++frame) {
+        step();
+        const engine::Node* const light = room().findDescendant(fmt::format("Light_{}", actor.GetPhyID()));
+        const std::uint8_t last = std::exchange(opacity, light ? light->getOpacity() : 0);
+        dimmed = dimmed || opacity < last;
+        if (litAt == 0 && opacity > 0)
+            litAt = frame;
+        if (countingAt == 0 && isCounting())
+            countingAt = frame;
+    }
+    EXPECT_GT(countingAt, 0);
+    EXPECT_GE(litAt, countingAt);
+    EXPECT_FALSE(dimmed);
+    EXPECT_EQ(opacity, engine::kOpaque);
 }
 
 TEST_F(GameRoom, BetsThatComeFasterThanTheyAreShownStayInTheirOwnRounds)
