@@ -64,7 +64,8 @@ public:
 
     struct NewestVersion {
         int number = 0;
-        bool forced = false;
+        /// As the server sends it: 0 optional, anything else forced. Only 1 also keeps the notice from a touch outside.
+        int forced = 0;
         std::string message;
         std::string downloadUrl;
     } m_newestVersion;

@@ -25,7 +25,7 @@ constexpr int kClientKind = 3;
 void offerUpdate(const HallData::NewestVersion& version)
 {
     icSVar notice;
-    notice["IsForce"] = version.forced ? 1 : 0;
+    notice["IsForce"] = version.forced;
     notice["UpdateMsg"] = version.message;
     notice["DowningUrl"] = version.downloadUrl;
     openPopup(CUpdateVersion::create(notice), popupZ::kHigher, Entrance::Growing);
@@ -116,7 +116,7 @@ void CNetSystem::ProcessTexasVersion(Reader& in)
     HallData::NewestVersion& version = controller().m_newestVersion;
     version.number = in.int32();
     version.message = in.string();
-    version.forced = in.byte() != 0;
+    version.forced = in.byte();
     version.downloadUrl = in.string();
     controller().m_avatarUpload.url = in.string();
 

@@ -165,6 +165,26 @@ TEST_F(LoginSceneTest, NoticesThatOvertakeTheLobbyAreStillShownThere)
     EXPECT_EQ(findNode(popupName::kNewVersion), nullptr);
 }
 
+TEST_F(LoginSceneTest, OnlyAForcedFlagOfOneKeepsTheNoticeFromATouchOutside)
+{
+    reachChoices();
+    for (const auto& [flag, staysOpen] : {std::pair{1, true}, {2, false}, {255, false}}) {
+        SCOPED_TRACE(flag);
+        server().send(Command::Version, {kClientVersion + 1, "News", static_cast<std::uint8_t>(flag), "", ""});
+        advance(0.5f);
+        ASSERT_TRUE(findNode(popupName::kNewVersion));
+        EXPECT_FALSE(findNode("CancleBtn"));
+
+        engine::input::touchBegan({20, 20});
+        engine::input::touchEnded({20, 20});
+        advance(0.5f);
+        EXPECT_EQ(findNode(popupName::kNewVersion) != nullptr, staysOpen);
+        if (staysOpen)
+            tap("SureBtn");
+        EXPECT_EQ(findNode(popupName::kNewVersion), nullptr);
+    }
+}
+
 TEST_F(LoginSceneTest, AChosenAreaIsSaved)
 {
     reachHall();
