@@ -141,11 +141,11 @@ void CTexasShop::UpdateMoney()
     m_diamonds->setText(std::to_string(g_RoomConfig.ownDiamonds()));
 }
 
-// The list changes only when the marker arrives, so a tab chosen on the way overrules the last one.
+// The list changes only when the marker arrives, so another tab chosen on the way overrules the last one. The tab whose
+// list is shown is never chosen again, not even to call a slide back.
 void CTexasShop::BuyItemSwitchCallBack(ItemType type)
 {
-    const bool isSliding = m_tabMarker->getActionCount() > 0;
-    if (type == m_itemType && !isSliding)
+    if (type == m_itemType)
         return;
     m_tabMarker->stopAllActions();
     m_tabMarker->getTitleLabel()->setVisible(false);

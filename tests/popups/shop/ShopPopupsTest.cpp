@@ -15,11 +15,11 @@ protected:
         enterLobby();
     }
 
-    static void offer(int channel, const std::string& id, const std::string& price = "35 THB")
+    static void offer(int channel, const std::string& id, const std::string& price = "35 THB", int type = 1)
     {
         texasShopItemInfo_t item;
         item.payChannelId = channel;
-        item.itemType = 1;
+        item.itemType = type;
         item.productId = id;
         item.priceText = price;
         controller().AddShopBuyItem(item);
@@ -48,6 +48,26 @@ TEST_F(ShopPopups, ACatalogueOfUnknownChannelsSellsNothing)
     advance(0.5f);
     EXPECT_TRUE(isShown("ShopEmptyTip"));
     EXPECT_FALSE(isShown("TopUpNode"));
+}
+
+TEST_F(ShopPopups, TheShownTabTappedDuringASlideDoesNotCallItBack)
+{
+    offer(3, "chips");
+    offer(3, "diamonds", "35 THB", 2);
+    openShop();
+    tap("BuyDiamonSelectBtn");
+    advance(0.1f);
+    tap("BuyChipSelectBtn");
+    advance(0.5f);
+    EXPECT_EQ(textOf("TabMarker"), "Diamonds");
+    EXPECT_TRUE(isShown("diamonds"));
+    EXPECT_FALSE(findNode("chips"));
+
+    tap("BuyChipSelectBtn");
+    advance(0.1f);
+    tap("BuyPropSelectBtn");
+    advance(0.5f);
+    EXPECT_EQ(textOf("TabMarker"), "Props");
 }
 
 TEST_F(ShopPopups, WithTheChannelsHiddenTheFirstOnesItemsAreBoughtInTheStore)
