@@ -148,7 +148,6 @@ void CTexasShop::DianKaPay()
                       .itemType = m_itemType,
                       .cardNumber = std::exchange(m_cardNumber.digits, {}),
                       .serialNumber = m_serialNumber.digits};
-    m_cardNumber.showPlaceholder();
     controller.m_cardPayment = cardPayment(currentBuyer(), order, deployment().cardProductId);
     CNetSystem::instance()->RequireWebPayURL(orderBody(currentBuyer(), order));
 }

@@ -1,5 +1,7 @@
 #include "tests/app/GameFixture.h"
 
+#include "app/Localized.h"
+#include "engine/input/Input.h"
 #include "popups/shop/LuckTurn.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
@@ -109,6 +111,23 @@ TEST_F(ShopPopups, ACardChannelWithoutAProviderTakesNoOrder)
     advance(1);
     EXPECT_EQ(textOf("TopInputPlaceHold"), "5");
     EXPECT_EQ(server().count(Command::WebPay), 0);
+}
+
+TEST_F(ShopPopups, ASpentCardLeavesItsNumberOnShowButIsNotSentAgain)
+{
+    offer(5, "card");
+    openShop();
+    for (const char* button : {"TopUpInputBtn", "KeyboardBtn0", "KeyboardBtn7", "KeyboardBtn4"})
+        tap(button);
+    engine::input::touchBegan({1200, 60});
+    engine::input::touchEnded({1200, 60});
+    advance(0.5f);
+    tap("TopUpBuyBtnNew");
+    tap("TopUpBuyBtnNew");
+    advance(1);
+    EXPECT_EQ(server().count(Command::WebPay), 1);
+    EXPECT_EQ(textOf("TopInputPlaceHold"), "074");
+    EXPECT_EQ(textOf("TopTipMsg"), LocalizedIt("str_shop_input_cardno_empty"));
 }
 
 TEST_F(ShopPopups, APaymentPageThatIsNoWebAddressShowsAnError)
