@@ -176,6 +176,8 @@ tableInfoGameHall_t CGameHallScene::addCard(const roomListItem_t& room, int inde
     return card;
 }
 
+// Only a tap that ends on the card chooses its stake. A touch taken back, or one that scrolls the list, chooses
+// nothing, even while the hall slides away towards the table of a card tapped before.
 void CGameHallScene::OnEnterGame(int smallBlind)
 {
     CZelcoMain::instance()->m_chosenSmallBlind = smallBlind;

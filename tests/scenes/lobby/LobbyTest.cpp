@@ -1,8 +1,11 @@
 #include "app/Deployment.h"
 #include "app/UserData.h"
+#include "app/UserDefault.h"
 #include "engine/http/WebAddress.h"
+#include "engine/input/Input.h"
 #include "scenes/lobby/LobbyRules.h"
 #include "scenes/lobby/SumScene.h"
+#include "table/scene/RoomConfig.h"
 #include "tests/app/GameFixture.h"
 
 /// What the local server never does to the lobby. The scenarios cover the rest.
@@ -97,4 +100,35 @@ TEST_F(Lobby, ACardNamesOnlyTheLimitsThatItsRoomHas)
     EXPECT_EQ(entryLimitText({.minMoney = 400, .maxMoney = 30'000}, 5), "5 seats · Balance 400-30K");
     EXPECT_EQ(entryLimitText({.minMoney = 400}, 9), "9 seats · Balance 400");
     EXPECT_EQ(entryLimitText({.maxMoney = 30'000}, 9), "");
+}
+
+TEST_F(Lobby, OnlyATapThatEndsOnARoomCardChoosesItsStake)
+{
+    enterLobby();
+    controller().m_roomLists[roomLevel::kPrimary] = {{.level = 1, .smallBlind = 5}, {.level = 1, .smallBlind = 25}};
+    g_RoomConfig.m_roomType = RoomType::Chips;
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kRoomUseDefault, 1);
+    controller().EnterGameHallScene();
+    advance(1);
+    ASSERT_TRUE(findNode("NewRoomLevel1"));
+    const auto& cards = findNode("NewRoomLevel1")->getParent()->getChildren();
+    ASSERT_EQ(cards.size(), 2);
+    const engine::Node* const other = cards[1];
+    const engine::Vec2 onOther = other->toWorld(other->getContentSize().center());
+    // A touch let go of on the card, and one that scrolls the list.
+    const auto touchAndTakeBack = [&] {
+        engine::input::touchBegan(onOther);
+        engine::input::touchCancelled();
+        engine::input::touchBegan(onOther);
+        engine::input::touchMoved(onOther - engine::Vec2{300, 0});
+        engine::input::touchEnded(onOther - engine::Vec2{300, 0});
+        step();
+    };
+
+    touchAndTakeBack();
+    EXPECT_EQ(controller().m_chosenSmallBlind, 0);
+    // The list still takes touches while the hall slides away towards the table of the card tapped.
+    tap(cards[0]);
+    touchAndTakeBack();
+    EXPECT_EQ(expectRequest(Command::TableAddress).ReadInt(), 5);
 }
