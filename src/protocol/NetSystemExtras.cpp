@@ -76,7 +76,7 @@ void CNetSystem::ProcessUserReceiveFee(Reader& in)
         const int seat = in.byte();
         in.int32();
         in.int32();
-        room->onCMDUpdateUserMoney(seat, in.chips());
+        room->OnReceiveStackChange(seat, in.chips());
     });
 }
 

@@ -66,6 +66,8 @@ public:
     /// A watcher sees every free seat, a seated player only one.
     void UpdatePlayerSeat();
     void onCMDUpdateUserMoney(int seat, int stack);
+    /// A stack that the server has changed without an action: a fee, the part of a bet that nobody called, a buy-in.
+    void OnReceiveStackChange(int seat, int stack);
     void UpdatePlayerGameInfo(const texasPlayerInfo_t& info);
 
     // Sitting down and standing up: GameRoomSeating.cpp

@@ -115,6 +115,18 @@ void CGameRoom::onCMDUpdateUserMoney(int seat, int stack)
     showStack(*player, stack);
 }
 
+void CGameRoom::OnReceiveStackChange(int seat, int stack)
+{
+    CPlayer* const player = GetPlayerLogic(seat);
+    if (!player)
+        return;
+    // During a hand chips come back from the bets, or go as a fee, and the player's money counts them: it left his
+    // money with the bet. Between hands the change is a buy-in, which only moves chips from his money to the table.
+    if (player->GetTexasStatus() == SeatStatus::Playing && !room::isHandOver())
+        player->GetUserData()->AddMoney(std::int64_t{stack} - player->GetGameData()->getSeatMoney());
+    onCMDUpdateUserMoney(seat, stack);
+}
+
 void CGameRoom::showStack(CPlayer& player, int stack)
 {
     player.updateMoney(stack);
