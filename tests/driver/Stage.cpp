@@ -31,6 +31,16 @@ constexpr std::size_t kMessagesKept = 12;
 /// A node that never stops pulsing or bobbing is taken as it is after this many frames.
 constexpr int kSettleFrames = 45;
 
+/// A control that has just taken the place of another ignores taps for a moment, and a player reaches it later.
+bool ignoresTaps(const engine::Node& node)
+{
+    for (const engine::Node* each = &node; each; each = each->getParent()) {
+        if (const auto* widget = dynamic_cast<const engine::Widget*>(each))
+            return widget->isIgnoringTouches();
+    }
+    return false;
+}
+
 void scrollTo(engine::Node& node)
 {
     for (engine::Node* parent = node.getParent(); parent; parent = parent->getParent()) {
@@ -155,7 +165,8 @@ engine::Node& Stage::reach(std::string_view selector)
         scrollTo(*node);
         const engine::Rect bounds = node->getWorldBounds();
         const bool atRest = std::exchange(before, bounds) == bounds || ++framesSeen > kSettleFrames;
-        return atRest && engine::Rect({}, Director::instance().getVisibleSize()).contains(bounds.center());
+        return atRest && !ignoresTaps(*node) &&
+               engine::Rect({}, Director::instance().getVisibleSize()).contains(bounds.center());
     });
     if (!reached)
         fail("{} is not {}", selector, node ? "on the screen" : "shown");

@@ -54,6 +54,28 @@ TEST_F(ButtonTest, ASilentTransparentButtonSwallowsUnlessDisabledOrHidden)
     EXPECT_EQ(takeHeard(), kTapped);
 }
 
+TEST_F(ButtonTest, ATouchThatBeginsWhileTheButtonIgnoresTouchesIsSwallowedWhole)
+{
+    add(newButton(), kPlace);
+    Button* button = add(newButton(), kPlace);
+    const auto calls = std::make_shared<int>(0);
+    button->setTouchCallback([calls](Widget*, TouchEvent) { ++*calls; });
+    button->ignoreTouchesUntil(support::Clock::ticks() + std::chrono::milliseconds(400));
+    EXPECT_TRUE(button->isIgnoringTouches());
+
+    tap(kPlace);
+    input::touchBegan(kPlace);
+    EXPECT_TRUE(isNear(pixelAt(kPlace), kRed));
+    clock().advance(std::chrono::milliseconds(500));
+    input::touchEnded(kPlace);
+    EXPECT_EQ(*calls, 0);
+    EXPECT_THAT(takeHeard(), IsEmpty());
+
+    EXPECT_FALSE(button->isIgnoringTouches());
+    tap(kPlace);
+    EXPECT_EQ(*calls, 2);
+}
+
 TEST_F(ButtonTest, AButtonDisabledOrHiddenUnderTheFingerDoesNotAct)
 {
     Button* button = add(newButton(), kPlace);

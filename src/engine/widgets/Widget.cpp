@@ -60,9 +60,11 @@ bool Widget::beginTouch(const Touch& touch)
     if (!isReachableAt(touch.location))
         return false;
     m_holdsTouch = true;
-    m_tracking = true;
     if (ScrollView* view = getDraggedView())
         view->beginDrag();
+    if (isIgnoringTouches())
+        return true;
+    m_tracking = true;
     setPressed(true);
     onTouch(TouchEvent::Began, touch);
     notify(TouchEvent::Began);

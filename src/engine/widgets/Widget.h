@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "support/Clock.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ public:
     bool isEnabled() const { return m_enabled; }
     /// Whether a finger is on it now.
     bool isPressed() const { return m_pressed; }
+    /// Touches that begin before that moment (of `support::Clock::ticks`) are taken and swallowed, but neither press
+    /// the widget nor reach its callback: for a control that has just appeared where the player was reaching for
+    /// another.
+    void ignoreTouchesUntil(support::Clock::Duration moment) { m_ignoresTouchesUntil = moment; }
+    /// Whether a touch that began now would be swallowed so.
+    bool isIgnoringTouches() const { return support::Clock::ticks() < m_ignoresTouchesUntil; }
 
     /// Whether a point of the world lies on the widget.
     virtual bool hitTest(Vec2 worldPoint) const { return containsWorldPoint(worldPoint); }
@@ -70,6 +77,7 @@ private:
     bool m_holdsTouch = false;
     /// From `Began` until `Ended` or `Cancelled`.
     bool m_tracking = false;
+    support::Clock::Duration m_ignoresTouchesUntil = support::Clock::Duration::min();
 };
 
 } // namespace engine

@@ -25,6 +25,12 @@ void ActionRow::setText(Slot slot, const std::string& text)
     m_labels[slot]->setText(text);
 }
 
+void ActionRow::ignoreTapsUntil(std::chrono::microseconds moment) const
+{
+    for (Button* button : m_buttons)
+        button->ignoreTouchesUntil(moment);
+}
+
 std::string ActionRow::callText(int amount)
 {
     return amount > 0 ? LocalizedIt("str_user_goon_nums") + wtoformatNumber_label_short(amount)

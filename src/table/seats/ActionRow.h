@@ -3,6 +3,7 @@
 #include "table/scene/TableTypes.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     engine::Button* button(Slot slot) const { return m_buttons[slot]; }
     /// An empty text hides the button.
     void setText(Slot slot, const std::string& text);
+    /// Taps that begin before that moment do nothing.
+    void ignoreTapsUntil(std::chrono::microseconds moment) const;
 
     /// "Call" with the amount, or "Check" for none.
     static std::string callText(int amount);

@@ -1,6 +1,7 @@
 #include "table/seats/OperatePanel.h"
 
 #include "protocol/NetSystem.h"
+#include "support/Clock.h"
 #include "table/rules/Amount.h"
 #include "table/seats/ChipinSlider.h"
 #include "table/seats/Player.h"
@@ -112,6 +113,7 @@ void COperatePanel::ShowOperBtn(ButtonSet buttons, CPlayer* player)
     initChipinButtonText(LocalizedIt("str_user_fold"),
                          buttons == ButtonSet::FoldAllIn ? std::string() : ActionRow::callText(m_callAmount),
                          raiseText(buttons));
+    m_actions.ignoreTapsUntil(rules::actionTapsFrom(m_preActionsLeft));
     reveal(m_actionHolder);
 }
 
@@ -179,6 +181,8 @@ void COperatePanel::setPreActionTexts(int toCall)
 
 void COperatePanel::hidePreOperateButton()
 {
+    if (m_preActionHolder->isVisible())
+        m_preActionsLeft = support::Clock::ticks();
     m_preActionHolder->setVisible(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "table/rules/ActionTaps.h"
 #include "table/seats/ActionRow.h"
 
 class CPlayer;
@@ -61,4 +62,6 @@ private:
     CUIManRadioButtonGroup* m_preActionGroup = nullptr;
     std::array<engine::Label*, ActionRow::kSlotCount> m_preActionLabels{};
     engine::Button* m_changeTableButton = nullptr;
+    /// When the choices last left the places that the turn's buttons take over.
+    std::optional<rules::Ticks> m_preActionsLeft;
 };
