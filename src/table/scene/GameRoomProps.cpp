@@ -97,9 +97,13 @@ void CGameRoom::onPropByMoney(const icSVar& tip)
 {
     dealerFeeBtn->setVisible(true);
     const int seat = tip["SeatID"].ToInt();
-    if (!GetPlayerLogic(seat))
+    CPlayer* const tipper = GetPlayerLogic(seat);
+    if (!tipper)
         return;
-    onCMDUpdateUserMoney(seat, tip["UserMoney"].ToInt());
+    // The tip leaves the stack for good, and so the player's money too.
+    const int stack = tip["UserMoney"].ToInt();
+    tipper->GetUserData()->AddMoney(std::int64_t{stack} - tipper->GetGameData()->getSeatMoney());
+    onCMDUpdateUserMoney(seat, stack);
 
     icSVar ways;
     const auto put = [&ways](const char* keyX, const char* keyY, Vec2 point) {
