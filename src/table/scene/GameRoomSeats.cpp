@@ -120,8 +120,9 @@ void CGameRoom::OnReceiveStackChange(int seat, int stack)
     CPlayer* const player = GetPlayerLogic(seat);
     if (!player)
         return;
-    // During a hand chips come back from the bets, or go as a fee, and the player's money counts them: it left his
-    // money with the bet. Between hands the change is a buy-in, which only moves chips from his money to the table.
+    // The money that comes with each action already lacks the bets, so chips that return to a stack during the hand,
+    // the part of a bet that nobody called, are money again, and a fee taken from it is gone from both. Between hands
+    // the change is a buy-in, which only moves money onto the table.
     if (player->GetTexasStatus() == SeatStatus::Playing && !room::isHandOver())
         player->GetUserData()->AddMoney(std::int64_t{stack} - player->GetGameData()->getSeatMoney());
     onCMDUpdateUserMoney(seat, stack);
