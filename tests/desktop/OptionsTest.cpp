@@ -32,4 +32,20 @@ TEST(Options, MalformedOnesAreRefused)
         EXPECT_THROW(parse(line), CLI::ValidationError) << line;
 }
 
+TEST(Options, DecimalOnesIgnoreLeadingZeros)
+{
+    const auto parseSeed = [](const std::string& text) {
+        std::uint64_t seed = 1;
+        CLI::App commandLine;
+        addDecimalOption(commandLine, "--seed", seed, "");
+        commandLine.parse("--seed " + text);
+        return seed;
+    };
+    for (const auto& [text, seed] :
+         {std::pair<std::string, std::uint64_t>{"08", 8}, {"0", 0}, {"0010", 10}, {"18446744073709551615", UINT64_MAX}})
+        EXPECT_EQ(parseSeed(text), seed) << text;
+    for (const char* text : {"0x10", "-1", "+1", "8a", "1e3", "18446744073709551616"})
+        EXPECT_THROW(parseSeed(text), CLI::ValidationError) << text;
+}
+
 } // namespace

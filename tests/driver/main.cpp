@@ -107,7 +107,7 @@ try {
     std::string script;
     CLI::App commandLine("Plays Velmora from a script, without a window.");
     commandLine.add_option("script", script, "The steps, one a line")->required();
-    commandLine.add_option("--seed", options.seed, "Decides the cards and every other chance (default: 1)");
+    addDecimalOption(commandLine, "--seed", options.seed, "Decides the cards and every other chance (default: 1)");
     commandLine.add_option("--gallery", options.gallery, "Saves a screenshot there at each `inspect`")
         ->type_name("DIR");
     addGameOptions(commandLine, options.game);
