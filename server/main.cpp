@@ -1,4 +1,5 @@
 #include "server/LocalServer.h"
+#include "support/DecimalOption.h"
 #include "support/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -42,9 +43,10 @@ int main(int argc, char** argv)
     server::Options options{.dataFolder = defaultDataFolder()};
     CLI::App arguments("The local server of Velmora: play money, bots, and loopback only.");
     arguments.option_defaults()->always_capture_default();
-    arguments.add_option("--port", options.port, "The game port, 0 for any; HTTP takes the next one");
+    support::addDecimalOption(arguments, "--port", options.port, "The game port, 0 for any; HTTP takes the next one")
+        ->default_str(std::to_string(options.port));
     arguments.add_option("--data", options.dataFolder, "The folder of accounts, heads and updates");
-    arguments.add_option("--seed", options.seed, "Makes cards, bots and prizes repeat");
+    support::addDecimalOption(arguments, "--seed", options.seed, "Makes cards, bots and prizes repeat");
     arguments.add_option("--upload-salt", options.uploadSalt, "The client's \"uploadSalt\" setting")->default_str("");
     CLI11_PARSE(arguments, argc, argv);
 

@@ -85,20 +85,6 @@ void addGameOptions(CLI::App& commandLine, GameOptions& options)
         ->type_name("WxH");
 }
 
-CLI::Option* addDecimalOption(CLI::App& commandLine, const std::string& name, std::uint64_t& value,
-                              const std::string& description)
-{
-    const auto read = [&value, name](const std::string& text) {
-        std::uint64_t number = 0;
-        const char* const end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, number);
-        if (error != std::errc() || stop != end)
-            throw CLI::ValidationError(name, "expected a decimal number");
-        value = number;
-    };
-    return commandLine.add_option_function<std::string>(name, read, description)->type_name("N");
-}
-
 std::string defaultProfile()
 {
     // The XDG rules have a relative path ignored.

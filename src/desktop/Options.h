@@ -32,9 +32,5 @@ struct GameOptions {
 /// Declares --server, --profile, --country, --language and --size, which fill in `options` when the line is parsed.
 void addGameOptions(CLI::App& commandLine, GameOptions& options);
 
-/// Declares an option that takes a number in decimal only. CLI11 alone would read 08 as octal, and refuse it.
-CLI::Option* addDecimalOption(CLI::App& commandLine, const std::string& name, std::uint64_t& value,
-                              const std::string& description);
-
 /// The profile folder of a player who names none. Empty when the environment names no home.
 std::string defaultProfile();

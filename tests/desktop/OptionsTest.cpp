@@ -1,7 +1,10 @@
 #include "desktop/Options.h"
+#include "support/DecimalOption.h"
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -34,18 +37,20 @@ TEST(Options, MalformedOnesAreRefused)
 
 TEST(Options, DecimalOnesIgnoreLeadingZeros)
 {
-    const auto parseSeed = [](const std::string& text) {
-        std::uint64_t seed = 1;
+    const auto parse = [](auto value, const std::string& text) {
         CLI::App commandLine;
-        addDecimalOption(commandLine, "--seed", seed, "");
-        commandLine.parse("--seed " + text);
-        return seed;
+        support::addDecimalOption(commandLine, "--n", value, "");
+        commandLine.parse("--n " + text);
+        return value;
     };
     for (const auto& [text, seed] :
          {std::pair<std::string, std::uint64_t>{"08", 8}, {"0", 0}, {"0010", 10}, {"18446744073709551615", UINT64_MAX}})
-        EXPECT_EQ(parseSeed(text), seed) << text;
+        EXPECT_EQ(parse(std::optional<std::uint64_t>(), text), seed) << text;
     for (const char* text : {"0x10", "-1", "+1", "8a", "1e3", "18446744073709551616"})
-        EXPECT_THROW(parseSeed(text), CLI::ValidationError) << text;
+        EXPECT_THROW(parse(std::uint64_t(1), text), CLI::ValidationError) << text;
+    // A port: the server's other option that a leading zero used to turn octal.
+    EXPECT_EQ(parse(std::uint16_t(0), "019392"), 19392);
+    EXPECT_THROW(parse(std::uint16_t(0), "65536"), CLI::ValidationError);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // velmora-drive: plays the real game from a script. See docs/scenarios.md.
 
 #include "engine/scene/Director.h"
+#include "support/DecimalOption.h"
 #include "tests/driver/NodeQuery.h"
 #include "tests/driver/Steps.h"
 
@@ -107,7 +108,8 @@ try {
     std::string script;
     CLI::App commandLine("Plays Velmora from a script, without a window.");
     commandLine.add_option("script", script, "The steps, one a line")->required();
-    addDecimalOption(commandLine, "--seed", options.seed, "Decides the cards and every other chance (default: 1)");
+    support::addDecimalOption(commandLine, "--seed", options.seed,
+                              "Decides the cards and every other chance (default: 1)");
     commandLine.add_option("--gallery", options.gallery, "Saves a screenshot there at each `inspect`")
         ->type_name("DIR");
     addGameOptions(commandLine, options.game);
