@@ -1,3 +1,4 @@
+#include "engine/render/RecentDamage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "tests/engine/EngineFixture.h"
@@ -268,10 +269,13 @@ TEST_F(RenderTest, RepaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
         [&](Sprite&) { clip->setPosition(somewhere()); },
     };
     Director& director = Director::instance();
+    const Rect window{{}, Screen::acquire(director.getFrameSize())->getPixelSize()};
     for (std::size_t frame = 0; frame < 45; ++frame) {
         for (std::size_t i = 0; i <= frame % 4 * 3; ++i)
             changes[frame % std::size(changes)](*sprites[random() % sprites.size()]);
-        const Image patched = director.captureScreen();
+        // A shown picture reaches the window through a copy of the changes alone, which a capture may not use.
+        const Image patched =
+            frame % 3 == 0 ? director.captureScreen() : (director.present(), Renderer::readPixels(window));
         const Image whole = Screen::current()->getRenderer().drawToImage(director.buildDrawList());
         ASSERT_TRUE(patched.pixels == whole.pixels) << "frame " << frame;
     }
@@ -299,6 +303,44 @@ TEST_F(RenderTest, ASmallChangeRepaintsLittleAndManyTakeNoMoreDrawCalls)
     for (const Damage::Patch& patch : patches())
         calls += patch.batches.size();
     EXPECT_LE(calls, drawCalls());
+}
+
+TEST(RecentDamage, ABufferGetsWhatChangedSinceItWasShownAndAnUnknownOneAll)
+{
+    const Rect left{0, 0, 32, 32};
+    const Rect right{64, 0, 32, 32};
+    const Rect inLeft{8, 8, 16, 16};
+    RecentDamage damage;
+    EXPECT_EQ(damage.toCopy(1), std::nullopt) << "the first picture";
+    damage.add(left);
+    damage.swapped();
+    damage.add(right);
+    damage.swapped();
+    damage.add(left);
+    damage.add(inLeft);
+    damage.add(left);
+
+    const struct {
+        int age;
+        std::optional<std::vector<Rect>> areas;
+    } cases[] = {
+        {0, std::nullopt},
+        {1, std::vector{left}},
+        {2, std::vector{left, right}},
+        {3, std::nullopt},
+        {RecentDamage::kMostAge + 1, std::nullopt},
+    };
+    for (const auto& [age, areas] : cases)
+        EXPECT_EQ(damage.toCopy(age), areas) << "age " << age;
+
+    for (int i = 0; i < RecentDamage::kMostAge + 2; ++i) {
+        damage.swapped();
+        damage.add(i % 2 ? left : right);
+    }
+    EXPECT_EQ(damage.toCopy(RecentDamage::kMostAge + 1), (std::vector{left, right}));
+    EXPECT_EQ(damage.toCopy(RecentDamage::kMostAge + 2), std::nullopt) << "older than those kept";
+    damage.forget();
+    EXPECT_EQ(damage.toCopy(1), std::nullopt);
 }
 
 TEST(ImageHalved, BlendsTheNearestFourPixelsDownToOne)

@@ -42,11 +42,22 @@ void setEnabled(GLenum capability, bool enabled)
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
+/// The whole pixels that a world rectangle covers, on a target of so many pixels.
+Rect pixelsUnder(const Rect& rect, Size area, Size pixels)
+{
+    const Rect box = Transform{pixels.width / area.width, 0, 0, pixels.height / area.height, 0, 0}.bounds(rect);
+    return {whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y)};
+}
+
+void setScissor(const Rect& box)
+{
+    glScissor(whole(box.x), whole(box.y), whole(box.width), whole(box.height));
+}
+
 /// Lets only the pixels inside a world rectangle be painted, on a target of so many pixels.
 void setScissor(const Rect& rect, Size area, Size pixels)
 {
-    const Rect box = Transform{pixels.width / area.width, 0, 0, pixels.height / area.height, 0, 0}.bounds(rect);
-    glScissor(whole(box.x), whole(box.y), whole(box.right()) - whole(box.x), whole(box.top()) - whole(box.y));
+    setScissor(pixelsUnder(rect, area, pixels));
 }
 
 void setStencil(const DrawList::Clip& clip)
@@ -246,7 +257,7 @@ void Renderer::useProgram(const DrawList::Batch& batch, Size area)
     }
 }
 
-void Renderer::paint(const DrawList& list, Target& target, float backgroundAlpha)
+std::vector<Rect> Renderer::paint(const DrawList& list, Target& target, float backgroundAlpha)
 {
     const Size area = list.getArea();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -256,7 +267,9 @@ void Renderer::paint(const DrawList& list, Target& target, float backgroundAlpha
     glEnable(GL_SCISSOR_TEST);
     upload(list.getVertices());
 
+    std::vector<Rect> painted;
     for (const Damage::Patch& patch : target.damage.advanceTo(list)) {
+        painted.push_back(pixelsUnder(patch.area, area, target.size));
         setScissor(patch.area, area, target.size);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         for (const std::size_t index : patch.batches) {
@@ -273,11 +286,13 @@ void Renderer::paint(const DrawList& list, Target& target, float backgroundAlpha
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    return painted;
 }
 
-void Renderer::copyToScreen(const Target& target, const Rect& viewport)
+void Renderer::copyToScreen(const Target& target, const Rect& viewport, const std::vector<Rect>& areas)
 {
     glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
+    glEnable(GL_SCISSOR_TEST);
 
     // Masks leave holes in the picture's alpha, through which a compositor would show the desktop.
     use(m_programs.opaqueCopy(), {1, 1});
@@ -285,20 +300,36 @@ void Renderer::copyToScreen(const Target& target, const Rect& viewport)
     glBindTexture(GL_TEXTURE_2D, target.color);
     const auto corner = [](Vec2 place) { return Vertex{place, place, withAlpha(kWhite)}; };
     upload(std::array{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
-    drawQuads(0, 1);
+    for (const Rect& area : areas) {
+        setScissor({viewport.origin() + area.origin(), area.size()});
+        drawQuads(0, 1);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::drawToScreen(const DrawList& list, Size screen, const Rect& viewport)
+void Renderer::drawToScreen(const DrawList& list, Size screen, const Rect& viewport, int bufferAge)
 {
     if (viewport.isEmpty())
         return;
-    if (!m_picture || m_picture->size != viewport.size())
+    if (!m_picture || m_picture->size != viewport.size()) {
         m_picture = std::make_unique<Target>(viewport.size());
-    paint(list, *m_picture, 1);
+        m_recentDamage.forget();
+    }
+    for (const Rect& area : paint(list, *m_picture, 1))
+        m_recentDamage.add(area);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (const auto areas = m_recentDamage.toCopy(bufferAge)) {
+        copyToScreen(*m_picture, viewport, *areas);
+        return;
+    }
     if (viewport.size() != screen)
         glClear(GL_COLOR_BUFFER_BIT);
-    copyToScreen(*m_picture, viewport);
+    copyToScreen(*m_picture, viewport, {{{}, viewport.size()}});
+}
+
+void Renderer::windowSwapped()
+{
+    m_recentDamage.swapped();
 }
 
 Image Renderer::drawToImage(const DrawList& list)

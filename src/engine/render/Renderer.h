@@ -2,6 +2,7 @@
 
 #include "engine/render/Damage.h"
 #include "engine/render/Programs.h"
+#include "engine/render/RecentDamage.h"
 
 #include <memory>
 
@@ -16,8 +17,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     /// Draws the list into the viewport, in pixels, with black around it. The result is opaque.
-    /// The last picture is kept, and only what has changed since is painted again.
-    void drawToScreen(const DrawList& list, Size screen, const Rect& viewport);
+    /// The last picture is kept, and only what has changed since is painted again. Of that picture, only what the
+    /// window's buffer lacks is copied to it: the buffer's age is as `RecentDamage::toCopy` takes it.
+    void drawToScreen(const DrawList& list, Size screen, const Rect& viewport, int bufferAge);
+    /// The window now shows what was drawn to the screen last.
+    void windowSwapped();
     /// Draws the list onto a transparent picture as large as its area. The result is premultiplied.
     Image drawToImage(const DrawList& list);
     /// What was drawn last, inside a rectangle of pixels.
@@ -29,14 +33,16 @@ public:
 private:
     class Target;
 
-    /// Brings the target's picture up to date with the list.
-    void paint(const DrawList& list, Target& target, float backgroundAlpha);
-    void copyToScreen(const Target& target, const Rect& viewport);
+    /// Brings the target's picture up to date with the list, and gives the rectangles of pixels that it painted.
+    std::vector<Rect> paint(const DrawList& list, Target& target, float backgroundAlpha);
+    /// Copies these rectangles of the target's pixels.
+    void copyToScreen(const Target& target, const Rect& viewport, const std::vector<Rect>& areas);
     void useProgram(const DrawList::Batch& batch, Size area);
     void bind(Texture& texture) const;
 
     Programs m_programs;
     std::unique_ptr<Target> m_picture;
+    RecentDamage m_recentDamage;
     Ref<Texture> m_white;
     bool m_canMakeMipmaps = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<Renderer> m_renderer;
+    /// How many swaps ago the buffer that is drawn into now was shown; 0 when that is unknown.
+    std::function<int()> m_bufferAge;
 };
 
 } // namespace engine
