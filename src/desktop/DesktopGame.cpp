@@ -44,6 +44,31 @@ void returnLargeBlocksAtOnce()
 #endif
 }
 
+/// Mesa's software rasteriser starts a thread for each processor and wakes them all for every repaint, though a
+/// repaint is mostly a few small patches. They cost more time in all than these few.
+class FewerSoftwareThreads {
+public:
+    /// The variable is the software rasteriser's own: no graphics card's driver reads it. The user's choice stays.
+    FewerSoftwareThreads() : m_isChoosing(std::getenv(DesktopGame::kSoftwareThreadsVariable) == nullptr)
+    {
+        if (m_isChoosing)
+            setenv(DesktopGame::kSoftwareThreadsVariable, std::to_string(DesktopGame::kSoftwareThreads).c_str(), false);
+    }
+
+    /// The rasteriser has read it once the window is open, and the programs that the game starts should not.
+    ~FewerSoftwareThreads()
+    {
+        if (m_isChoosing)
+            unsetenv(DesktopGame::kSoftwareThreadsVariable);
+    }
+
+    FewerSoftwareThreads(const FewerSoftwareThreads&) = delete;
+    FewerSoftwareThreads& operator=(const FewerSoftwareThreads&) = delete;
+
+private:
+    bool m_isChoosing;
+};
+
 // Each step gives the line that explains its failure, or an empty text.
 
 std::string findResources()
@@ -101,8 +126,11 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
     std::unique_ptr<DesktopGame> game(new DesktopGame);
     if (!options.headless)
         CZelcoMain::DecodeLoadingPicturesAhead();
-    game->m_loop = engine::MainLoop::open(
-        {CZelcoMain::GetAppName(), options.width, options.height, options.headless, kFonts}, error);
+    {
+        const FewerSoftwareThreads threads;
+        game->m_loop = engine::MainLoop::open(
+            {CZelcoMain::GetAppName(), options.width, options.height, options.headless, kFonts}, error);
+    }
     if (!game->m_loop)
         return nullptr;
 

@@ -16,6 +16,10 @@ class GameApplication;
 /// game down in order, whatever it is doing.
 class DesktopGame {
 public:
+    /// How many threads Mesa's software rasteriser starts for the window, unless the user sets the variable.
+    static constexpr const char* kSoftwareThreadsVariable = "LP_NUM_THREADS";
+    static constexpr int kSoftwareThreads = 2;
+
     /// Launches the game from the resources and the velmora.json that lie beside the program. Null, with one line in
     /// `error`, when something that it needs is missing.
     static std::unique_ptr<DesktopGame> start(const GameOptions& options, std::string& error);

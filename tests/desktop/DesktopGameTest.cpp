@@ -7,9 +7,49 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using DesktopGameTest = GameFixture;
+
+/// The threads that Mesa's software rasteriser has started in this process; none for another renderer.
+int softwareRasteriserThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(DesktopGameTest, TheWindowGetsFewSoftwareRasteriserThreadsUnlessTheUserChoseHowMany)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    options().headless = false;
+    const struct {
+        const char* choice;
+        int threads;
+    } cases[] = {{nullptr, DesktopGame::kSoftwareThreads}, {"3", 3}};
+    for (const auto& [choice, threads] : cases) {
+        choice ? setenv(DesktopGame::kSoftwareThreadsVariable, choice, true)
+               : unsetenv(DesktopGame::kSoftwareThreadsVariable);
+        startGame();
+        const int started = softwareRasteriserThreads();
+        const char* const variable = std::getenv(DesktopGame::kSoftwareThreadsVariable);
+        const std::string left = variable ? variable : "unset";
+        stopGame();
+        if (started == 0)
+            GTEST_SKIP() << "the renderer is not Mesa's software rasteriser";
+        EXPECT_EQ(started, threads) << (choice ? choice : "no choice");
+        EXPECT_EQ(left, choice ? choice : "unset") << "for the programs that it starts";
+    }
+    unsetenv(DesktopGame::kSoftwareThreadsVariable);
+    unsetenv("SDL_VIDEODRIVER");
+}
 
 TEST_F(DesktopGameTest, AProfileThatCannotBeWrittenEndsTheStartWithOneLine)
 {
