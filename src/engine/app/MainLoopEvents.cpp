@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -116,6 +117,25 @@ void followKeyboardFocus()
         SDL_StopTextInput();
 }
 
+/// SDL waits for the window system's next event where it can. Elsewhere, as with its offscreen driver, it would look
+/// for one every millisecond and keep a processor awake for nothing.
+bool canWaitForEvents()
+{
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) != "offscreen";
+}
+
+/// Gives the first event to come within that time, if any.
+bool awaitEvent(SDL_Event& event, int milliseconds)
+{
+    if (canWaitForEvents())
+        return SDL_WaitEventTimeout(&event, milliseconds);
+    if (SDL_PollEvent(&event))
+        return true;
+    SDL_Delay(static_cast<Uint32>(milliseconds));
+    return SDL_PollEvent(&event);
+}
+
 } // namespace
 
 void MainLoop::handleWindowEvents(double waitSeconds)
@@ -127,7 +147,7 @@ void MainLoop::handleWindowEvents(double waitSeconds)
     followKeyboardFocus();
     SDL_Event event;
     const int waitMilliseconds = static_cast<int>(std::ceil(std::max(waitSeconds, 0.0) * 1000));
-    for (int hasEvent = SDL_WaitEventTimeout(&event, waitMilliseconds); hasEvent; hasEvent = SDL_PollEvent(&event)) {
+    for (bool hasEvent = awaitEvent(event, waitMilliseconds); hasEvent; hasEvent = SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT)
             Director::instance().requestQuit();
         else if (event.type == SDL_WINDOWEVENT)
