@@ -6,6 +6,9 @@
 #include "bench/Sections.h"
 #include "scenes/login/LoginRules.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
 #include <thread>
 
 #include <unistd.h>
@@ -19,6 +22,8 @@ using Words = std::vector<std::string>;
 constexpr int kStarts = 7;
 constexpr auto kSettleTime = 3s;
 constexpr auto kLobbyTime = 5s;
+/// Long enough for a few turns of the slowest animation on a still screen.
+constexpr auto kStillTime = 10s;
 /// About one hand.
 constexpr auto kTableTime = 30s;
 
@@ -39,9 +44,18 @@ public:
     const Process& server() const { return m_server; }
 
     /// Starts the game, and returns once it has tapped these nodes.
-    std::unique_ptr<Process> play(const Words& taps = {}) const
+    std::unique_ptr<Process> play(const Words& taps = {}) const { return play(m_folder.path() / "profile", taps); }
+
+    /// The same for a player who has never played, who meets the login scene.
+    std::unique_ptr<Process> playAfresh(const Words& taps = {})
     {
-        Words command{"bench-watched-game", "--server", m_address, "--profile", m_folder.path() / "profile"};
+        return play(m_folder.path() / fmt::format("new player {}", ++m_newPlayers), taps);
+    }
+
+private:
+    std::unique_ptr<Process> play(const std::filesystem::path& profile, const Words& taps) const
+    {
+        Words command{"bench-watched-game", "--server", m_address, "--profile", profile};
         command.insert(command.end(), {"--country", "US", "--language", "en"});
         command.insert(command.end(), taps.begin(), taps.end());
         auto game = std::make_unique<Process>([&] { execute(command); });
@@ -50,10 +64,10 @@ public:
         return game;
     }
 
-private:
     TemporaryFolder m_folder;
     Process m_server;
     std::string m_address;
+    int m_newPlayers = 0;
 };
 
 /// Gives the bare window's memory. The two programs take turns, so that both meet the same machine.
@@ -82,8 +96,10 @@ double measureStarts(const Installation& installation)
     return median(bareMemory);
 }
 
-/// Gives the most memory that the game had meanwhile.
-double watch(const std::string& place, const Process& game, const Process& server, std::chrono::seconds time)
+/// Gives the most memory that the game had meanwhile. Processor use is that of all the game's threads, the software
+/// rasteriser's included.
+double watch(const std::string& place, const Process& game, const Process& server, std::chrono::seconds time,
+             Target target)
 {
     std::this_thread::sleep_for(kSettleTime);
     const double start = wallTime();
@@ -95,23 +111,42 @@ double watch(const std::string& place, const Process& game, const Process& serve
         memory = std::max(memory, residentMemory(game.id()));
     }
     const double percent = 100 / (wallTime() - start);
-    printFigure(place + ": the game's use of one processor", (processTime(game.id()) - gameBefore) * percent, "%");
+    printFigure(place + ": the game's use of one processor", (processTime(game.id()) - gameBefore) * percent, "%",
+                target);
     printFigure(place + ": the server's", (processTime(server.id()) - serverBefore) * percent, "%");
     return memory;
+}
+
+/// What the bare window costs while it waits, beside which the game's figures are read.
+void watchBareWindow()
+{
+    Process window([] { execute({"bench-bare-window"}); });
+    window.awaitLine("first frame");
+    std::this_thread::sleep_for(kSettleTime);
+    const double start = wallTime();
+    const double before = processTime(window.id());
+    std::this_thread::sleep_for(kStillTime);
+    printFigure("bare window: use of one processor", 100 * (processTime(window.id()) - before) / (wallTime() - start),
+                "%");
 }
 
 } // namespace
 
 void measurePrograms()
 {
-    const Installation installation;
+    Installation installation;
     installation.play(
         {"VisitorLoginBtn", "ShaiZi", "VisitorBoard/SureBtn", "LoginRewardBoard/GetBtn", "LoginRewardBoard/CloseBtn"});
     const double bareMemory = measureStarts(installation);
 
-    watch("idle in the lobby", *installation.play(), installation.server(), kLobbyTime);
+    // The processor's targets are for the software rasteriser, on which every painted pixel costs.
+    watchBareWindow();
+    watch("still, at the login", *installation.playAfresh(), installation.server(), kStillTime, under(2));
+    watch("still, a popup over the login", *installation.playAfresh({"VisitorLoginBtn"}), installation.server(),
+          kStillTime, under(2));
+    watch("idle in the lobby", *installation.play(), installation.server(), kLobbyTime, atMost(30));
     const auto game = installation.play({"BtnQuickStart", "Seat15", "BuyInPop/SureBtn"});
-    const double memory = watch("at the table", *game, installation.server(), kTableTime);
+    const double memory = watch("at the table", *game, installation.server(), kTableTime, atMost(30));
     printFigure("bare window: memory", bareMemory, "MB");
     printFigure("memory at the table", memory, "MB");
     printFigure("  above the bare window's", memory - bareMemory, "MB", atMost(100));
