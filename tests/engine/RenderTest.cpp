@@ -289,6 +289,7 @@ TEST_F(RenderTest, ASmallChangeRepaintsLittleAndManyTakeNoMoreDrawCalls)
     std::vector<Sprite*> sprites;
     for (int i = 0; i < 6; ++i)
         sprites.push_back(add(square(withAlpha(kRed), 20), {48 + 192 * i, 48 + 96 * i}));
+    Sprite* const dot = add(square(withAlpha(kRed), 8), {40, 200});
     EXPECT_EQ(patches().at(0).area, Rect(0, 0, 1280, 720));
     EXPECT_TRUE(patches().empty());
 
@@ -296,6 +297,10 @@ TEST_F(RenderTest, ASmallChangeRepaintsLittleAndManyTakeNoMoreDrawCalls)
     const auto small = patches();
     ASSERT_EQ(small.size(), 1u);
     EXPECT_EQ(small[0].area, Rect(32, 32, 32, 32));
+    dot->setColor(kGreen);
+    const auto smallest = patches();
+    ASSERT_EQ(smallest.size(), 1u);
+    EXPECT_EQ(smallest[0].area, Rect(32, 192, 16, 16)) << "the tiles under a dot";
 
     for (Sprite* sprite : sprites)
         sprite->setRotation(20);

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-constexpr float kTileSide = 32;
+/// Small enough to follow a few sparkles closely. Comparing four times as many tiles as at 32 costs the processor less
+/// than the pixels that larger tiles would paint needlessly around the sparkles.
+constexpr float kTileSide = 16;
 constexpr std::size_t kMostPatches = 8;
 
 /// A rectangle of tiles. The right and top ones are the first outside it.
