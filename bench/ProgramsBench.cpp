@@ -141,9 +141,9 @@ void measurePrograms()
 
     // The processor's targets are for the software rasteriser, on which every painted pixel costs.
     watchBareWindow();
-    watch("still, at the login", *installation.playAfresh(), installation.server(), kStillTime, under(2));
-    watch("still, a popup over the login", *installation.playAfresh({"VisitorLoginBtn"}), installation.server(),
-          kStillTime, under(2));
+    watch("login, still", *installation.playAfresh(), installation.server(), kStillTime, under(2));
+    watch("popup over the login", *installation.playAfresh({"VisitorLoginBtn"}), installation.server(), kStillTime,
+          under(2));
     watch("idle in the lobby", *installation.play(), installation.server(), kLobbyTime, atMost(30));
     const auto game = installation.play({"BtnQuickStart", "Seat15", "BuyInPop/SureBtn"});
     const double memory = watch("at the table", *game, installation.server(), kTableTime, atMost(30));
