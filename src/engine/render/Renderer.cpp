@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -311,10 +312,11 @@ void Renderer::drawToScreen(const DrawList& list, Size screen, const Rect& viewp
 {
     if (viewport.isEmpty())
         return;
-    if (!m_picture || m_picture->size != viewport.size()) {
+    if (!m_picture || m_picture->size != viewport.size())
         m_picture = std::make_unique<Target>(viewport.size());
+    // The window's buffers may have been made anew, and the bars beside the picture have moved.
+    if (std::exchange(m_window, {viewport.origin(), screen}) != Rect(viewport.origin(), screen))
         m_recentDamage.forget();
-    }
     for (const Rect& area : paint(list, *m_picture, 1))
         m_recentDamage.add(area);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -43,6 +43,8 @@ private:
     Programs m_programs;
     std::unique_ptr<Target> m_picture;
     RecentDamage m_recentDamage;
+    /// Where the picture lay in the window last, and the window's size.
+    Rect m_window;
     Ref<Texture> m_white;
     bool m_canMakeMipmaps = false;
 };
