@@ -21,10 +21,6 @@ using engine::Director;
 
 constexpr int kTimedHands = 20;
 constexpr double kLobbySeconds = 15;
-constexpr int kFirstHands = 100;
-constexpr int kAllHands = 1000;
-/// A long session draws one frame in this many, which is enough to bring its textures to the graphics driver.
-constexpr int kDrawInterval = 200;
 
 /// The frames from lifting the finger until the server has the move. It reads its socket after each of them.
 int framesToServer(driver::Stage& stage, const char* button)
@@ -50,19 +46,6 @@ int slowestMove(Play& play)
     stage.tap(stage.reach("Actions/BtnRaise").getWorldBounds().center());
     frames = std::max(frames, framesToServer(stage, "ChipinSlider/BtnRaise"));
     return std::max(frames, framesToServer(stage, "Actions/BtnFold"));
-}
-
-/// The least at the ends of the last few hands, because a thrown prop holds megabytes for as long as it plays.
-double memoryAfter(Play& play, int hands)
-{
-    constexpr int kSamples = 5;
-    play.playHands(hands - kSamples);
-    std::vector<double> samples;
-    for (int i = 0; i < kSamples; ++i) {
-        play.playHands(1);
-        samples.push_back(residentMemory(getpid()));
-    }
-    return percentile(samples, 0);
 }
 
 /// How often the average pixel is painted.
@@ -135,20 +118,6 @@ void measureDrawing()
     measureFrames(stage, "lobby", [&] { stage.wait(kLobbySeconds); });
     play.run("to-full-table.play");
     measureFrames(stage, "full table", [&] { play.playHands(1); });
-}
-
-void measureLongSession()
-{
-    Play play;
-    play.run("to-lobby.play");
-    play.run("to-full-table.play");
-    play.stage().afterGame = [frame = 0]() mutable {
-        if (frame++ % kDrawInterval == 0)
-            drawFrame();
-    };
-    const double early = memoryAfter(play, kFirstHands);
-    printFigure("memory after hand 100", early, "MB");
-    printFigure("growth from there to hand 1,000", memoryAfter(play, kAllHands - kFirstHands) - early, "MB", under(2));
 }
 
 } // namespace bench

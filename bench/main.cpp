@@ -25,7 +25,7 @@ constexpr Section kSections[] = {
     {"table", "A full table", measureTable},
     {"drawing", "Whole frames, with the rasteriser", measureDrawing},
     {"popups", "Popups, first opening, with the rasteriser", measurePopups},
-    {"session", "A long session, with the server in the same process", measureLongSession},
+    {"session", "A long session of 5,000 hands, client and server apart", measureLongSession},
     {"engine", "Engine: 1,000 moving sprites", measureEngine},
     {"network", "Network", measureNetwork},
     {"hands", "Hand evaluator", measureHandEvaluator},
