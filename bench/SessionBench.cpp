@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -29,19 +30,32 @@ struct Reading {
     double client = 0;
     double server = 0;
     double allocated = 0;
+    double anonymous = 0;
     double resident = 0;
 };
 
+/// The part of the resident set that no file backs: the heap with the allocator's slack, stacks, compiled shaders.
+double anonymousMemory()
+{
+    std::ifstream totals("/proc/self/smaps_rollup");
+    double kilobytes = 0;
+    for (std::string word; totals >> word;) {
+        if (word == "Anonymous:" && totals >> kilobytes)
+            return kilobytes / 1024;
+    }
+    throw std::runtime_error("the process's memory cannot be read");
+}
+
 Reading readNow()
 {
-    return {heap::liveMemory(Side::Client), heap::liveMemory(Side::Server), heap::allocatedMemory(),
+    return {heap::liveMemory(Side::Client), heap::liveMemory(Side::Server), heap::allocatedMemory(), anonymousMemory(),
             residentMemory(getpid())};
 }
 
 Reading least(const Reading& a, const Reading& b)
 {
     return {std::min(a.client, b.client), std::min(a.server, b.server), std::min(a.allocated, b.allocated),
-            std::min(a.resident, b.resident)};
+            std::min(a.anonymous, b.anonymous), std::min(a.resident, b.resident)};
 }
 
 /// Plays on to the end of hand `hand`.
@@ -64,6 +78,7 @@ void printGrowth(const char* interval, const Reading& before, const Reading& aft
                 clientTarget);
     printFigure("  of the server's heap", after.server - before.server, "MB", under(1));
     printFigure("  of the heap in use, both sides", after.allocated - before.allocated, "MB");
+    printFigure("  of the anonymous resident set, both sides", after.anonymous - before.anonymous, "MB");
     printFigure("  of the resident set, both sides", after.resident - before.resident, "MB");
 }
 
