@@ -26,6 +26,18 @@ struct SilentReporter final : benchmark::BenchmarkReporter {
     double time = 0;
 };
 
+/// One of the process's totals, in megabytes. This file counts the pages, where /proc/PID/status only estimates them.
+double memoryTotal(pid_t process, std::string_view name)
+{
+    std::ifstream totals(fmt::format("/proc/{}/smaps_rollup", process));
+    double kilobytes = 0;
+    for (std::string word; totals >> word;) {
+        if (word == name && totals >> kilobytes)
+            return kilobytes / 1024;
+    }
+    throw std::runtime_error("a measured process has ended");
+}
+
 } // namespace
 
 double wallTime()
@@ -48,14 +60,12 @@ double processTime(pid_t process)
 
 double residentMemory(pid_t process)
 {
-    // This file counts the pages, where /proc/PID/status only estimates them.
-    std::ifstream totals(fmt::format("/proc/{}/smaps_rollup", process));
-    double kilobytes = 0;
-    for (std::string word; totals >> word;) {
-        if (word == "Rss:" && totals >> kilobytes)
-            return kilobytes / 1024;
-    }
-    throw std::runtime_error("a measured process has ended");
+    return memoryTotal(process, "Rss:");
+}
+
+double anonymousMemory(pid_t process)
+{
+    return memoryTotal(process, "Anonymous:");
 }
 
 double percentile(std::vector<double> samples, double share)

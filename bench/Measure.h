@@ -19,6 +19,8 @@ double threadTime();
 /// The processor time of all of a process's threads.
 double processTime(pid_t process);
 double residentMemory(pid_t process);
+/// The part of the resident set that no file backs: the heap with the allocator's slack, stacks, compiled shaders.
+double anonymousMemory(pid_t process);
 
 /// `share` is from 0 to 1. Throws when there are no samples.
 double percentile(std::vector<double> samples, double share);

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -34,22 +33,10 @@ struct Reading {
     double resident = 0;
 };
 
-/// The part of the resident set that no file backs: the heap with the allocator's slack, stacks, compiled shaders.
-double anonymousMemory()
-{
-    std::ifstream totals("/proc/self/smaps_rollup");
-    double kilobytes = 0;
-    for (std::string word; totals >> word;) {
-        if (word == "Anonymous:" && totals >> kilobytes)
-            return kilobytes / 1024;
-    }
-    throw std::runtime_error("the process's memory cannot be read");
-}
-
 Reading readNow()
 {
-    return {heap::liveMemory(Side::Client), heap::liveMemory(Side::Server), heap::allocatedMemory(), anonymousMemory(),
-            residentMemory(getpid())};
+    return {heap::liveMemory(Side::Client), heap::liveMemory(Side::Server), heap::allocatedMemory(),
+            anonymousMemory(getpid()), residentMemory(getpid())};
 }
 
 Reading least(const Reading& a, const Reading& b)
@@ -61,9 +48,9 @@ Reading least(const Reading& a, const Reading& b)
 /// Plays on to the end of hand `hand`.
 Reading readingAt(Play& play, int& handsPlayed, int hand)
 {
-    play.playHands(hand - kSamples - handsPlayed);
+    play.playHands(hand - kSamples + 1 - handsPlayed);
     Reading reading = readNow();
-    for (int i = 0; i < kSamples; ++i) {
+    for (int i = 1; i < kSamples; ++i) {
         play.playHands(1);
         reading = least(reading, readNow());
     }
