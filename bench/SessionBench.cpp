@@ -80,15 +80,17 @@ void measureLongSession()
     heap::setSide(Side::Server);
     Play play;
     heap::setSide(Side::Client);
-    play.run("to-lobby.play");
-    play.run("to-full-table.play");
     // The server takes its turn between these two, on this thread.
-    play.stage().afterGame = [frame = 0]() mutable {
-        if (frame++ % kDrawInterval == 0)
+    bool isSeated = false;
+    play.stage().afterGame = [&isSeated, frame = 0]() mutable {
+        if (isSeated && frame++ % kDrawInterval == 0)
             drawFrame();
         heap::setSide(Side::Server);
     };
     play.stage().afterServer = [] { heap::setSide(Side::Client); };
+    play.run("to-lobby.play");
+    play.run("to-full-table.play");
+    isSeated = true;
 
     int handsPlayed = 0;
     const Reading early = readingAt(play, handsPlayed, kFirstHands);
