@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 /// The heap's live bytes, told apart by whose turn it is. The benchmark's own allocator functions stand in front of the
 /// C library's and count every block that is made or freed, from any library, by the size that the allocator gave it.
 /// The count is of the side whose turn it is on the calling thread, so a figure is what that side has made and not
-/// yet freed while counting was on. Only differences between two readings mean something. Under a sanitizer, which
-/// brings its own allocator, nothing is counted.
+/// yet freed since counting began. Under a sanitizer, which brings its own allocator, nothing is counted.
 namespace bench::heap {
 
 enum class Side { Client, Server };
