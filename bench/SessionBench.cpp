@@ -22,8 +22,10 @@ constexpr int kMiddleHands = 1000;
 constexpr int kAllHands = 5000;
 /// A long session draws one frame in this many, which is enough to bring its textures to the graphics driver.
 constexpr int kDrawInterval = 200;
-/// A reading is the least of this many ends of hands, because a thrown prop holds megabytes for as long as it plays.
-constexpr int kSamples = 5;
+/// A reading is the least of this many ends of hands, because a thrown prop holds megabytes for as long as it plays,
+/// and a sweep keeps the sounds that are still playing: the mixer plays in real time, not on the virtual clock. With
+/// five, the client's growth to hand 1,000 varied from -0.6 to 0.1 MB between runs; with ten, by 0.01 MB.
+constexpr int kSamples = 10;
 
 struct Reading {
     double client = 0;
