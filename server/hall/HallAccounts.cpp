@@ -75,7 +75,8 @@ void HallServer::logInSocially(Session& session, icBnetPacket& request)
     if (!account) {
         account = &m_context.accounts.create();
         account->socialDigest = sha256Hex(userId);
-        setProfile(*account, name, account->head, isWoman);
+        // An identity without a picture shows a built-in head of its own sex.
+        setProfile(*account, name, firstHeadOf(isWoman), isWoman);
     }
     // The identity's picture is the one head address from outside that the server takes, and only while the account
     // has no picture of its own.

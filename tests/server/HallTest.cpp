@@ -352,6 +352,15 @@ TEST_F(HallTest, AHeadAddressIsOneOfOursOrTheSocialIdentitys)
         robin.hall->ask(Message(Command::UploadHead).byte(0).text("https://pictures.example/other.jpg")).ReadByte(), 1);
     logInSocially("https://pictures.example/other.jpg");
     EXPECT_EQ(control().player().headUrl, portrait);
+
+    // An identity without a picture gets a built-in head of its sex.
+    for (const auto& [gender, head] : {std::pair{"female", 2}, std::pair{"male", 1}}) {
+        Player other = openHall();
+        other.hall->send(Message(Command::FacebookLogin).text(gender).text(gender).text(gender).text("").int32(2));
+        other.readAccountData();
+        EXPECT_EQ(control().player().head, head) << gender;
+        EXPECT_EQ(control().player().headUrl, "");
+    }
 }
 
 TEST_F(HallTest, ServesPublishedUpdates)
