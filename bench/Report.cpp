@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string>
 
 namespace bench {
 namespace {
@@ -12,7 +13,10 @@ std::string quantity(double value, std::string_view unit)
 {
     const double size = std::abs(value);
     const int decimals = size >= 100 || value == std::round(value) ? 0 : size >= 10 ? 1 : 2;
-    return fmt::format("{:.{}f}{}{}", value, decimals, unit.empty() ? "" : " ", unit);
+    const std::string number = fmt::format("{:.{}f}", value, decimals);
+    // A tiny loss is no loss: "-0.00" would say that it was.
+    const bool isZero = number.find_first_not_of("-0.") == std::string::npos;
+    return fmt::format("{}{}{}", isZero ? number.substr(number.front() == '-') : number, unit.empty() ? "" : " ", unit);
 }
 
 std::string verdict(double value, std::string_view unit, Target target)

@@ -243,6 +243,8 @@ private:
     void setMyPlayer(CPlayer* player);
     void ShowHideChangeRoomBtn();
     void showStack(CPlayer& player, int stack);
+    /// Chips that join or leave the stack for good, not as a bet, change the player's money by as much.
+    static void moveMoneyWithStack(CPlayer& player, int stack);
 
     // GameRoomSeating.cpp
     void restoreSeat(CPlayer& player, const gameUserInfo& user);

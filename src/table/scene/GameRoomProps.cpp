@@ -100,9 +100,8 @@ void CGameRoom::onPropByMoney(const icSVar& tip)
     CPlayer* const tipper = GetPlayerLogic(seat);
     if (!tipper)
         return;
-    // The tip leaves the stack for good, and so the player's money too.
     const int stack = tip["UserMoney"].ToInt();
-    tipper->GetUserData()->AddMoney(std::int64_t{stack} - tipper->GetGameData()->getSeatMoney());
+    moveMoneyWithStack(*tipper, stack);
     onCMDUpdateUserMoney(seat, stack);
 
     icSVar ways;

@@ -124,8 +124,13 @@ void CGameRoom::OnReceiveStackChange(int seat, int stack)
     // the part of a bet that nobody called, are money again, and a fee taken from it is gone from both. Between hands
     // the change is a buy-in, which only moves money onto the table.
     if (player->GetTexasStatus() == SeatStatus::Playing && !room::isHandOver())
-        player->GetUserData()->AddMoney(std::int64_t{stack} - player->GetGameData()->getSeatMoney());
+        moveMoneyWithStack(*player, stack);
     onCMDUpdateUserMoney(seat, stack);
+}
+
+void CGameRoom::moveMoneyWithStack(CPlayer& player, int stack)
+{
+    player.GetUserData()->AddMoney(std::int64_t{stack} - player.GetGameData()->getSeatMoney());
 }
 
 void CGameRoom::showStack(CPlayer& player, int stack)
