@@ -2,6 +2,8 @@
 
 #include "support/Log.h"
 
+#include <algorithm>
+
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -9,7 +11,16 @@ namespace {
 
 constexpr int kGzipWindowBits = 31;
 constexpr int kMemoryLevel = 8;
+/// What a stream that is only measured is inflated through.
 constexpr std::size_t kChunkSize = 100'000;
+/// A gzip member ends with the size of its content, in four little-endian bytes.
+constexpr std::size_t kSizeFieldLength = 4;
+
+/// What one pass over a stream gave: zlib's last code, and how many bytes it produced.
+struct Inflated {
+    int status = Z_OK;
+    std::size_t size = 0;
+};
 
 z_stream streamOver(std::span<const std::uint8_t> input)
 {
@@ -26,25 +37,80 @@ void makeRoom(z_stream& stream, std::vector<std::uint8_t>& output, std::size_t r
     stream.avail_out = static_cast<uInt>(room);
 }
 
-} // namespace
+/// The size that the stream's end claims for its content, true or not.
+std::size_t claimedSize(std::span<const std::uint8_t> payload)
+{
+    if (payload.size() < kSizeFieldLength)
+        return 0;
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < kSizeFieldLength; ++i)
+        size |= std::size_t{payload.last(kSizeFieldLength)[i]} << 8 * i;
+    return size;
+}
 
-int decodeZip(std::span<const std::uint8_t> payload, std::size_t limit, std::vector<std::uint8_t>& content)
+/// Inflates at most `room` bytes and one more, which is enough to tell a longer stream. They go to `out` when it has
+/// space for them all; a smaller `out` is written over and over, which only counts them.
+Inflated inflateAtMost(std::span<const std::uint8_t> payload, std::size_t room, std::span<std::uint8_t> out)
 {
     z_stream stream = streamOver(payload);
     int status = inflateInit2(&stream, kGzipWindowBits);
-    if (status != Z_OK)
-        return status;
-    while (status == Z_OK && stream.total_out <= limit) {
-        // One byte beyond the limit is enough to tell a stream that exceeds it.
-        const std::size_t left = limit - stream.total_out;
-        makeRoom(stream, content, left < kChunkSize ? left + 1 : kChunkSize);
+    const bool keeps = out.size() > room;
+    while (status == Z_OK && stream.total_out <= room) {
+        const std::size_t start = keeps ? stream.total_out : 0;
+        stream.next_out = out.data() + start;
+        stream.avail_out = static_cast<uInt>(std::min(out.size() - start, room + 1 - stream.total_out));
         status = inflate(&stream, Z_NO_FLUSH);
     }
-    content.resize(stream.total_out);
     inflateEnd(&stream);
-    if (status == Z_STREAM_END && content.size() <= limit)
+    return {status, stream.total_out};
+}
+
+/// 0 when the whole stream fitted into `room` bytes, Z_BUF_ERROR when it holds more, else a negative zlib code.
+int outcomeOf(const Inflated& inflated, std::size_t room)
+{
+    if (inflated.size > room)
+        return Z_BUF_ERROR;
+    if (inflated.status == Z_STREAM_END)
         return Z_OK;
-    return status == Z_MEM_ERROR ? Z_MEM_ERROR : Z_DATA_ERROR;
+    return inflated.status == Z_MEM_ERROR ? Z_MEM_ERROR : Z_DATA_ERROR;
+}
+
+int inflateInto(std::span<const std::uint8_t> payload, std::size_t room, std::string& content)
+{
+    content.resize(room + 1);
+    const Inflated inflated =
+        inflateAtMost(payload, room, {reinterpret_cast<std::uint8_t*>(content.data()), content.size()});
+    const int outcome = outcomeOf(inflated, room);
+    content.resize(outcome == Z_OK ? inflated.size : 0);
+    return outcome;
+}
+
+int measure(std::span<const std::uint8_t> payload, std::size_t limit, std::size_t& size)
+{
+    std::vector<std::uint8_t> scratch(kChunkSize);
+    const Inflated inflated = inflateAtMost(payload, limit, scratch);
+    size = inflated.size;
+    return outcomeOf(inflated, limit);
+}
+
+} // namespace
+
+int decodeZip(std::span<const std::uint8_t> payload, std::size_t limit, std::string& content)
+{
+    // A sound stream inflates once, straight into a buffer of the size that its end claims. The claim is only believed
+    // as far as the inflation bears it out: a stream that outgrows it is first measured through a small buffer, and
+    // refused as soon as it passes the limit.
+    std::size_t size = claimedSize(payload);
+    int outcome = size <= limit ? inflateInto(payload, size, content) : Z_BUF_ERROR;
+    if (outcome == Z_BUF_ERROR) {
+        content = std::string();
+        outcome = measure(payload, limit, size);
+        if (outcome == Z_OK)
+            outcome = inflateInto(payload, size, content);
+    }
+    if (outcome != Z_OK)
+        content = std::string();
+    return outcome;
 }
 
 bool encodeZip(std::span<const std::uint8_t> content, std::vector<std::uint8_t>& payload)

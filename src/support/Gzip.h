@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
-/// Inflates the first member of a gzip stream. Returns 0, or a negative zlib code when the stream is damaged or holds
-/// more than `limit` bytes.
-int decodeZip(std::span<const std::uint8_t> payload, std::size_t limit, std::vector<std::uint8_t>& content);
+/// Inflates the first member of a gzip stream. Returns 0; Z_BUF_ERROR when it holds more than `limit` bytes, which is
+/// found out before they take memory; or another negative zlib code when it is damaged. The content is then empty.
+/// At its largest the memory taken is the content's size, or the limit's when the stream is damaged.
+int decodeZip(std::span<const std::uint8_t> payload, std::size_t limit, std::string& content);
 
 /// Returns false, after a log line, when zlib fails.
 bool encodeZip(std::span<const std::uint8_t> content, std::vector<std::uint8_t>& payload);

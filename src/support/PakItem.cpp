@@ -56,19 +56,48 @@ int scrambledCount(const unsigned char* item, std::int64_t payloadLength)
     return item[2] == 1 ? static_cast<int>(std::min<std::int64_t>(declared, payloadLength)) : 0;
 }
 
-bool decodeHuffman(Bytes payload, std::vector<std::uint8_t>& content)
+unsigned char* bytesOf(std::string& text)
+{
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+bool decodeHuffman(Bytes payload, std::string& content)
 {
     // A length that the payload's bits cannot hold would only be cleared and then fail.
     const std::int32_t length = Huff_DecodedLength(payload);
     if (length < 0 || length > kMaxContentSize || length > Huff_MaxDecodedLength(payload.size()))
         return false;
     content.resize(length);
-    return Huff_Decompress(payload, content);
+    return Huff_Decompress(payload, {bytesOf(content), content.size()});
 }
 
+/// The most that a gzip payload may inflate to, which is also the most memory that the size claimed at its end takes.
 std::size_t maxInflatedSize(Bytes payload)
 {
     return static_cast<std::size_t>(std::min<std::int64_t>(kMaxContentSize, kMaxDeflateRatio * std::ssize(payload)));
+}
+
+bool isStored(PakMethod method)
+{
+    return method != PakMethod::Huffman && method != PakMethod::Gzip;
+}
+
+/// Unscrambles the item's payload in place, and gives it.
+Bytes openItem(unsigned char* item, std::int64_t length)
+{
+    const Bytes payload = payloadOf(item, length);
+    DecryptData(payload.data(), scrambledCount(item, std::ssize(payload)));
+    return payload;
+}
+
+/// Decodes a Huffman or gzip payload. On failure the content is empty.
+bool decode(PakMethod method, Bytes payload, std::string& content)
+{
+    const bool decoded = method == PakMethod::Gzip ? decodeZip(payload, maxInflatedSize(payload), content) == 0
+                                                   : decodeHuffman(payload, content);
+    if (!decoded)
+        content = std::string();
+    return decoded;
 }
 
 bool encode(PakMethod method, Bytes content, std::vector<std::uint8_t>& payload)
@@ -83,7 +112,8 @@ bool encode(PakMethod method, Bytes content, std::vector<std::uint8_t>& payload)
 }
 
 /// Copies the bytes to a buffer of the C allocator, with a zero behind them for readers of text.
-bool handOver(const std::vector<std::uint8_t>& bytes, unsigned char** out, std::int64_t* outLength)
+template <class Buffer>
+bool handOver(const Buffer& bytes, unsigned char** out, std::int64_t* outLength)
 {
     *out = static_cast<unsigned char*>(std::malloc(bytes.size() + 1));
     if (!*out)
@@ -96,7 +126,7 @@ bool handOver(const std::vector<std::uint8_t>& bytes, unsigned char** out, std::
 /// Points the output at the payload of a stored item, and clears it for any other.
 bool passStored(unsigned char* item, std::int64_t length, unsigned char** out, std::int64_t* outLength)
 {
-    const bool stored = methodOf(item) != PakMethod::Huffman && methodOf(item) != PakMethod::Gzip;
+    const bool stored = isStored(methodOf(item));
     *out = stored ? item + kPakHeaderSize : nullptr;
     *outLength = stored ? length - kPakHeaderSize : 0;
     return stored;
@@ -106,11 +136,6 @@ int substitute(unsigned char* buffer, int count, unsigned char (*map)(unsigned c
 {
     std::transform(buffer, buffer + std::max(count, 0), buffer, map);
     return count;
-}
-
-unsigned char* bytesOf(std::string& text)
-{
-    return reinterpret_cast<unsigned char*>(text.data());
 }
 
 } // namespace
@@ -139,13 +164,11 @@ bool IsPakItem(const unsigned char* bytes, std::int64_t length)
 
 int PakItem_Decode(unsigned char* item, std::int64_t length, unsigned char** out, std::int64_t* outLength)
 {
-    const Bytes payload = payloadOf(item, length);
-    DecryptData(payload.data(), scrambledCount(item, std::ssize(payload)));
+    const Bytes payload = openItem(item, length);
     if (passStored(item, length, out, outLength))
         return 0;
-    std::vector<std::uint8_t> content;
-    const bool isGzip = methodOf(item) == PakMethod::Gzip;
-    if (isGzip ? decodeZip(payload, maxInflatedSize(payload), content) == 0 : decodeHuffman(payload, content))
+    // The C allocator's buffer costs a copy, which the game's own readers avoid through unpackResource.
+    if (std::string content; decode(methodOf(item), payload, content))
         handOver(content, out, outLength);
     return 1;
 }
@@ -171,13 +194,18 @@ int GetPakData(unsigned char* bytes, std::int64_t length, unsigned char** conten
 
 std::string unpackResource(std::string bytes)
 {
-    unsigned char* content = nullptr;
-    std::int64_t length = 0;
-    const int result = GetPakData(bytesOf(bytes), std::ssize(bytes), &content, &length);
-    if (result == kPakPlain)
+    // The same steps as GetPakData's, with the content decoded straight into the string that is handed back.
+    unsigned char* const item = bytesOf(bytes);
+    if (!IsPakItem(item, std::ssize(bytes)))
         return bytes;
-    const FreedBuffer decoded(result == kPakDecoded ? content : nullptr);
-    return std::string(content, content + length);
+    const Bytes payload = openItem(item, std::ssize(bytes));
+    if (isStored(methodOf(item))) {
+        bytes.erase(0, kPakHeaderSize);
+        return bytes;
+    }
+    std::string content;
+    decode(methodOf(item), payload, content);
+    return content;
 }
 
 std::string packResource(const std::string& content, PakMethod method, std::int16_t scrambledBytes)

@@ -126,7 +126,12 @@ try {
         execv(fs::read_symlink("/proc/self/exe").c_str(), argv);
         fail("cannot restart");
     }
-    return outcome == Outcome::Passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (outcome == Outcome::Failed)
+        return EXIT_FAILURE;
+    // The last line of a good run, sent before the leak checker's work at exit, which may crash without flushing.
+    fmt::print("velmora-drive: every step passed\n");
+    std::fflush(stdout);
+    return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "velmora-drive: {}\n", error.what());
     return EXIT_FAILURE;

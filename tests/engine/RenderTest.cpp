@@ -3,6 +3,8 @@
 #include "engine/render/Screen.h"
 #include "tests/engine/EngineFixture.h"
 
+#include <SDL.h>
+
 #include <random>
 
 namespace engine {
@@ -279,6 +281,29 @@ TEST_F(RenderTest, RepaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll)
         const Image whole = Screen::current()->getRenderer().drawToImage(director.buildDrawList());
         ASSERT_TRUE(patched.pixels == whole.pixels) << "frame " << frame;
     }
+}
+
+TEST_F(RenderTest, AfterTheWindowChangesSizeItGetsTheWholePictureAtItsNewPlaceWithBlackBars)
+{
+    add(ColorLayer::create(withAlpha(kBlue)));
+    Director& director = Director::instance();
+    ASSERT_TRUE(director.present());
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+
+    // Half as wide, the picture is half as large with bars above and below it; then a lower window only moves it.
+    for (const int height : {700, 680}) {
+        SDL_SetWindowSize(window, 640, height);
+        ASSERT_EQ(Screen::current()->getPixelSize(), Size(640, height));
+        director.invalidate(); // as the main loop does when the window's size changes
+        director.present();
+        const Image shown = Renderer::readPixels({{}, {640, height}});
+        const int top = (height - 360) / 2;
+        for (const auto& [row, color] : {std::pair(top - 5, kBlack), std::pair(top + 5, kBlue),
+                                         std::pair(top + 355, kBlue), std::pair(top + 365, kBlack)})
+            EXPECT_EQ(shown.pixelAt(320, row).rgb(), color) << "row " << row << " of " << height;
+    }
+    SDL_SetWindowSize(window, 1280, 720);
 }
 
 TEST_F(RenderTest, ASmallChangeRepaintsLittleAndManyTakeNoMoreDrawCalls)

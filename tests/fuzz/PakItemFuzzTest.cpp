@@ -1,3 +1,4 @@
+#include "support/Gzip.h"
 #include "support/PakItem.h"
 #include "tests/fuzz/Mutations.h"
 
@@ -69,6 +70,13 @@ std::optional<std::int64_t> peakGrowthKiB(const std::function<void()>& work)
     return before < 0 || peak < 0 ? std::nullopt : std::optional(peak - before);
 }
 
+std::string zipped(const std::vector<std::uint8_t>& content)
+{
+    std::vector<std::uint8_t> payload;
+    EXPECT_TRUE(encodeZip(content, payload));
+    return {payload.begin(), payload.end()};
+}
+
 } // namespace
 
 TEST(PakItemFuzz, DamagedItemsGiveContentWithinBoundsOrNone)
@@ -82,18 +90,31 @@ TEST(PakItemFuzz, DamagedItemsGiveContentWithinBoundsOrNone)
     }
 }
 
-TEST(PakItemFuzz, AClaimThatThePayloadCannotHoldTakesNoMemory)
+TEST(PakItemFuzz, AnItemTakesNoMoreMemoryThanItsContent)
 {
-    const std::string found[] = {
+    const std::string gzipHeader = "k3\0\2\0\0"s;
+    // The size that a gzip stream claims at its end, four little-endian bytes, replaced by 64 MiB.
+    std::string claimsTheLargest = packResource("a few bytes", PakMethod::Gzip);
+    claimsTheLargest.replace(claimsTheLargest.size() - 4, 4, "\0\0\0\4"s);
+    const struct {
+        std::string item;
+        std::size_t contentSize;
+    } found[] = {
         // Ten bytes that claim 64 MiB, which used to be cleared in full before the decoding failed.
-        "k3\0\1\0\0\0\0\0\4"s,
-        "k3\0\1\0\0\0\0\0\4"s + std::string(3000, '\xA5'),
+        {"k3\0\1\0\0\0\0\0\4"s, 0},
+        {"k3\0\1\0\0\0\0\0\4"s + std::string(3000, '\xA5'), 0},
+        {claimsTheLargest, 0},
+        // 65 KB that inflate to the largest content, which took twice its size, and to a byte more, which took 100 MB
+        // before it was refused.
+        {packResource(std::string(kLargestContent, '\0'), PakMethod::Gzip), kLargestContent},
+        {gzipHeader + zipped(std::vector<std::uint8_t>(kLargestContent + 1)), 0},
     };
-    for (const std::string& item : found) {
+    for (const auto& [item, contentSize] : found) {
         expectContentWithinBoundsOrNone(item);
-        const auto growth = peakGrowthKiB([&item] { EXPECT_EQ(unpackResource(item), ""); });
+        const auto growth = peakGrowthKiB([&] { EXPECT_EQ(unpackResource(item).size(), contentSize); });
         if (!growth)
             GTEST_SKIP() << "the system does not tell the peak of the memory";
-        EXPECT_LT(*growth, 8 << 10) << item.size() << " bytes";
+        // Room for the sanitizer's shadow of the content, an eighth of it, and for the inflater.
+        EXPECT_LT(*growth, contentSize / 1024 * 9 / 8 + (8 << 10)) << item.size() << " bytes";
     }
 }

@@ -96,6 +96,16 @@ TEST(PakItem, RefusesAStreamThatInflatesBeyond64MiB)
     EXPECT_TRUE(unpackResource(kGzipHeader + std::string(bomb.begin(), bomb.end())).empty());
 }
 
+TEST(PakItem, OnlyTheFirstGzipMemberIsReadWhateverTheBytesAfterItClaim)
+{
+    // What follows the first member takes the place of the size that the stream claims at its end.
+    const std::string content = noise(150'000, 16);
+    const std::string first = packResource(content, PakMethod::Gzip);
+    const std::string second = packResource("short", PakMethod::Gzip).substr(kPakHeaderSize);
+    for (const std::string& after : {second, "\xFF\xFF\xFF\xFF"s, "\0\0\0\3"s})
+        EXPECT_TRUE(unpackResource(first + after) == content) << StringUtil::hex(after);
+}
+
 TEST(PakItem, RandomHuffmanStreamsDecodeWholeOrNotAtAll)
 {
     for (std::size_t size = 1; size < 3000; size += 37) {
