@@ -44,7 +44,9 @@ void CTexasShop::BuyCoinItemNewCallBack(const texasShopItemInfo_t& item)
         ApplePay(item.productId);
         break;
     case PayMethod::Web:
-        CNetSystem::instance()->RequireWebPayURL(orderBody(currentBuyer(), {*m_channel, m_itemType, item.productId}));
+        if (m_ordering.take())
+            CNetSystem::instance()->RequireWebPayURL(
+                orderBody(currentBuyer(), {*m_channel, m_itemType, item.productId}));
         break;
     case PayMethod::Sms: confirmSmsPurchase(item); break;
     case PayMethod::Card: break;
@@ -143,6 +145,8 @@ void CTexasShop::DianKaPay()
         showTip(complaint);
         return;
     }
+    if (!m_ordering.take())
+        return;
 
     const Order order{.channel = *m_channel,
                       .itemType = m_itemType,
