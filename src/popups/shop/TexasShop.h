@@ -71,7 +71,7 @@ private:
     const shop::PayChannel* m_channel = nullptr;
     CardField m_cardNumber{"str_shop_input_cardno_tip"};
     CardField m_serialNumber{"str_shop_input_serno_tip"};
-    /// For the orders of purchases on the web and by card, which the shop sends itself.
+    /// For the purchases that the shop starts itself: in the store, on the web and by card.
     protocol::RequestLatch m_ordering{protocol::Link::Hall};
 
     engine::Label* m_chips = nullptr;

@@ -119,6 +119,16 @@ TEST_F(ShopPopups, AnItemOnTheWebIsOrderedOnceUntilTheOrderIsAnswered)
     EXPECT_EQ(server().count(Command::WebPay), 2);
 }
 
+TEST_F(ShopPopups, ADoubleClickBuysInTheStoreOnce)
+{
+    offer(2, "by_store");
+    openShop();
+    tap("by_store");
+    tap("by_store");
+    advance(1);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 1);
+}
+
 TEST_F(ShopPopups, ACardChannelWithoutAProviderTakesNoOrder)
 {
     offer(12, "card");
