@@ -38,6 +38,8 @@ struct LocalServer::Parts final : Listener::Handler {
 
     void onPacket(LinkId link, icBnetPacket& packet) override
     {
+        if (onRequest)
+            onRequest(packet);
         const auto known = roles.find(link);
         const std::optional<Role> role = known != roles.end() ? known->second : roleOpenedBy(commandOf(packet));
         if (!role)
@@ -66,6 +68,7 @@ struct LocalServer::Parts final : Listener::Handler {
     HallServer hall;
     Control control;
     std::map<LinkId, Role> roles;
+    std::function<void(const icBnetPacket&)> onRequest;
 };
 
 LocalServer::LocalServer(const Options& options)
@@ -104,6 +107,11 @@ void LocalServer::step(support::Clock::Duration now)
 void LocalServer::watchMessages(std::function<void(const icBnetPacket&)> watcher)
 {
     m_parts->context.links.onSend = std::move(watcher);
+}
+
+void LocalServer::watchRequests(std::function<void(const icBnetPacket&)> watcher)
+{
+    m_parts->onRequest = std::move(watcher);
 }
 
 Control& LocalServer::control()

@@ -31,6 +31,8 @@ public:
     Control& control();
     /// Shows the watcher every message that is sent from now on.
     void watchMessages(std::function<void(const icBnetPacket&)> watcher);
+    /// Shows the watcher every packet that arrives from now on, before it is handled.
+    void watchRequests(std::function<void(const icBnetPacket&)> watcher);
 
 private:
     struct Parts;

@@ -2,6 +2,7 @@
 
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
+#include "protocol/RequestLatch.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/GameRoom.h"
@@ -79,11 +80,13 @@ void CNetSystem::ProcessRedirectAddress(Reader& in)
 
 void CNetSystem::OnConnect_Room()
 {
+    noteLinkChange(Link::Table);
     LoginGameServer(m_session.gameId);
 }
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/)
 {
+    noteLinkChange(Link::Table);
     // A table link that fails twice a second would keep taking the answers away from a hall login.
     if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
         ClearPacketQlib();

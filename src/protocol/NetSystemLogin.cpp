@@ -10,6 +10,7 @@
 #include "protocol/Links.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
+#include "protocol/RequestLatch.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
@@ -82,6 +83,7 @@ void CNetSystem::ConnectToHall()
 
 void CNetSystem::OnConnect()
 {
+    noteLinkChange(Link::Hall);
     if (m_session.netType == NetType::EntryServer) {
         RequireHallAddress();
         return;
@@ -102,6 +104,7 @@ void CNetSystem::OnConnect()
 
 void CNetSystem::OnDisconnect(int /*reason*/)
 {
+    noteLinkChange(Link::Hall);
     if (m_session.netType == NetType::HallServer)
         controller().SetHallLoginStatus(HallStatus::Reconnect);
     ClearPacketQlib();

@@ -3,6 +3,7 @@
 #include "popups/PopupNames.h"
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/FuncWebPayPopu.h"
+#include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Reader.h"
@@ -11,6 +12,7 @@
 #include "scenes/lobby/GameHallScene.h"
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
+#include "ui/widgets/TapGrace.h"
 
 #include <utility>
 
@@ -70,6 +72,8 @@ void openPaymentPage(const std::string& address)
     if (auto* popup = CFuncWebPayPopu::create()) {
         popup->ShowPanel(address);
         openPopup(popup, popupZ::kHigh);
+        // It comes under the finger that ordered it, and the second click of a double click must not close it.
+        ignoreTapsAfterOpening(popup);
     }
 }
 
@@ -123,6 +127,8 @@ void CNetSystem::RechangeFromServer(int payType, const std::string& productId)
 // Int result, String unused, String page address, String pay code, Int way to pay
 void CNetSystem::ProcessServerPay(Reader& in)
 {
+    if (auto* shop = findPopup<CTexasShop>(popupName::kShop))
+        shop->OnOrderAnswered();
     if (in.int32() != 0) {
         controller().AddTopTipMsg("Net Error");
         return;
@@ -231,6 +237,8 @@ void CNetSystem::ProcessDuiHuanCache(Reader& in)
     case ExchangeResult::NoPayoutAccount: showTip("str_ali_pay_exchange_bind_tip"); break;
     default: showTip("str_ali_pay_exchange_other_tip");
     }
+    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
+        popup->OnExchangeAnswered();
 }
 
 // String JSON with "weixin", "line" and "whatsapp"

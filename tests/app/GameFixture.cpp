@@ -4,6 +4,7 @@
 #include "engine/core/Background.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Widget.h"
 
 #include <fmt/format.h>
 
@@ -115,6 +116,11 @@ icBnetPacket GameFixture::expectRequest(Command command, float seconds)
 void GameFixture::tap(const engine::Node* node)
 {
     ASSERT_TRUE(node);
+    // A control that has just come under the finger ignores taps for a moment, and a player reaches it later.
+    const engine::Widget* control = nullptr;
+    for (const engine::Node* each = node; !control && each; each = each->getParent())
+        control = dynamic_cast<const engine::Widget*>(each);
+    ASSERT_TRUE(stepUntil([control] { return !control || !control->isIgnoringTouches(); }));
     const engine::Vec2 middle = node->toWorld(node->getContentSize().center());
     engine::input::touchBegan(middle);
     engine::input::touchEnded(middle);

@@ -44,7 +44,8 @@ protected:
     /// Runs frames until the client has sent that command. The test fails if it does not.
     icBnetPacket expectRequest(Command command, float seconds = 5);
 
-    /// Touches the middle of a node through the real dispatch, and runs a frame. The test fails if there is none.
+    /// Touches the middle of a node through the real dispatch, once the control there takes taps, and runs a frame.
+    /// The test fails if there is none.
     void tap(const engine::Node* node);
     void tap(std::string_view name);
 

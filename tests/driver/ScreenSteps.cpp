@@ -110,6 +110,17 @@ void tap(Stage& stage, const Arguments& args)
     stage.tap(args.isNumber(0) ? Vec2(args.number(0), args.number(1)) : stage.reach(args[0]).getWorldBounds().center());
 }
 
+/// The second click lands where the first did, whatever the first has opened or moved there in between.
+void doubleTap(Stage& stage, const Arguments& args)
+{
+    constexpr double kDoubleClickGap = 0.1;
+    const bool isPoint = args.isNumber(0);
+    const Vec2 place = isPoint ? Vec2(args.number(0), args.number(1)) : stage.reach(args[0]).getWorldBounds().center();
+    stage.tap(place);
+    stage.wait(args.numberOr(isPoint ? 2 : 1, kDoubleClickGap));
+    stage.tap(place);
+}
+
 void tapIfShown(Stage& stage, const Arguments& args)
 {
     if (stage.waitUntil([&] { return findNode(args[0]) != nullptr; }, args.numberOr(1, 0)))
@@ -195,6 +206,7 @@ Steps screenSteps()
 {
     return {
         {"back", back},
+        {"double-tap", doubleTap},
         {"drag", drag},
         {"enter", enter},
         {"expect-absent", expectAbsent},

@@ -182,6 +182,8 @@ std::string fact(Stage& stage, const std::string& word)
     const Control& server = control(stage);
     if (name[0] == "sms")
         return server.lastSmsCode();
+    if (name[0] == "requests")
+        return std::to_string(stage.requests(static_cast<unsigned>(name.integer(1))));
     if (name[0] == "seat")
         return server.isAtTable() ? std::to_string(server.playerSeat()) : "";
     if (name[0] == "stack") {

@@ -109,6 +109,8 @@ void Stage::startServer()
         if (bodies.size() > kMessagesKept)
             bodies.pop_front();
     });
+    m_requests.clear();
+    m_server->watchRequests([this](const icBnetPacket& packet) { ++m_requests[packet.GetCmdType()]; });
 }
 
 void Stage::stopServer()

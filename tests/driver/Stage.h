@@ -58,6 +58,8 @@ public:
     /// By command, the bodies of the last few messages that the local server has sent.
     using Traffic = std::map<unsigned, std::deque<std::string>>;
     const Traffic& traffic() const { return m_traffic; }
+    /// How many packets of that command the local server has received since it started.
+    int requests(unsigned command) const { return m_requests.contains(command) ? m_requests.at(command) : 0; }
 
     /// One frame of the game, and the server's answer to it.
     void frame();
@@ -86,6 +88,7 @@ private:
     StageOptions m_options;
     std::optional<support::VirtualClock> m_clock;
     Traffic m_traffic;
+    std::map<unsigned, int> m_requests;
     std::unique_ptr<server::LocalServer> m_server;
     std::unique_ptr<DesktopGame> m_game;
     std::chrono::duration<double> m_waited{};

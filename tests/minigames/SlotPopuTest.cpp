@@ -63,4 +63,20 @@ TEST_F(SlotPopu, AutomaticSpinsEndAtAHundredChips)
     EXPECT_EQ(g_MyUserData->GetMoney(), 100);
 }
 
+// Switching automatic spins off frees the spin button before the server has answered.
+TEST_F(SlotPopu, AnotherSpinWaitsForTheAnswerToTheLast)
+{
+    slot().setUserMoney(1000);
+    tap("SlotAutoBtn");
+    tap("SlotAutoBtn");
+    advance(0.5f);
+    tap("SlotSpinBtn");
+    EXPECT_EQ(bets.size(), 1u);
+
+    lose(900);
+    advance(8);
+    tap("SlotSpinBtn");
+    EXPECT_EQ(bets.size(), 2u);
+}
+
 } // namespace

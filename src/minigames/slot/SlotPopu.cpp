@@ -10,6 +10,7 @@
 #include "support/SVar.h"
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
+#include "ui/widgets/TapGrace.h"
 
 using namespace engine;
 
@@ -55,6 +56,8 @@ bool CSlotPopu::init()
     buildView();
     m_bet = slot::openingBet(DrUserDefault::getInstance()->getIntegerForKey(setting::kSlotBet, m_bet), ownMoney());
     showBet();
+    // The lower edge of the lobby's button that opens it lies under "Spin".
+    ignoreTapsAfterOpening(this);
     return true;
 }
 
@@ -157,7 +160,7 @@ void CSlotPopu::spin()
 void CSlotPopu::placeBet()
 {
     m_spinButton->setEnabled(false);
-    if (!m_onSpin)
+    if (!m_onSpin || !m_spinRequest.take())
         return;
     m_onSpin(m_bet);
     setUserMoney(ownMoney() - m_bet);
@@ -182,6 +185,7 @@ void CSlotPopu::toggleAutoSpin()
 
 void CSlotPopu::playSlotSuccess(const icSVar& result)
 {
+    m_spinRequest.release();
     m_outcome = {result["IsShot"].ToInt() > 0, result["RewardMoney"].ToInt(), result["UserMoney"].ToInt64()};
     // Switching automatic spins off frees the spin button while the reels still run.
     CPublicAudioMusic::instance()->StopOneEffect(m_loopSound);

@@ -2,6 +2,7 @@
 
 #include "app/AudioMusic.h"
 #include "minigames/slot/SlotRules.h"
+#include "protocol/RequestLatch.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <optional>
@@ -67,6 +68,8 @@ private:
     std::string m_helpContent2;
     std::function<void(int)> m_onSpin;
     std::function<void(int)> m_onMoneyChange;
+    /// One spin at a time: switching automatic spins off frees the spin button before the last has been answered.
+    protocol::RequestLatch m_spinRequest{protocol::Link::Hall};
 
     int m_bet = slot::kBetStep;
     bool m_isAutoSpinning = false;

@@ -8,6 +8,7 @@
 #include "protocol/NetSystem.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
+#include "ui/widgets/TapGrace.h"
 
 using namespace engine;
 
@@ -62,6 +63,8 @@ void CRoomBuyInPop::open(int seat, const rules::BuyInOffer& offer)
     popup->SetWantSeatID(seat);
     popup->StandUpBuyInPop(g_MyUserData->GetMoney(), offer.range.from, offer.range.to, offer.amount);
     openPopup(popup, popupZ::kHigher, Entrance::Growing, kLightMask);
+    // A seat opens it, and "Buy in and sit" may lie under the seat.
+    ignoreTapsAfterOpening(popup);
 }
 
 bool CRoomBuyInPop::init()

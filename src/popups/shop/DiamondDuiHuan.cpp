@@ -200,8 +200,9 @@ void CDiamondDuiHuan::BindAliPayBtnCallBack()
 
 void CDiamondDuiHuan::DuiHuanAliPayBtnCallBack()
 {
-    if (const std::optional<int> amount = shop::exchangeAmount(m_amount->getText(), g_RoomConfig.ownDiamonds()))
-        CNetSystem::instance()->RequireDuiHuanDiamond(*amount);
-    else
+    const std::optional<int> amount = shop::exchangeAmount(m_amount->getText(), g_RoomConfig.ownDiamonds());
+    if (!amount)
         showTip("str_ali_pay_exchange_error_nums");
+    else if (m_exchange.take())
+        CNetSystem::instance()->RequireDuiHuanDiamond(*amount);
 }

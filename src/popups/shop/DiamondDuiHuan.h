@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/RequestLatch.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <array>
@@ -22,6 +23,8 @@ public:
     bool init() override;
 
     void UpdateDiamondCount();
+    /// Whatever came of an exchange, the button may send the next.
+    void OnExchangeAnswered() { m_exchange.release(); }
     /// A result of 0 means that the payout account is bound.
     void UpdateBindAli(int result);
 
@@ -55,4 +58,5 @@ private:
     engine::Label* m_balance = nullptr;
     engine::Label* m_payoutTarget = nullptr;
     engine::EditBox* m_amount = nullptr;
+    protocol::RequestLatch m_exchange{protocol::Link::Hall};
 };

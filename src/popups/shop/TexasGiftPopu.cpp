@@ -4,6 +4,7 @@
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
 #include "ui/widgets/RowList.h"
+#include "ui/widgets/TapGrace.h"
 
 using namespace engine;
 
@@ -68,4 +69,6 @@ void CTexasGiftPopu::GetRewardCallBack(texasGift_t& gift)
         CNetSystem::instance()->RequestVersionReward();
     gift.available = false;
     LoadGiftList();
+    // The next reward's row has moved up under the finger.
+    ignoreTapsAfterOpening(m_rows);
 }

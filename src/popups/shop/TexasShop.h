@@ -1,6 +1,7 @@
 #pragma once
 
 #include "popups/shop/PayRules.h"
+#include "protocol/RequestLatch.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <map>
@@ -25,6 +26,8 @@ public:
 
     bool init() override;
     void UpdateMoney();
+    /// The server has answered the order of the last purchase, whatever came of it.
+    void OnOrderAnswered() { m_ordering.release(); }
 
 private:
     /// A number of a prepaid card, and the label that shows it.
@@ -68,6 +71,8 @@ private:
     const shop::PayChannel* m_channel = nullptr;
     CardField m_cardNumber{"str_shop_input_cardno_tip"};
     CardField m_serialNumber{"str_shop_input_serno_tip"};
+    /// For the purchases that the shop starts itself: in the store, on the web and by card.
+    protocol::RequestLatch m_ordering{protocol::Link::Hall};
 
     engine::Label* m_chips = nullptr;
     engine::Label* m_diamonds = nullptr;

@@ -9,6 +9,7 @@
 #include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
+#include "ui/widgets/TapGrace.h"
 
 using namespace engine;
 using namespace shop;
@@ -39,12 +40,19 @@ void CTexasShop::BuyCoinItemNewCallBack(const texasShopItemInfo_t& item)
 {
     switch (m_channel->method) {
     case PayMethod::Store:
+        // The store answers in its own window, and not at all when the player cancels there: only the rest of a
+        // double click is kept from it.
+        if (!m_ordering.take())
+            break;
+        m_ordering.release();
         CZelcoMain::instance()->m_purchase = {
             .payType = m_channel->code, .productId = item.productId, .itemType = static_cast<int>(m_itemType)};
         ApplePay(item.productId);
         break;
     case PayMethod::Web:
-        CNetSystem::instance()->RequireWebPayURL(orderBody(currentBuyer(), {*m_channel, m_itemType, item.productId}));
+        if (m_ordering.take())
+            CNetSystem::instance()->RequireWebPayURL(
+                orderBody(currentBuyer(), {*m_channel, m_itemType, item.productId}));
         break;
     case PayMethod::Sms: confirmSmsPurchase(item); break;
     case PayMethod::Card: break;
@@ -67,6 +75,8 @@ void CTexasShop::confirmSmsPurchase(const texasShopItemInfo_t& item)
     confirmation->SetWebPayContent(
         localizedFormat("str_buypop_content", item.priceText, wtoformatNumberBlindEn_label(item.itemCount)));
     openPopup(confirmation, popupZ::kPurchaseConfirmation);
+    // The price that opened it lies outside it, and the second click of a double click must not close it.
+    ignoreTapsAfterOpening(confirmation);
 }
 
 void CTexasShop::CardField::showDigits() const
@@ -143,6 +153,8 @@ void CTexasShop::DianKaPay()
         showTip(complaint);
         return;
     }
+    if (!m_ordering.take())
+        return;
 
     const Order order{.channel = *m_channel,
                       .itemType = m_itemType,

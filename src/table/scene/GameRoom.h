@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainLayer.h"
+#include "protocol/RequestLatch.h"
 #include "table/rules/Card.h"
 #include "table/scene/TableRecords.h"
 
@@ -381,6 +382,8 @@ private:
     CSignalIndicator* signalIndicator = nullptr;
     CBatteryIndicator* batteryIndicator = nullptr;
     engine::Button* dealerFeeBtn = nullptr;
+    /// The tip's answer is quick enough to bring its button back under the second click of a double click.
+    protocol::RequestLatch tipping{protocol::Link::Table};
     engine::Button* buyInBtn = nullptr;
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;

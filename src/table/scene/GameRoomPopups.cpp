@@ -10,6 +10,7 @@
 #include "popups/room/RoomShowCardBoardEye.h"
 #include "popups/shop/TexasShop.h"
 #include "support/SVar.h"
+#include "ui/widgets/TapGrace.h"
 
 using namespace engine;
 
@@ -90,6 +91,8 @@ void CGameRoom::ShowUserInfoBoard(CPlayer* player)
     CRoomPlayerInfo* const card = CRoomPlayerInfo::create();
     openPopup(card, popupZ::kNormal);
     card->ShowPlayerInfo(info, user);
+    // Its props come in over the seat that was tapped.
+    ignoreTapsAfterOpening(card);
 }
 
 void CGameRoom::openShowCardChoice(short card1, short card2)
@@ -99,4 +102,6 @@ void CGameRoom::openShowCardChoice(short card1, short card2)
     // First on screen, because between hands the board sends its choice and closes at once.
     openPopup(board, popupZ::kNormal);
     board->ShowCardView(card1, card2);
+    // Its own button stands where the table's stood.
+    ignoreTapsAfterOpening(board);
 }

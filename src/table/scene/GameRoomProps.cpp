@@ -6,6 +6,7 @@
 #include "support/SVar.h"
 #include "table/cards/DealerFeeAnim.h"
 #include "table/scene/Interactions.h"
+#include "ui/widgets/TapGrace.h"
 
 using namespace engine;
 
@@ -79,7 +80,9 @@ void CGameRoom::OnCMDHeGuanFace(int fromSeat, int itemId, unsigned char toSeat)
 
 void CGameRoom::OnHeGuanInteractiveChip()
 {
-    openPopup(CRoomDealerPop::create(), popupZ::kLow);
+    CRoomDealerPop* const props = CRoomDealerPop::create();
+    openPopup(props, popupZ::kLow);
+    ignoreTapsAfterOpening(props);
 }
 
 /// A tip is one small blind. The button is away until the server has answered.
@@ -89,12 +92,15 @@ void CGameRoom::OnDealerFeeCall()
         return showTip("str_dealer_hint_wrongstate");
     if (myPlayer->GetGameData()->getSeatMoney() <= tableInfo.smallBlind)
         return showTip("str_room_refree_lackMoney");
+    if (!tipping.take())
+        return;
     dealerFeeBtn->setVisible(false);
     CNetSystem::instance()->RequestPropByMoney(tableInfo.smallBlind);
 }
 
 void CGameRoom::onPropByMoney(const icSVar& tip)
 {
+    tipping.release();
     dealerFeeBtn->setVisible(true);
     const int seat = tip["SeatID"].ToInt();
     CPlayer* const tipper = GetPlayerLogic(seat);

@@ -6,6 +6,7 @@
 #include "popups/room/RoomTask.h"
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
+#include "ui/widgets/TapGrace.h"
 #include "ui/widgets/TimeUtil.h"
 
 using namespace engine;
@@ -88,6 +89,7 @@ void TreasureBox::OnBaoXiangTouch()
     CRoomTask* const board = CRoomTask::create();
     board->UpdateBaoXiangTask(m_status);
     openPopup(board, popupZ::kLow);
+    ignoreTapsAfterOpening(board);
 }
 
 void TreasureBox::showReward(int chips)

@@ -9,6 +9,7 @@
 #include "ui/Screen.h"
 #include "ui/widgets/ManRadioButton.h"
 #include "ui/widgets/Slides.h"
+#include "ui/widgets/TapGrace.h"
 
 #include <fmt/format.h>
 
@@ -113,7 +114,7 @@ void COperatePanel::ShowOperBtn(ButtonSet buttons, CPlayer* player)
     initChipinButtonText(LocalizedIt("str_user_fold"),
                          buttons == ButtonSet::FoldAllIn ? std::string() : ActionRow::callText(m_callAmount),
                          raiseText(buttons));
-    m_actions.ignoreTapsUntil(rules::actionTapsFrom(m_preActionsLeft));
+    m_actions.ignoreTapsUntil(tapsFrom(m_preActionsLeft));
     reveal(m_actionHolder);
 }
 
@@ -153,6 +154,8 @@ void COperatePanel::onBtnAddClick()
     popup->setName(CChipinSlider::kName);
     popup->InitViewPlayer(m_player);
     openPopup(popup, popupZ::kNormal);
+    // Its buttons stand where the panel's did, so the second click of a double click on "Raise" would raise.
+    ignoreTapsAfterOpening(popup);
     hideChipinButton();
     hideChangeRoomBtn();
 }

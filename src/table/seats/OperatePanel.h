@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "table/rules/ActionTaps.h"
+#include "support/Clock.h"
 #include "table/seats/ActionRow.h"
+
+#include <optional>
 
 class CPlayer;
 class CUIManRadioButton;
@@ -63,5 +65,5 @@ private:
     std::array<engine::Label*, ActionRow::kSlotCount> m_preActionLabels{};
     engine::Button* m_changeTableButton = nullptr;
     /// When the choices last left the places that the turn's buttons take over.
-    std::optional<rules::Ticks> m_preActionsLeft;
+    std::optional<support::Clock::Duration> m_preActionsLeft;
 };

@@ -61,9 +61,15 @@ void CPopuLayer::close()
     DismissIt(this);
 }
 
+bool CPopuLayer::onTouchBegan(const Touch& /*touch*/)
+{
+    m_touchMayClose = support::Clock::ticks() >= m_closesFrom;
+    return true;
+}
+
 void CPopuLayer::onTouchEnded(const Touch& touch)
 {
-    if (m_panel && isVisible() && !m_panel->getWorldBounds().contains(touch.location))
+    if (m_touchMayClose && m_panel && isVisible() && !m_panel->getWorldBounds().contains(touch.location))
         close();
 }
 

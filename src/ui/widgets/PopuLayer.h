@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "support/Clock.h"
 
 #include <functional>
 #include <string>
@@ -32,7 +33,10 @@ public:
 
     /// What a touch outside the panel does. It shrinks the popup away unless overridden.
     virtual void close();
+    /// A touch outside the panel that begins before that moment (of `support::Clock::ticks`) does not close it.
+    void ignoreTouchesUntil(support::Clock::Duration moment) { m_closesFrom = moment; }
 
+    bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void cleanup() override;
 
@@ -66,6 +70,8 @@ protected:
 private:
     engine::TouchListener* m_listener = nullptr;
     engine::Ref<engine::Node> m_panel;
+    support::Clock::Duration m_closesFrom = support::Clock::Duration::min();
+    bool m_touchMayClose = true;
     /// Only during a slide out.
     engine::Node* m_shield = nullptr;
     std::vector<std::string> m_packs;

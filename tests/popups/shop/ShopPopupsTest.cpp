@@ -102,6 +102,33 @@ TEST_F(ShopPopups, AnSmsNeedsAPriceAndIsOrderedOnceHoweverOftenOkIsTapped)
     EXPECT_EQ(controller().m_smsPayment.price, "3500");
 }
 
+TEST_F(ShopPopups, AnItemOnTheWebIsOrderedOnceUntilTheOrderIsAnswered)
+{
+    offer(3, "by_web");
+    openShop();
+    tap("by_web");
+    advance(1);
+    tap("by_web");
+    advance(1);
+    EXPECT_EQ(server().count(Command::WebPay), 1);
+
+    server().send(Command::PayOrder, {0, "", "", "", 3});
+    advance(0.5f);
+    tap("by_web");
+    advance(1);
+    EXPECT_EQ(server().count(Command::WebPay), 2);
+}
+
+TEST_F(ShopPopups, ADoubleClickBuysInTheStoreOnce)
+{
+    offer(2, "by_store");
+    openShop();
+    tap("by_store");
+    tap("by_store");
+    advance(1);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 1);
+}
+
 TEST_F(ShopPopups, ACardChannelWithoutAProviderTakesNoOrder)
 {
     offer(12, "card");

@@ -6,6 +6,7 @@
 #include "ui/widgets/GlobalSchedule.h"
 #include "ui/widgets/Slides.h"
 #include "ui/widgets/SubDialog.h"
+#include "ui/widgets/TapGrace.h"
 
 #include <gmock/gmock.h>
 
@@ -174,3 +175,19 @@ TEST_F(Popups, OnlyATouchOutsideTheDialogClosesItWithoutAnAnswer)
 }
 
 } // namespace
+
+TEST_F(Popups, TheSecondClickOfTheDoubleClickThatOpenedOneNeitherPressesNorClosesIt)
+{
+    CSubDialog* const dialog = openDialog();
+    ignoreTapsAfterOpening(dialog);
+    tap(dialog->findDescendant("SureBtn"));
+    tap(kCorner);
+    advance(0.3f);
+    EXPECT_EQ(layersShown(), 1u);
+    EXPECT_EQ(answers, "");
+
+    advance(0.1f);
+    tap(kCorner);
+    advance(0.3f);
+    EXPECT_EQ(layersShown(), 0u);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/Clock.h"
+
+#include <optional>
+
+namespace protocol {
+
+enum class Link { Hall, Table };
+
+/// To be told whenever the link connects or drops. A request that went before will get no answer over it: one sent
+/// while it was down was dropped, and one sent before it dropped is lost with it.
+void noteLinkChange(Link link);
+
+/// Keeps a button that spends chips or diamonds, or starts a purchase, to one request per press: from the press until
+/// the server has answered, a press does nothing. The one that sent the request releases it on the answer. It lets go
+/// by itself when the link that carried the request changes, since no answer will come then, and with its owner, such
+/// as a popup that closes. The second click of a double click does nothing even when the answer came before it.
+class RequestLatch {
+public:
+    explicit RequestLatch(Link link) : m_link(link) {}
+
+    /// Whether a request may go now. If it may, the latch waits for its answer from now on.
+    bool take();
+    /// The answer has come.
+    void release() { m_linkChangesAtRequest.reset(); }
+    bool isWaiting() const;
+
+private:
+    Link m_link;
+    support::Clock::Duration m_takenAt = support::Clock::Duration::min();
+    std::optional<unsigned> m_linkChangesAtRequest;
+};
+
+} // namespace protocol
