@@ -115,10 +115,11 @@ bool canWrite(const std::string& folder)
     return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-/// Shows a problem that ends the start in a message box, where a player who started the game from a menu sees it.
-void tellInASystemMessage(const StartProblem& problem, const GameOptions& options, bool windowIsOpen)
+/// Shows a problem that ends the start before the window is open in a message box, where a player who started the
+/// game from a menu sees it.
+void tellInASystemMessage(const StartProblem& problem, const GameOptions& options)
 {
-    if (howToTell(problem, windowIsOpen, options.headless) != Telling::SystemMessage)
+    if (howToTell(problem, false, options.headless) != Telling::SystemMessage)
         return;
     const DeviceLocale locale = chosenLocale(options.country, options.language);
     const auto [title, text] = systemMessageOf(problem, languageOf(locale.language, countryAreaOf(locale.country)));
@@ -141,7 +142,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
         problem.line = "there is no home folder for the profile; name one with --profile";
     error = problem.line;
     if (!error.empty()) {
-        tellInASystemMessage(problem, options, false);
+        tellInASystemMessage(problem, options);
         return nullptr;
     }
     // A profile that cannot be written would keep nothing, and the game only says so, in its own window if it can.
@@ -158,7 +159,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
             {CZelcoMain::GetAppName(), options.width, options.height, options.headless, kFonts}, error);
     }
     if (!game->m_loop) {
-        tellInASystemMessage(writable ? StartProblem{error} : problem, options, false);
+        tellInASystemMessage(writable ? StartProblem{error} : problem, options);
         if (!writable)
             error = fmt::format("{}; and {}", problem.line, error);
         return nullptr;
