@@ -109,7 +109,7 @@ void CZelcoMain::adoptScene(SceneType type, engine::Scene& scene)
 
 void CZelcoMain::StartScene()
 {
-    if (icSysPublic::instance()->m_profileWritable)
+    if (canKeepAnything())
         EnterLoadingScene();
     else if (switchScene(SceneType::Login, CLoginScene::createScene))
         GetLoginScene()->tellThatTheProfileCannotBeWritten();

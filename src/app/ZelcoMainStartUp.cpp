@@ -83,7 +83,7 @@ void CZelcoMain::ZelcoStartup()
     InitStringLocal();
     CSkinFactory::instance()->SetSkinType(LobbySkin::Sea);
     // Nothing that follows could be kept, and much of it writes: the player only hears why, in the first scene.
-    if (!icSysPublic::instance()->m_profileWritable)
+    if (!canKeepAnything())
         return;
 
     removeStaleDrafts();
@@ -109,6 +109,11 @@ void CZelcoMain::ZelcoStartup()
     LoadPosMapAsync();
     g_pAssetsUpdate = CAssetsUpdate::create(kResourceFolder);
     g_pAssetsUpdate->setDelegate([this] { OnlineUpdateCallBack(); });
+}
+
+bool CZelcoMain::canKeepAnything()
+{
+    return icSysPublic::instance()->m_profileWritable;
 }
 
 void CZelcoMain::DecodeLoadingPicturesAhead()

@@ -1,6 +1,7 @@
 #include "desktop/DesktopJavaSide.h"
 #include "desktop/SandboxPayments.h"
 #include "desktop/StartProblem.h"
+#include "engine/app/MainLoop.h"
 #include "engine/core/Events.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
@@ -66,6 +67,9 @@ TEST_F(DesktopGameTest, OnAProfileThatCannotBeWrittenTheGameOnlySaysSoAndEndsAsA
     step(10);
     ASSERT_NE(findNode("SubDialog"), nullptr) << "only quitting ends it";
     EXPECT_EQ(findNode("LoadText"), nullptr);
+    game().loop().enterBackground();
+    game().loop().enterForeground();
+    step(10);
     EXPECT_EQ(server().connections(), 0) << "nor does the game go on behind it";
 
     tap("CancleBtn");
