@@ -140,6 +140,18 @@ std::string localizedFormatList(std::string_view key, std::span<const FormatArg>
     return LocalizedIt(key);
 }
 
+std::string localizedFormatFromFiles(Language language, std::string_view key, std::span<const FormatArg> args)
+{
+    for (const Language each : {language, Language::English}) {
+        LocalStringTable table;
+        LoadLanguageFromXml(translationOf(each).file, table);
+        const std::string format = LocalizedIt_Static(key, table);
+        if (auto text = format.empty() ? std::nullopt : checkedFormat(format, args))
+            return std::move(*text);
+    }
+    return {};
+}
+
 std::string Localized_HallBtn_Font(int type)
 {
     return fmt::format("{}/Font/{}.png", translationOf(currentLanguage()).pictureFolder,

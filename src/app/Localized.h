@@ -41,6 +41,10 @@ std::string Localized_GameLobby_Font(int channel, int state);
 /// The title picture of a popup: 1 the ranking, 2 the messages, any other the settings.
 std::string Localized_Subtitle_Font(int type);
 
+/// For when the game cannot start: the text of a key in that language, else in English, filled in as by
+/// localizedFormat and read straight from the language files. Empty when neither has a text that fits.
+std::string localizedFormatFromFiles(Language language, std::string_view key, std::span<const FormatArg> args);
+
 /// Empties the tables and loads them.
 void InitStringLocal();
 /// Lays the language files over what the tables hold, as is needed after a resource update.

@@ -5,7 +5,6 @@
 
 #include <mbedtls/gcm.h>
 
-#include <fcntl.h>
 #include <sys/random.h>
 #include <unistd.h>
 
@@ -101,13 +100,8 @@ std::optional<std::string> PasswordVault::createKey() const
     if (!fillRandomly(bytesOf(key), kKeySize))
         return std::nullopt;
 
-    // A damaged key file may have any permissions, so it is replaced and not reused.
-    engine::files::remove(m_keyFile);
-    const int file = ::open(m_keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0)
-        return std::nullopt;
-    const bool written = ::write(file, key.data(), kKeySize) == static_cast<ssize_t>(kKeySize);
-    if (::close(file) != 0 || !written)
+    // A damaged key file may have any permissions, so it is replaced by a renamed draft, which only the user may read.
+    if (!engine::files::write(m_keyFile, key))
         return std::nullopt;
     return key;
 }

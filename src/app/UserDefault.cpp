@@ -22,16 +22,21 @@ constexpr const char* kFileName = "DrUserDefault.xml";
 constexpr const char* kKeyFileName = "DrUserDefault.key";
 constexpr const char* kRootName = "druserDefaultRoot";
 
-/// Guards the instance, the path and the file. Recursive, since a file operation asks for the path.
+/// Guards the instance, the path, the file and the unsaved settings. Recursive, since a file operation asks for the
+/// path.
 std::recursive_mutex s_mutex;
 
+/// The settings since a save failed, as on a full disk, which stand in for the file until a save succeeds. Without them
+/// the file would have the session forget every setting, the first run's defaults among them.
+std::optional<std::string> s_unsaved;
+
 /// The settings file, parsed, and locked against other threads for as long as this object lives. A file that is
-/// missing or damaged reads as one without settings.
+/// missing or damaged reads as one without settings. While the disk refuses the settings, they come from memory.
 class SettingsFile {
 public:
     SettingsFile()
     {
-        const std::string text = engine::files::read(m_path).value_or("");
+        const std::string text = s_unsaved ? *s_unsaved : engine::files::read(m_path).value_or("");
         m_sound = m_document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS && m_document.RootElement();
         if (m_sound)
             keepOnlyTheRoot();
@@ -60,8 +65,9 @@ public:
             return false;
         }
         const bool saved = engine::files::write(m_path, printer.CStr());
-        if (!saved)
-            support::log::warning("cannot write the settings to {}", m_path);
+        if (!saved && !s_unsaved)
+            support::log::warning("cannot write the settings to {}: they last only until the game ends", m_path);
+        s_unsaved = saved ? std::nullopt : std::optional<std::string>(printer.CStr());
         return saved;
     }
 
@@ -168,6 +174,7 @@ void DrUserDefault::destroyInstance()
     const std::lock_guard lock(s_mutex);
     _userDefault.reset();
     _filePath.clear();
+    s_unsaved.reset();
 }
 
 void DrUserDefault::setDelegate(std::unique_ptr<DrUserDefault> store)

@@ -10,6 +10,7 @@
 
 /// The settings store: typed values under the keys of SettingKeys.h, in one XML file of the profile. Nothing is cached,
 /// so a value is on disk once its setter returns, and a getter is too slow for every frame. Any thread may use it.
+/// When the disk refuses a save, the settings are kept in memory instead, and the session goes on with them.
 ///
 /// A key that is null, absent or holds no text reads as the caller's default. The password is encrypted on its way to
 /// the file and decrypted on its way back.

@@ -35,8 +35,11 @@ public:
 
     // Start and end: ZelcoMainStartUp.cpp
 
-    /// Connects to the entry server and starts the loader, which works in the background until isLoaded().
+    /// Connects to the entry server and starts the loader, which works in the background until isLoaded(). On a
+    /// profile that cannot be written it only prepares what the first scene needs to say so.
     void ZelcoStartup();
+    /// Whether the game can keep what it does. Otherwise it only tells the player why it cannot, and nothing else runs.
+    static bool canKeepAnything();
     /// Starts decoding the pictures that the first scene shows, which needs no window: the start may call it while
     /// the window opens.
     static void DecodeLoadingPicturesAhead();

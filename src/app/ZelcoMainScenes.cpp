@@ -109,7 +109,10 @@ void CZelcoMain::adoptScene(SceneType type, engine::Scene& scene)
 
 void CZelcoMain::StartScene()
 {
-    EnterLoadingScene();
+    if (canKeepAnything())
+        EnterLoadingScene();
+    else if (switchScene(SceneType::Login, CLoginScene::createScene))
+        GetLoginScene()->tellThatTheProfileCannotBeWritten();
     icSysPublic::instance()->RemoveLaunchImage();
 }
 

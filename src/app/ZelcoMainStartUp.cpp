@@ -82,6 +82,9 @@ void CZelcoMain::ZelcoStartup()
     SetJsonPrePath(ScreenLayouts::kFolder);
     InitStringLocal();
     CSkinFactory::instance()->SetSkinType(LobbySkin::Sea);
+    // Nothing that follows could be kept, and much of it writes: the player only hears why, in the first scene.
+    if (!canKeepAnything())
+        return;
 
     removeStaleDrafts();
     // The loading scene plays a sound at once, so the volumes cannot wait for the loader.
@@ -106,6 +109,11 @@ void CZelcoMain::ZelcoStartup()
     LoadPosMapAsync();
     g_pAssetsUpdate = CAssetsUpdate::create(kResourceFolder);
     g_pAssetsUpdate->setDelegate([this] { OnlineUpdateCallBack(); });
+}
+
+bool CZelcoMain::canKeepAnything()
+{
+    return icSysPublic::instance()->m_profileWritable;
 }
 
 void CZelcoMain::DecodeLoadingPicturesAhead()

@@ -4,12 +4,16 @@
 #include "app/GameApplication.h"
 #include "app/ZelcoMain.h"
 #include "desktop/DesktopJavaSide.h"
+#include "desktop/DeviceFacts.h"
 #include "desktop/SandboxPayments.h"
+#include "desktop/StartProblem.h"
 #include "engine/app/MainLoop.h"
+#include "engine/app/SystemMessage.h"
 #include "engine/core/Scheduler.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/updater/AssetUpdater.h"
+#include "support/platform/Natives.h"
 #include "support/platform/SocialLogin.h"
 
 #include <fmt/format.h>
@@ -97,14 +101,29 @@ std::string loadDeployment(const GameOptions& options)
     return {};
 }
 
+/// Makes the profile's folder the writable path; empty when there is none to make.
 std::string openProfile(const GameOptions& options)
 {
     const std::string folder = options.profile.empty() ? defaultProfile() : options.profile;
-    if (folder.empty())
-        return "there is no home folder for the profile; name one with --profile";
-    files::setWritablePath(folder);
-    const bool writable = access(files::writablePath().c_str(), W_OK | X_OK) == 0;
-    return writable ? "" : fmt::format("cannot write to the profile folder {}", folder);
+    if (!folder.empty())
+        files::setWritablePath(folder);
+    return folder;
+}
+
+bool canWrite(const std::string& folder)
+{
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+/// Shows a problem that ends the start before the window is open in a message box, where a player who started the
+/// game from a menu sees it.
+void tellInASystemMessage(const StartProblem& problem, const GameOptions& options)
+{
+    if (howToTell(problem, false, options.headless) != Telling::SystemMessage)
+        return;
+    const DeviceLocale locale = chosenLocale(options.country, options.language);
+    const auto [title, text] = systemMessageOf(problem, languageOf(locale.language, countryAreaOf(locale.country)));
+    engine::showSystemMessage(title, text);
 }
 
 } // namespace
@@ -115,13 +134,21 @@ DesktopGame::~DesktopGame() = default;
 std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std::string& error)
 {
     returnLargeBlocksAtOnce();
-    error = findResources();
-    if (error.empty())
-        error = loadDeployment(options);
-    if (error.empty())
-        error = openProfile(options);
-    if (!error.empty())
+    StartProblem problem{findResources()};
+    if (problem.line.empty())
+        problem.line = loadDeployment(options);
+    const std::string profile = problem.line.empty() ? openProfile(options) : "";
+    if (problem.line.empty() && profile.empty())
+        problem.line = "there is no home folder for the profile; name one with --profile";
+    error = problem.line;
+    if (!error.empty()) {
+        tellInASystemMessage(problem, options);
         return nullptr;
+    }
+    // A profile that cannot be written would keep nothing, and the game only says so, in its own window if it can.
+    const bool writable = canWrite(files::writablePath());
+    if (!writable)
+        problem = {fmt::format("cannot write to the profile folder {}", profile), files::writablePath()};
 
     std::unique_ptr<DesktopGame> game(new DesktopGame);
     if (!options.headless)
@@ -131,8 +158,15 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
         game->m_loop = engine::MainLoop::open(
             {CZelcoMain::GetAppName(), options.width, options.height, options.headless, kFonts}, error);
     }
-    if (!game->m_loop)
+    if (!game->m_loop) {
+        tellInASystemMessage(writable ? StartProblem{error} : problem, options);
+        if (!writable)
+            error = fmt::format("{}; and {}", problem.line, error);
         return nullptr;
+    }
+    error = problem.line;
+    natives::onProfileWritable(writable);
+    game->m_exitCode = writable ? EXIT_SUCCESS : EXIT_FAILURE;
 
     game->m_javaSide = std::make_unique<DesktopJavaSide>(DesktopJavaSide::Config{
         .profileDir = files::writablePath(), .country = options.country, .language = options.language, .onExit = [] {

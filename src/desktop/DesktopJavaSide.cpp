@@ -29,11 +29,9 @@ DesktopJavaSide::DesktopJavaSide(Config config) : m_config(std::move(config))
     DeviceId deviceId = loadDeviceId(m_config.profileDir);
     m_deviceId = std::move(deviceId.id);
     natives::onDeviceIdKept(deviceId.isKept);
-    const DeviceLocale locale = systemLocale();
-    if (m_config.country.empty())
-        m_config.country = locale.country;
-    if (m_config.language.empty())
-        m_config.language = locale.language;
+    const DeviceLocale locale = chosenLocale(m_config.country, m_config.language);
+    m_config.country = locale.country;
+    m_config.language = locale.language;
     m_backKeyListener = engine::events::listen(engine::events::kBackKey, [this](const std::any&) { onBackKey(); });
     install(this);
 }

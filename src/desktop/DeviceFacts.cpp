@@ -86,3 +86,13 @@ DeviceLocale systemLocale()
     }
     return {};
 }
+
+DeviceLocale chosenLocale(const std::string& country, const std::string& language)
+{
+    DeviceLocale locale = systemLocale();
+    if (!country.empty())
+        locale.country = country;
+    if (!language.empty())
+        locale.language = language;
+    return locale;
+}

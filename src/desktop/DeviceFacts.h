@@ -28,3 +28,5 @@ struct DeviceLocale {
 DeviceLocale parseLocale(std::string_view name);
 /// The locale of the user's messages.
 DeviceLocale systemLocale();
+/// The locale of the two letters that the user chose, with what he left empty taken from the system's.
+DeviceLocale chosenLocale(const std::string& country, const std::string& language);

@@ -13,10 +13,10 @@ int main(int argc, char** argv)
 
     std::string error;
     const auto game = DesktopGame::start(options, error);
-    if (!game) {
+    if (!error.empty())
         fmt::print(stderr, "velmora: {}\n", error);
+    if (!game)
         return EXIT_FAILURE;
-    }
     game->loop().run();
-    return EXIT_SUCCESS;
+    return game->exitCode();
 }

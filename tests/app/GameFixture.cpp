@@ -44,12 +44,13 @@ GameFixture::GameFixture()
 
 GameFixture::~GameFixture() = default;
 
-void GameFixture::startGame()
+std::string GameFixture::startGame()
 {
     std::string error;
     m_game = DesktopGame::start(m_options, error);
     if (!m_game)
         throw std::runtime_error(error);
+    return error;
 }
 
 void GameFixture::reachHall()

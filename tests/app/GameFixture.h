@@ -26,8 +26,8 @@ protected:
     DesktopGame& game() { return *m_game; }
     static CZelcoMain& controller() { return *CZelcoMain::instance(); }
 
-    /// Launches the game, and runs no frame yet.
-    void startGame();
+    /// Launches the game, and runs no frame yet. Gives the line that a start with a problem prints.
+    std::string startGame();
     void stopGame() { m_game.reset(); }
     /// Starts the game if need be, and answers its next requests for the hall's address and the feature switches.
     void reachHall();

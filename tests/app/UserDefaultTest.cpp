@@ -1,5 +1,6 @@
 #include "app/UserDefault.h"
 
+#include "tests/app/FullDisk.h"
 #include "tests/app/ProfileFixture.h"
 
 #include <gmock/gmock.h>
@@ -153,6 +154,40 @@ TEST_F(UserDefaultTest, AKillInTheMiddleOfASaveLeavesTheOldFile)
     EXPECT_EQ(store().getStringForKey("Name"), "new");
 }
 
+TEST_F(UserDefaultTest, OnAFullDiskTheSettingsLastTheSessionAndReachTheFileOnceThereIsRoom)
+{
+    writeSettings("<MyRankBest>3</MyRankBest>");
+    {
+        const FullDisk full;
+        store().setIntegerForKey("MyRankBest", 2);
+    }
+    EXPECT_EQ(store().getIntegerForKey("MyRankBest"), 2);
+    EXPECT_THAT(readFile(kFile), HasSubstr("<MyRankBest>3</MyRankBest>"));
+
+    // A first start: the defaults, the visitor's name and his choices must last as on a good disk.
+    std::filesystem::remove(profile() / kFile);
+    DrUserDefault::destroyInstance();
+    {
+        const FullDisk full;
+        LoadGameConfig();
+        store().setStringForKey("AccountName", "ann");
+        store().setIntegerForKey("KeyEffectVolume", 0);
+        store().deleteValueForKey("TableColor");
+        EXPECT_EQ(readFile(kFile), "");
+        EXPECT_EQ(store().getIntegerForKey("IsFirstLogin"), 1);
+        EXPECT_EQ(store().getIntegerForKey("KeyBgVolume"), 1);
+        EXPECT_EQ(store().getIntegerForKey("KeyEffectVolume", 1), 0);
+        EXPECT_EQ(store().getIntegerForKey("TableColor", -1), -1);
+        EXPECT_EQ(store().getStringForKey("AccountName"), "ann");
+    }
+    store().setIntegerForKey("Conf_Room_Speed", 1);
+    DrUserDefault::destroyInstance();
+    EXPECT_EQ(store().getIntegerForKey("IsFirstLogin"), 1);
+    EXPECT_EQ(store().getIntegerForKey("KeyEffectVolume", 1), 0);
+    EXPECT_EQ(store().getStringForKey("AccountName"), "ann");
+    EXPECT_EQ(store().getIntegerForKey("Conf_Room_Speed"), 1);
+}
+
 TEST_F(UserDefaultTest, ThePasswordIsSealedUnderAPrivateKey)
 {
     writeSettings("<Passwd>old-secret</Passwd>");
@@ -181,9 +216,12 @@ TEST_F(UserDefaultTest, AnAlteredPasswordOrALostKeyReadsAsAbsent)
 
     writeFile(kFile, sealed);
     writeFile(kKeyFile, "short");
+    std::filesystem::permissions(profile() / kKeyFile, std::filesystem::perms::all);
     EXPECT_EQ(store().getStringForKey("Passwd", "none"), "none");
     store().setStringForKey("Passwd", "again");
     EXPECT_EQ(store().getStringForKey("Passwd"), "again");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(profile() / kKeyFile).permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST_F(UserDefaultTest, TwoThreadsLoseNoneOfEachOthersWrites)

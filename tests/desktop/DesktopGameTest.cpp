@@ -1,6 +1,10 @@
 #include "desktop/DesktopJavaSide.h"
 #include "desktop/SandboxPayments.h"
+#include "desktop/StartProblem.h"
+#include "engine/app/MainLoop.h"
 #include "engine/core/Events.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Director.h"
 #include "support/platform/SysPublic.h"
 #include "tests/app/GameFixture.h"
 #include "tests/engine/LoopbackServer.h"
@@ -13,6 +17,7 @@
 namespace {
 
 using DesktopGameTest = GameFixture;
+using testing::HasSubstr;
 
 /// The threads that Mesa's software rasteriser has started in this process; none for another renderer.
 int softwareRasteriserThreads()
@@ -51,12 +56,71 @@ TEST_F(DesktopGameTest, TheWindowGetsFewSoftwareRasteriserThreadsUnlessTheUserCh
     unsetenv("SDL_VIDEODRIVER");
 }
 
-TEST_F(DesktopGameTest, AProfileThatCannotBeWrittenEndsTheStartWithOneLine)
+TEST_F(DesktopGameTest, OnAProfileThatCannotBeWrittenTheGameOnlySaysSoAndEndsAsAFailure)
 {
     options().profile = "/dev/null/profile";
-    std::string error;
-    EXPECT_EQ(DesktopGame::start(options(), error), nullptr);
-    EXPECT_THAT(error, testing::HasSubstr("/dev/null/profile"));
+    EXPECT_THAT(startGame(), HasSubstr("/dev/null/profile"));
+    step(10);
+    EXPECT_THAT(textOf("SubDialog"), HasSubstr("this folder:\n/dev/null/profile/\n"));
+    EXPECT_FALSE(findNode("SureBtn")->isVisible());
+    tap("BgScene");
+    step(10);
+    ASSERT_NE(findNode("SubDialog"), nullptr) << "only quitting ends it";
+    EXPECT_EQ(findNode("LoadText"), nullptr);
+    game().loop().enterBackground();
+    game().loop().enterForeground();
+    step(10);
+    EXPECT_EQ(server().connections(), 0) << "nor does the game go on behind it";
+
+    tap("CancleBtn");
+    EXPECT_TRUE(engine::Director::instance().isQuitRequested());
+    EXPECT_EQ(game().exitCode(), EXIT_FAILURE);
+
+    stopGame();
+    options().profile = profile();
+    EXPECT_EQ(startGame(), "");
+    step();
+    EXPECT_NE(findNode("LoadText"), nullptr);
+    EXPECT_EQ(game().exitCode(), EXIT_SUCCESS);
+}
+
+TEST(StartProblem, AMessageBoxTellsAnUnwritableProfileInThePlayersLanguageAndAnythingElseInTheLine)
+{
+    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    engine::files::addSearchPath((programs / "res_texas/Assert").string());
+    const StartProblem unwritable{"cannot write to the profile folder /p", "/p/"};
+    const std::string english = "The game cannot save your account and settings in this folder:\n/p/\n";
+    const struct {
+        Language language;
+        const char* title;
+        std::string textStart;
+    } cases[] = {{Language::English, "Cannot save the game", english},
+                 {Language::Thai, "บันทึกเกมไม่ได้", "เกมบันทึก"},
+                 {Language::TraditionalChinese, "無法儲存遊戲", "遊戲無法"},
+                 {Language::French, "Cannot save the game", english}};
+    for (const auto& [language, title, textStart] : cases) {
+        const SystemMessageText message = systemMessageOf(unwritable, language);
+        EXPECT_EQ(message.title, title);
+        EXPECT_THAT(message.text, testing::StartsWith(textStart));
+        EXPECT_EQ(std::ranges::count(message.text, '/'), textStart == english ? 2 : 4) << "in English once, and last";
+        EXPECT_THAT(message.text, testing::EndsWith("then start the game again."));
+    }
+
+    const SystemMessageText other = systemMessageOf({"the resources are missing"}, Language::Thai);
+    EXPECT_EQ(other.title, "Velmora");
+    EXPECT_EQ(other.text, "the resources are missing");
+    engine::files::clearSearchPaths();
+}
+
+TEST(StartProblem, OnlyARunWithADisplayShowsAMessageBoxAndOnlyAnOpenWindowTheGamesDialog)
+{
+    const StartProblem unwritable{"cannot write", "/p/"}, missing{"the resources are missing"};
+    EXPECT_EQ(howToTell(unwritable, true, false), Telling::GameDialog);
+    EXPECT_EQ(howToTell(unwritable, true, true), Telling::GameDialog);
+    EXPECT_EQ(howToTell(unwritable, false, false), Telling::SystemMessage);
+    EXPECT_EQ(howToTell(missing, false, false), Telling::SystemMessage);
+    EXPECT_EQ(howToTell(unwritable, false, true), Telling::LineOnly);
+    EXPECT_EQ(howToTell(missing, false, true), Telling::LineOnly);
 }
 
 TEST_F(DesktopGameTest, TheBackKeyAlternatesUntilItsStatusIsReset)

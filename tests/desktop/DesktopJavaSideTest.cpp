@@ -4,41 +4,17 @@
 #include "engine/http/WebAddress.h"
 #include "engine/render/Image.h"
 #include "support/platform/SysPublic.h"
+#include "tests/app/FullDisk.h"
 #include "tests/engine/EngineFixture.h"
 
 #include <gmock/gmock.h>
 #include <json/json.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <thread>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// No file can grow while it lives, as on a full disk, and a write that tries fails instead of ending the process.
-class FullDisk {
-public:
-    FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit none{0, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_limit{};
-    void (*m_handler)(int);
-};
 
 class DesktopSide : public engine::EngineFixture {
 protected:

@@ -51,10 +51,13 @@ void expectSound(Stage& stage, const Arguments& args)
         fail("the volume is {}", volume);
 }
 
-void expectQuit(Stage& stage, const Arguments&)
+void expectQuit(Stage& stage, const Arguments& args)
 {
     if (!stage.waitUntil([] { return engine::Director::instance().isQuitRequested(); }))
         fail("the game is still running");
+    const int code = static_cast<int>(args.numberOr(0, EXIT_SUCCESS));
+    if (stage.game().exitCode() != code)
+        fail("the program would end with {}", stage.game().exitCode());
 }
 
 } // namespace

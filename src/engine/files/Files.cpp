@@ -78,6 +78,26 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
+/// Whether what was written to the file, or the names that were changed in the folder, have reached the disk.
+bool reachesTheDisk(int descriptor)
+{
+    int result = 0;
+    do
+        result = ::fsync(descriptor);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool folderReachesTheDisk(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = reachesTheDisk(descriptor);
+    return ::close(descriptor) == 0 && synced;
+}
+
 } // namespace
 
 void setResourceRoot(std::string_view folder)
@@ -169,9 +189,11 @@ bool write(const std::string& path, std::string_view bytes)
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    const bool written = writeAll(descriptor, bytes);
+    // Without the syncs, a loss of power soon after could leave the new name on a draft that never reached the disk,
+    // or the old name on the old content.
+    const bool written = writeAll(descriptor, bytes) && reachesTheDisk(descriptor);
     if (::close(descriptor) == 0 && written && rename(draft, path))
-        return true;
+        return folderReachesTheDisk(path);
     remove(draft);
     return false;
 }

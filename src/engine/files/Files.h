@@ -31,8 +31,9 @@ bool exists(std::string_view name);
 /// The file's bytes, or nothing when it is absent or unreadable.
 std::optional<std::string> read(std::string_view name);
 
-/// Replaces the file in one step, so that a crash leaves the old or the new content but never a part of either.
-/// Missing folders are created. The functions from here on take real paths and use no search path.
+/// Replaces the file in one step, so that a crash or a loss of power leaves the old or the new content but never a part
+/// of either. True once the new content and its name have reached the disk. Missing folders are created. The functions
+/// from here on take real paths and use no search path.
 bool write(const std::string& path, std::string_view bytes);
 /// Removes the drafts that write() leaves beside the file when the process ends in the middle: files named after it,
 /// with a dot and six letters or digits. Nothing else is touched. Call it before anything writes the file.

@@ -4,6 +4,7 @@
 #include "app/SceneResources.h"
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/Skeleton.h"
 #include "popups/PopupNames.h"
@@ -112,6 +113,17 @@ void CLoginScene::LoadProgress()
     addLoadingNode();
     LoadingPreTexture();
     scheduleUpdate();
+}
+
+void CLoginScene::tellThatTheProfileCannotBeWritten()
+{
+    // The loading would have brought the pictures of the dialog's buttons.
+    CPackTextureMgr::instance()->LoadPackTexture("SubPack/ComUI");
+    if (CSubDialog* const dialog = CSubDialog::create()) {
+        dialog->LocalizeProfileNotWritable(engine::files::writablePath());
+        dialog->SetCancleCallBack(ConfirmExitGame);
+        openPopup(dialog, popupZ::kNormal);
+    }
 }
 
 void CLoginScene::DecodePicturesAhead()

@@ -25,6 +25,9 @@ public:
 
     /// Shows the loading screen until the controller has loaded and the feature switches have arrived.
     void LoadProgress();
+    /// Instead of loading: tells the player that the folder of the game's files cannot be written, and quits once he
+    /// has read it.
+    void tellThatTheProfileCannotBeWritten();
     /// Starts decoding the pictures that the loading screen shows at once. It needs no window.
     static void DecodePicturesAhead();
 

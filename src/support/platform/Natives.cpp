@@ -49,6 +49,10 @@ void onDeviceIdKept(bool kept)
 {
     icSysPublic::instance()->m_deviceIdKept = kept;
 }
+void onProfileWritable(bool writable)
+{
+    icSysPublic::instance()->m_profileWritable = writable;
+}
 void onLogoutGame(int code)
 {
     postEvent(icSysPublic::kExitGameEvent, code);

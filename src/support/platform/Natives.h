@@ -12,6 +12,8 @@ void onEnterRoom(int room);
 /// Whether the device id that the game is given will still be the same at the next start. A phone's is; a device
 /// that makes its own tells when it could not store it.
 void onDeviceIdKept(bool kept);
+/// Whether the folder of the game's own files can be written. A phone's can; a desktop's may be read-only.
+void onProfileWritable(bool writable);
 /// These two are posted to the main thread.
 void onLogoutGame(int code);
 void onImageSaved(const std::string& path);

@@ -46,6 +46,9 @@ public:
     /// False when the platform could not store the device id, so that the next start will not know it, nor the
     /// visitor's account that it leads to.
     std::atomic<bool> m_deviceIdKept = true;
+    /// False when the folder of the game's own files cannot be written, so that nothing would be kept: the game then
+    /// only says so.
+    std::atomic<bool> m_profileWritable = true;
 
     PlatformSettings& settings() { return m_settings; }
 

@@ -37,6 +37,16 @@ void CSubDialog::LocalizeAccountNotKept()
                 "str_quit_dialog_cancle"});
 }
 
+void CSubDialog::LocalizeProfileNotWritable(const std::string& folder)
+{
+    setWording({"str_profile_not_writable_title", "str_profile_not_writable_msg", "str_quit_dialog_confirm",
+                "str_quit_dialog_cancle"});
+    m_content->setText(localizedFormat("str_profile_not_writable_msg", folder));
+    m_sureButton->setVisible(false);
+    m_cancelButton->setPositionX(m_content->getPosition().x);
+    closeOnTouchOutside(nullptr);
+}
+
 void CSubDialog::InitView()
 {
     const LayoutFile layout("SubDialog.json");

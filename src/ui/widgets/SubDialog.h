@@ -25,6 +25,8 @@ public:
     /// Warns that a visitor's account cannot be kept on this device, with "CancleBtn" quitting as in the first wording
     /// and "SureBtn" playing on.
     void LocalizeAccountNotKept();
+    /// Says that the game cannot keep anything in that folder, with only "CancleBtn" to quit. It stays until then.
+    void LocalizeProfileNotWritable(const std::string& folder);
 
 private:
     struct Wording;
