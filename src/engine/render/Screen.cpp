@@ -155,8 +155,10 @@ Size Screen::getWindowSize() const
 
 void Screen::show(const DrawList& list)
 {
-    const auto changed = m_renderer->drawToScreen(list, getPixelSize(), fitInside(list.getArea(), getPixelSize()),
-                                                  m_windowBuffer->age());
+    const Size pixels = getPixelSize();
+    m_windowBuffer->follow(m_window, pixels);
+    const auto changed =
+        m_renderer->drawToScreen(list, pixels, fitInside(list.getArea(), pixels), m_windowBuffer->age());
     m_windowBuffer->show(m_window, changed);
     m_renderer->windowSwapped();
 }

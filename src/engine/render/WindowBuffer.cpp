@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -149,14 +150,25 @@ WindowBuffer WindowBuffer::ofCurrentContext()
     case WindowUpdate::SubBufferCopy:
         buffer.m_age = kept;
         buffer.m_copy = surface->copy;
+        buffer.m_isKeptAcrossSwaps = true;
         break;
     case WindowUpdate::Preserve:
-        if (surface->preserve())
+        if (surface->preserve()) {
             buffer.m_age = kept;
+            buffer.m_isKeptAcrossSwaps = true;
+        }
         break;
     case WindowUpdate::Whole: break;
     }
     return buffer;
+}
+
+void WindowBuffer::follow(SDL_Window* window, Size pixels)
+{
+    // The first size is the one that the buffer was made at.
+    const Size before = std::exchange(m_pixels, pixels);
+    if (m_isKeptAcrossSwaps && before != Size{} && before != pixels)
+        SDL_GL_SwapWindow(window);
 }
 
 void WindowBuffer::show(SDL_Window* window, const std::vector<Rect>& changed) const

@@ -50,6 +50,10 @@ public:
     /// nor GLX, or tells nothing, is `WindowUpdate::Whole`.
     static WindowBuffer ofCurrentContext();
 
+    /// Before each picture, with the window's size in pixels. A buffer that is kept is made anew when the window
+    /// changes size, and a driver may learn the new size only at a swap, as Mesa's software rasteriser does: so one is
+    /// done before the first picture at that size, which is copied whole.
+    void follow(SDL_Window* window, Size pixels);
     /// How many swaps ago the buffer that is drawn into now was shown, as `RecentDamage::toCopy` takes it.
     int age() const { return m_age(); }
     /// Shows the picture that was drawn into the buffer, of which these rectangles of pixels, from the bottom left,
@@ -60,6 +64,8 @@ private:
     std::function<int()> m_age = [] { return 0; };
     /// Copies one rectangle to the window; none where a swap shows the picture.
     std::function<void(const Rect&)> m_copy;
+    bool m_isKeptAcrossSwaps = false;
+    Size m_pixels;
 };
 
 } // namespace engine
