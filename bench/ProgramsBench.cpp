@@ -33,7 +33,7 @@ struct Window {
     std::string name;
     /// An X11 display, or empty for SDL's offscreen driver, which the benchmark chose for all its programs.
     std::string display;
-    /// The display's server, when it was started here: the pictures that it receives cost it too.
+    /// The Xvfb that shows it, when it was started here: the pictures that it receives cost it too.
     const Process* displayServer = nullptr;
 };
 
@@ -167,7 +167,7 @@ double watch(const std::string& place, const Window& window, const Process& prog
     if (server)
         printFigure(row + ": the server's", serverUse.percent(wall), "%");
     if (window.displayServer)
-        printFigure(row + ": the display's server's", displayUse.percent(wall), "%");
+        printFigure(row + ": Xvfb's", displayUse.percent(wall), "%");
     return memory;
 }
 
