@@ -62,6 +62,7 @@ void watchFrames()
             tell("lobby");
     });
 }
+
 } // namespace
 
 int main(int argc, char** argv)
