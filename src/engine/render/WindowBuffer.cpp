@@ -51,6 +51,9 @@ std::optional<Surface> eglSurface()
     // Only a pixel buffer answers this.
     EGLint largest = -1;
     result.facts.isPixelBuffer = query(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1;
+    // Its picture stays through a swap, so nothing more need be asked, as the tests' invisible windows are.
+    if (result.facts.isPixelBuffer)
+        return result;
     const char* const extensions = queryString(display, EGL_EXTENSIONS);
     result.facts.tellsBufferAge = extensions && hasExtension(extensions, "EGL_EXT_buffer_age");
     EGLint id = 0;
