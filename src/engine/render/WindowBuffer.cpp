@@ -51,7 +51,7 @@ std::optional<Surface> eglSurface()
     // Only a pixel buffer answers this.
     EGLint largest = -1;
     result.facts.isPixelBuffer = query(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1;
-    // Its picture stays through a swap, so nothing more need be asked, as the tests' invisible windows are.
+    // Its picture stays through a swap, so nothing more need be asked.
     if (result.facts.isPixelBuffer)
         return result;
     const char* const extensions = queryString(display, EGL_EXTENSIONS);
