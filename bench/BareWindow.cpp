@@ -1,10 +1,31 @@
-// bench-bare-window: the least that any program with such a window costs. It shows one cleared frame and waits.
+// bench-bare-window: the least that any program with such a window costs. It shows one cleared frame, then waits as the
+// game's loop waits between its frames, and draws nothing more.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+namespace {
+
+/// The game's frame interval, in milliseconds: the loop wakes as often as the game's.
+constexpr Uint32 kFrameInterval = 1000 / 30;
+
+/// Where the window system can wait for an event, the game waits for one until its next frame. SDL's offscreen driver
+/// cannot, and would look for one every millisecond, so there the game sleeps.
+bool awaitEvent(SDL_Event& event, bool canWait)
+{
+    if (canWait)
+        return SDL_WaitEventTimeout(&event, kFrameInterval);
+    if (SDL_PollEvent(&event))
+        return true;
+    SDL_Delay(kFrameInterval);
+    return SDL_PollEvent(&event);
+}
+
+} // namespace
 
 int main()
 {
@@ -24,7 +45,9 @@ int main()
     std::puts("first frame");
     std::fflush(stdout);
 
-    for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    const bool canWait = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    SDL_Event event{};
+    while (!awaitEvent(event, canWait) || event.type != SDL_QUIT) {
     }
     SDL_Quit();
 }

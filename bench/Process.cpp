@@ -33,11 +33,17 @@ namespace {
 void execute(std::vector<std::string> command)
 {
     command.front() = std::filesystem::read_symlink("/proc/self/exe").replace_filename(command.front());
+    executeInstalled(std::move(command));
+}
+
+void executeInstalled(std::vector<std::string> command)
+{
     std::vector<char*> words;
     for (std::string& word : command)
         words.push_back(word.data());
     words.push_back(nullptr);
-    execv(words.front(), words.data());
+    // A path with a slash is taken as it stands.
+    execvp(words.front(), words.data());
     throw std::runtime_error("cannot start " + command.front());
 }
 

@@ -38,5 +38,7 @@ private:
 
 /// Turns this process into a program that lies beside this one.
 [[noreturn]] void execute(std::vector<std::string> command);
+/// Turns this process into a program of the system, found on the PATH.
+[[noreturn]] void executeInstalled(std::vector<std::string> command);
 
 } // namespace bench

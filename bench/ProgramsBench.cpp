@@ -4,6 +4,7 @@
 #include "bench/Process.h"
 #include "bench/Report.h"
 #include "bench/Sections.h"
+#include "bench/X11Display.h"
 #include "scenes/login/LoginRules.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,27 @@ constexpr auto kStillTime = 10s;
 /// About one hand.
 constexpr auto kTableTime = 30s;
 
+/// Where a program shows its window. Each row names it.
+struct Window {
+    std::string name;
+    /// An X11 display, or empty for SDL's offscreen driver, which the benchmark chose for all its programs.
+    std::string display;
+    /// The Xvfb that shows it, when it was started here: the pictures that it receives cost it too.
+    const Process* displayServer = nullptr;
+};
+
+/// Sends a program that is about to start to the window. The processor's targets are for the software rasteriser, on
+/// which every painted or copied pixel costs, so no graphics card takes part where there is one.
+void enter(const Window& window)
+{
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    if (window.display.empty())
+        return;
+    setenv("DISPLAY", window.display.c_str(), true);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+}
+
 /// A server and one player's profile.
 class Installation {
 public:
@@ -44,21 +66,27 @@ public:
     const Process& server() const { return m_server; }
 
     /// Starts the game, and returns once it has tapped these nodes.
-    std::unique_ptr<Process> play(const Words& taps = {}) const { return play(m_folder.path() / "profile", taps); }
+    std::unique_ptr<Process> play(const Window& window, const Words& taps = {}) const
+    {
+        return play(window, m_folder.path() / "profile", taps);
+    }
 
     /// The same for a player who has never played, who meets the login scene.
-    std::unique_ptr<Process> playAfresh(const Words& taps = {})
+    std::unique_ptr<Process> playAfresh(const Window& window, const Words& taps = {})
     {
-        return play(m_folder.path() / fmt::format("new player {}", ++m_newPlayers), taps);
+        return play(window, m_folder.path() / fmt::format("new player {}", ++m_newPlayers), taps);
     }
 
 private:
-    std::unique_ptr<Process> play(const std::filesystem::path& profile, const Words& taps) const
+    std::unique_ptr<Process> play(const Window& window, const std::filesystem::path& profile, const Words& taps) const
     {
         Words command{"bench-watched-game", "--server", m_address, "--profile", profile};
         command.insert(command.end(), {"--country", "US", "--language", "en"});
         command.insert(command.end(), taps.begin(), taps.end());
-        auto game = std::make_unique<Process>([&] { execute(command); });
+        auto game = std::make_unique<Process>([&] {
+            enter(window);
+            execute(command);
+        });
         if (!taps.empty())
             game->awaitLine("tapped " + taps.back());
         return game;
@@ -70,18 +98,27 @@ private:
     int m_newPlayers = 0;
 };
 
+std::unique_ptr<Process> startBareWindow(const Window& window)
+{
+    auto process = std::make_unique<Process>([&] {
+        enter(window);
+        execute({"bench-bare-window"});
+    });
+    process->awaitLine("first frame");
+    return process;
+}
+
 /// Gives the bare window's memory. The two programs take turns, so that both meet the same machine.
-double measureStarts(const Installation& installation)
+double measureStarts(const Installation& installation, const Window& window)
 {
     std::vector<double> bare, bareMemory, firstFrame, lobby;
     for (int i = 0; i < kStarts; ++i) {
         {
-            Process window([] { execute({"bench-bare-window"}); });
-            window.awaitLine("first frame");
-            bare.push_back(window.age());
-            bareMemory.push_back(residentMemory(window.id()));
+            const auto bareWindow = startBareWindow(window);
+            bare.push_back(bareWindow->age());
+            bareMemory.push_back(residentMemory(bareWindow->id()));
         }
-        const auto game = installation.play();
+        const auto game = installation.play(window);
         game->awaitLine("first frame");
         firstFrame.push_back(game->age());
         game->awaitLine("lobby");
@@ -96,61 +133,77 @@ double measureStarts(const Installation& installation)
     return median(bareMemory);
 }
 
-/// Gives the most memory that the game had meanwhile. Processor use is that of all the game's threads, the software
-/// rasteriser's included.
-double watch(const std::string& place, const Process& game, const Process& server, std::chrono::seconds time,
-             Target target)
+/// Processor use over the wall time, of all of a process's threads, the software rasteriser's included.
+class ProcessorUse {
+public:
+    explicit ProcessorUse(const Process* process)
+        : m_process(process), m_before(process ? processTime(process->id()) : 0)
+    {}
+
+    /// In % of one processor.
+    double percent(double wallTime) const { return 100 * (processTime(m_process->id()) - m_before) / wallTime; }
+
+private:
+    const Process* m_process;
+    double m_before;
+};
+
+/// Measures the program on its screen, after it has settled, and gives the most memory that it had meanwhile.
+double watch(const std::string& place, const Window& window, const Process& program, const Process* server,
+             std::chrono::seconds time, Target target)
 {
     std::this_thread::sleep_for(kSettleTime);
     const double start = wallTime();
-    const double gameBefore = processTime(game.id());
-    const double serverBefore = processTime(server.id());
+    const ProcessorUse programUse(&program), serverUse(server), displayUse(window.displayServer);
     double memory = 0;
     for (; time > 0s; --time) {
         std::this_thread::sleep_for(1s);
-        memory = std::max(memory, residentMemory(game.id()));
+        memory = std::max(memory, residentMemory(program.id()));
     }
-    const double percent = 100 / (wallTime() - start);
-    printFigure(place + ": the game's use of one processor", (processTime(game.id()) - gameBefore) * percent, "%",
-                target);
-    printFigure(place + ": the server's", (processTime(server.id()) - serverBefore) * percent, "%");
+    const double wall = wallTime() - start;
+    const std::string row = fmt::format("{}, {}", place, window.name);
+    printFigure(row + ": " + (server ? "the game's use of one processor" : "use of one processor"),
+                programUse.percent(wall), "%", target);
+    if (server)
+        printFigure(row + ": the server's", serverUse.percent(wall), "%");
+    if (window.displayServer)
+        printFigure(row + ": Xvfb's", displayUse.percent(wall), "%");
     return memory;
 }
 
-/// What the bare window costs while it waits, beside which the game's figures are read.
-void watchBareWindow()
+/// Processor use on each screen, beside the bare window's, which waits as the game does. Gives the most memory at
+/// the table.
+double measureProcessorUse(Installation& installation, const Window& window)
 {
-    Process window([] { execute({"bench-bare-window"}); });
-    window.awaitLine("first frame");
-    std::this_thread::sleep_for(kSettleTime);
-    const double start = wallTime();
-    const double before = processTime(window.id());
-    std::this_thread::sleep_for(kStillTime);
-    printFigure("bare window: use of one processor", 100 * (processTime(window.id()) - before) / (wallTime() - start),
-                "%");
+    watch("bare window", window, *startBareWindow(window), nullptr, kStillTime, {});
+    const Process& server = installation.server();
+    watch("login, still", window, *installation.playAfresh(window), &server, kStillTime, under(2));
+    watch("popup over the login", window, *installation.playAfresh(window, {"VisitorLoginBtn"}), &server, kStillTime,
+          under(2));
+    watch("idle in the lobby", window, *installation.play(window), &server, kLobbyTime, atMost(30));
+    const auto game = installation.play(window, {"BtnQuickStart", "Seat15", "BuyInPop/SureBtn"});
+    return watch("at the table", window, *game, &server, kTableTime, atMost(30));
 }
 
 } // namespace
 
 void measurePrograms()
 {
+    const Window offscreen{"offscreen"};
     Installation installation;
-    installation.play(
-        {"VisitorLoginBtn", "ShaiZi", "VisitorBoard/SureBtn", "LoginRewardBoard/GetBtn", "LoginRewardBoard/CloseBtn"});
-    const double bareMemory = measureStarts(installation);
-
-    // The processor's targets are for the software rasteriser, on which every painted pixel costs.
-    watchBareWindow();
-    watch("login, still", *installation.playAfresh(), installation.server(), kStillTime, under(2));
-    watch("popup over the login", *installation.playAfresh({"VisitorLoginBtn"}), installation.server(), kStillTime,
-          under(2));
-    watch("idle in the lobby", *installation.play(), installation.server(), kLobbyTime, atMost(30));
-    const auto game = installation.play({"BtnQuickStart", "Seat15", "BuyInPop/SureBtn"});
-    const double memory = watch("at the table", *game, installation.server(), kTableTime, atMost(30));
+    installation.play(offscreen, {"VisitorLoginBtn", "ShaiZi", "VisitorBoard/SureBtn", "LoginRewardBoard/GetBtn",
+                                  "LoginRewardBoard/CloseBtn"});
+    const double bareMemory = measureStarts(installation, offscreen);
+    const double memory = measureProcessorUse(installation, offscreen);
     printFigure("bare window: memory", bareMemory, "MB");
     printFigure("memory at the table", memory, "MB");
     printFigure("  above the bare window's", memory - bareMemory, "MB", atMost(100));
     printFigure("the server's memory", residentMemory(installation.server().id()), "MB");
+
+    // The window that players see, through the window system, where the driver may not keep the last picture.
+    const X11Display display;
+    printNote(fmt::format("X11 window: {}", display.describe()));
+    measureProcessorUse(installation, {"X11 window", display.name(), display.server()});
 }
 
 } // namespace bench

@@ -42,9 +42,15 @@ void printHeading(std::string_view title)
     std::fflush(stdout);
 }
 
+void printNote(std::string_view text)
+{
+    fmt::print("  {}\n", text);
+    std::fflush(stdout);
+}
+
 void printFigure(std::string_view name, double value, std::string_view unit, Target target)
 {
-    fmt::print("  {:<56}{:>12}{}\n", name, quantity(value, unit), verdict(value, unit, target));
+    fmt::print("  {:<64}{:>12}{}\n", name, quantity(value, unit), verdict(value, unit, target));
     std::fflush(stdout);
 }
 

@@ -29,6 +29,9 @@ constexpr Target atLeast(double limit)
 
 void printHeading(std::string_view title);
 
+/// A line of the report that says what the rows below it measure.
+void printNote(std::string_view text);
+
 /// One row of the report: the figure, its target, and whether that is met.
 void printFigure(std::string_view name, double value, std::string_view unit, Target target = {});
 

@@ -4,6 +4,7 @@
 #include "app/ZelcoMain.h"
 #include "desktop/DesktopGame.h"
 #include "engine/app/MainLoop.h"
+#include "engine/core/Events.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "scenes/lobby/SumScene.h"
@@ -12,8 +13,6 @@
 
 #include <CLI/CLI.hpp>
 #include <GLES2/gl2.h>
-
-struct SDL_Window;
 
 namespace {
 
@@ -50,25 +49,21 @@ struct Tapper {
     }
 };
 
-} // namespace
-
-extern "C" void __real_SDL_GL_SwapWindow(SDL_Window* window);
-
-/// The linker sends the engine's call here.
-extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window)
+/// Tells of the first frame and of the lobby's once they have been rasterised.
+void watchFrames()
 {
-    __real_SDL_GL_SwapWindow(window);
-    // A real window's swap has the frame rasterised, but an invisible one's may put that off.
-    glFinish();
-
-    static bool sawFrame = false;
-    static bool sawLobby = false;
-    if (!std::exchange(sawFrame, true))
-        tell("first frame");
-    const CSumScene* const lobby = CZelcoMain::instance()->GetSumHallScene();
-    if (lobby && lobby->isRunning() && !std::exchange(sawLobby, true))
-        tell("lobby");
+    engine::events::listen(engine::events::kFrameShown, [sawFrame = false, sawLobby = false](const std::any&) mutable {
+        // A window's driver may put the rasterising off to a later moment.
+        glFinish();
+        if (!std::exchange(sawFrame, true))
+            tell("first frame");
+        const CSumScene* const lobby = CZelcoMain::instance()->GetSumHallScene();
+        if (lobby && lobby->isRunning() && !std::exchange(sawLobby, true))
+            tell("lobby");
+    });
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -86,6 +81,7 @@ int main(int argc, char** argv)
         fmt::print(stderr, "bench-watched-game: {}\n", error);
         return EXIT_FAILURE;
     }
+    watchFrames();
     engine::Scheduler::instance().schedule(&tapper, "look", kLookInterval, [&] { tapper.look(); });
     game->loop().run();
 }

@@ -51,7 +51,9 @@ int main(int argc, char** argv)
     for (const Section& section : kSections)
         names.emplace_back(section.name);
     std::vector<std::string> chosen;
-    CLI::App commandLine("Measures Velmora, without a display, and prints each figure beside its target.");
+    CLI::App commandLine(
+        "Measures Velmora and prints each figure beside its target. The programs are measured offscreen, then in an "
+        "X11 window on DISPLAY, or on an Xvfb started for them.");
     commandLine.add_option("sections", chosen, "What to measure (default: all)")->check(CLI::IsMember(names));
     CLI11_PARSE(commandLine, argc, argv);
 

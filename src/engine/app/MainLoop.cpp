@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Background.h"
+#include "engine/core/Events.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCache.h"
@@ -121,7 +122,8 @@ void MainLoop::run()
         step();
         if (isResting())
             continue;
-        director.present();
+        if (director.present())
+            events::dispatch(events::kFrameShown);
         // Only what the first picture needs is opened before it.
         if (!std::exchange(m_hasShownFrame, true))
             http::openLibraryAhead();

@@ -96,6 +96,10 @@ void handleWindowChange(const SDL_WindowEvent& change, MainLoop& loop)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_FOCUS_GAINED: loop.enterForeground(); break;
     case SDL_WINDOWEVENT_EXPOSED:
+        // A window whose pictures reach it by copies of what changed gets the whole picture again.
+        Screen::current()->windowExposed();
+        Director::instance().invalidate();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: Director::instance().invalidate(); break;
     default: break;
     }

@@ -13,6 +13,8 @@ namespace engine::events {
 inline constexpr std::string_view kBackKey = "engine.backKey";
 /// The frame's updates are over and its picture is settled: the moment to capture the screen.
 inline constexpr std::string_view kAfterDraw = "engine.afterDraw";
+/// The main loop has handed a changed picture to the window.
+inline constexpr std::string_view kFrameShown = "engine.frameShown";
 
 enum class ListenerId { None };
 

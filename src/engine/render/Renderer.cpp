@@ -308,10 +308,10 @@ void Renderer::copyToScreen(const Target& target, const Rect& viewport, const st
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::drawToScreen(const DrawList& list, Size screen, const Rect& viewport, int bufferAge)
+std::vector<Rect> Renderer::drawToScreen(const DrawList& list, Size screen, const Rect& viewport, int bufferAge)
 {
     if (viewport.isEmpty())
-        return;
+        return {};
     if (!m_picture || m_picture->size != viewport.size())
         m_picture = std::make_unique<Target>(viewport.size());
     // The window's buffers may have been made anew, and the bars beside the picture have moved.
@@ -320,18 +320,26 @@ void Renderer::drawToScreen(const DrawList& list, Size screen, const Rect& viewp
     for (const Rect& area : paint(list, *m_picture, 1))
         m_recentDamage.add(area);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (const auto areas = m_recentDamage.toCopy(bufferAge)) {
+    if (auto areas = m_recentDamage.toCopy(bufferAge)) {
         copyToScreen(*m_picture, viewport, *areas);
-        return;
+        for (Rect& area : *areas)
+            area = {viewport.origin() + area.origin(), area.size()};
+        return std::move(*areas);
     }
     if (viewport.size() != screen)
         glClear(GL_COLOR_BUFFER_BIT);
     copyToScreen(*m_picture, viewport, {{{}, viewport.size()}});
+    return {{{}, screen}};
 }
 
 void Renderer::windowSwapped()
 {
     m_recentDamage.swapped();
+}
+
+void Renderer::forgetWindow()
+{
+    m_recentDamage.forget();
 }
 
 Image Renderer::drawToImage(const DrawList& list)

@@ -18,10 +18,13 @@ public:
 
     /// Draws the list into the viewport, in pixels, with black around it. The result is opaque.
     /// The last picture is kept, and only what has changed since is painted again. Of that picture, only what the
-    /// window's buffer lacks is copied to it: the buffer's age is as `RecentDamage::toCopy` takes it.
-    void drawToScreen(const DrawList& list, Size screen, const Rect& viewport, int bufferAge);
+    /// window's buffer lacks is copied to it: the buffer's age is as `RecentDamage::toCopy` takes it. Gives the
+    /// rectangles of the window's pixels that it wrote, from the bottom left.
+    std::vector<Rect> drawToScreen(const DrawList& list, Size screen, const Rect& viewport, int bufferAge);
     /// The window now shows what was drawn to the screen last.
     void windowSwapped();
+    /// Nothing is known of the window's pixels any more: the next picture is copied whole.
+    void forgetWindow();
     /// Draws the list onto a transparent picture as large as its area. The result is premultiplied.
     Image drawToImage(const DrawList& list);
     /// What was drawn last, inside a rectangle of pixels.

@@ -1,10 +1,9 @@
 #include "engine/render/Screen.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowBuffer.h"
 #include "support/Log.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -40,43 +39,6 @@ void keepDriverLoaded()
     for (const std::string& library : libraries)
         dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
-}
-
-/// The game does not link EGL, which SDL loads when it needs it.
-template <class Function>
-Function* eglFunction(void* library, const char* name)
-{
-    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
-}
-
-/// Tells how many swaps ago the buffer that is drawn into now was shown, through the EGL that SDL has loaded: 1 when it
-/// holds the last picture, 0 when nobody knows. A pixel buffer, the invisible window of SDL's offscreen driver, keeps
-/// its picture, since swapping does nothing to it. A context of another kind, such as GLX, gives always 0.
-std::function<int()> bufferAgeQuery()
-{
-    void* const library = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
-    const auto getContext = eglFunction<decltype(eglGetCurrentContext)>(library, "eglGetCurrentContext");
-    const auto getDisplay = eglFunction<decltype(eglGetCurrentDisplay)>(library, "eglGetCurrentDisplay");
-    const auto getSurface = eglFunction<decltype(eglGetCurrentSurface)>(library, "eglGetCurrentSurface");
-    const auto query = eglFunction<decltype(eglQuerySurface)>(library, "eglQuerySurface");
-    const auto queryString = eglFunction<decltype(eglQueryString)>(library, "eglQueryString");
-    const auto unknown = [] { return 0; };
-    if (!getContext || !getDisplay || !getSurface || !query || !queryString || getContext() == EGL_NO_CONTEXT)
-        return unknown;
-
-    const EGLDisplay display = getDisplay();
-    const EGLSurface surface = getSurface(EGL_DRAW);
-    // Only a pixel buffer answers this.
-    EGLint largest = -1;
-    if (query(display, surface, EGL_LARGEST_PBUFFER, &largest) && largest != -1)
-        return std::function<int()>([] { return 1; });
-    const char* const extensions = queryString(display, EGL_EXTENSIONS);
-    if (!extensions || std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos)
-        return unknown;
-    return std::function<int()>([=] {
-        EGLint age = 0;
-        return query(display, surface, EGL_BUFFER_AGE_EXT, &age) ? age : 0;
-    });
 }
 
 void requestContextAttributes()
@@ -137,7 +99,7 @@ bool Screen::open(const std::string& title, Size size, bool visible, std::string
     SDL_GL_SetSwapInterval(visible ? 1 : 0);
     SDL_StopTextInput();
     screen->m_renderer = std::make_unique<Renderer>();
-    screen->m_bufferAge = bufferAgeQuery();
+    screen->m_windowBuffer = std::make_unique<WindowBuffer>(WindowBuffer::ofCurrentContext());
     g_screen = screen.release();
     return true;
 }
@@ -193,15 +155,23 @@ Size Screen::getWindowSize() const
 
 void Screen::show(const DrawList& list)
 {
-    m_renderer->drawToScreen(list, getPixelSize(), fitInside(list.getArea(), getPixelSize()), m_bufferAge());
-    SDL_GL_SwapWindow(m_window);
+    const Size pixels = getPixelSize();
+    m_windowBuffer->follow(m_window, pixels);
+    const auto changed =
+        m_renderer->drawToScreen(list, pixels, fitInside(list.getArea(), pixels), m_windowBuffer->age());
+    m_windowBuffer->show(m_window, changed);
     m_renderer->windowSwapped();
+}
+
+void Screen::windowExposed()
+{
+    m_renderer->forgetWindow();
 }
 
 Image Screen::capture(const DrawList& list)
 {
     const Rect viewport = fitInside(list.getArea(), getPixelSize());
-    m_renderer->drawToScreen(list, getPixelSize(), viewport, m_bufferAge());
+    m_renderer->drawToScreen(list, getPixelSize(), viewport, m_windowBuffer->age());
     return Renderer::readPixels(viewport);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@ namespace engine {
 
 class DrawList;
 class Renderer;
+class WindowBuffer;
 
 /// The largest rectangle of whole pixels with the aspect of `picture` that fits into the middle of `frame`.
 Rect fitInside(Size picture, Size frame);
@@ -35,6 +35,8 @@ public:
     Renderer& getRenderer() const { return *m_renderer; }
 
     void show(const DrawList& list);
+    /// The window system lost some of the window's pixels, as it may where another window lay over it.
+    void windowExposed();
     /// Draws the list without showing it, and reads the picture back without the black bars beside it.
     Image capture(const DrawList& list);
 
@@ -46,8 +48,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<Renderer> m_renderer;
-    /// How many swaps ago the buffer that is drawn into now was shown; 0 when that is unknown.
-    std::function<int()> m_bufferAge;
+    std::unique_ptr<WindowBuffer> m_windowBuffer;
 };
 
 } // namespace engine
