@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include <unistd.h>
 
@@ -19,32 +21,52 @@ using heap::Side;
 
 constexpr int kFirstHands = 100;
 constexpr int kMiddleHands = 1000;
-constexpr int kAllHands = 5000;
 /// A long session draws one frame in this many, which is enough to bring its textures to the graphics driver.
 constexpr int kDrawInterval = 200;
 /// A reading is the least of this many ends of hands, because a thrown prop holds megabytes for as long as it plays,
 /// and a sweep keeps the sounds that are still playing: the mixer plays in real time, not on the virtual clock. With
 /// five, the client's growth to hand 1,000 varied from -0.6 to 0.1 MB between runs; with ten, by 0.01 MB.
 constexpr int kSamples = 10;
+static_assert(kSessionLeastHands >= kMiddleHands + kSamples);
+/// What the allocator's figure may hold beyond what this count can see: its arenas' headers, and the small blocks
+/// that each thread keeps to hand out again, which its figure takes to be in use.
+constexpr double kAllocatorSlack = 1;
+constexpr double kBytesPerMegabyte = 1 << 20;
+
+int g_hands = kSessionHands;
 
 struct Reading {
     double client = 0;
     double server = 0;
     double allocated = 0;
+    /// The allocator's figure less this count's for the same blocks: the farthest of the samples.
+    double unseen = 0;
     double anonymous = 0;
     double resident = 0;
 };
 
 Reading readNow()
 {
-    return {heap::liveMemory(Side::Client), heap::liveMemory(Side::Server), heap::allocatedMemory(),
-            anonymousMemory(getpid()), residentMemory(getpid())};
+    const double allocated = heap::allocatedMemory();
+    return {heap::liveMemory(Side::Client), heap::liveMemory(Side::Server), allocated,
+            allocated - heap::heldMemory(), anonymousMemory(getpid()),      residentMemory(getpid())};
+}
+
+double farthest(double a, double b)
+{
+    return std::abs(a) > std::abs(b) ? a : b;
 }
 
 Reading least(const Reading& a, const Reading& b)
 {
-    return {std::min(a.client, b.client), std::min(a.server, b.server), std::min(a.allocated, b.allocated),
-            std::min(a.anonymous, b.anonymous), std::min(a.resident, b.resident)};
+    return {std::min(a.client, b.client), std::min(a.server, b.server),       std::min(a.allocated, b.allocated),
+            farthest(a.unseen, b.unseen), std::min(a.anonymous, b.anonymous), std::min(a.resident, b.resident)};
+}
+
+/// Such as "5,000".
+std::string handName(int hand)
+{
+    return hand < 1000 ? fmt::format("{}", hand) : fmt::format("{},{:03}", hand / 1000, hand % 1000);
 }
 
 /// Plays on to the end of hand `hand`.
@@ -61,10 +83,10 @@ Reading readingAt(Play& play, int& handsPlayed, int hand)
 }
 
 /// What each side has added between two readings.
-void printGrowth(const char* interval, const Reading& before, const Reading& after, Target clientTarget)
+void printGrowth(int from, int to, const Reading& before, const Reading& after, Target clientTarget)
 {
-    printFigure(fmt::format("{}: growth of the client's heap", interval), after.client - before.client, "MB",
-                clientTarget);
+    printFigure(fmt::format("hand {} to hand {}: growth of the client's heap", handName(from), handName(to)),
+                after.client - before.client, "MB", clientTarget);
     printFigure("  of the server's heap", after.server - before.server, "MB", under(1));
     printFigure("  of the heap in use, both sides", after.allocated - before.allocated, "MB");
     printFigure("  of the anonymous resident set, both sides", after.anonymous - before.anonymous, "MB");
@@ -72,6 +94,11 @@ void printGrowth(const char* interval, const Reading& before, const Reading& aft
 }
 
 } // namespace
+
+void setSessionHands(int hands)
+{
+    g_hands = hands;
+}
 
 void measureLongSession()
 {
@@ -100,8 +127,14 @@ void measureLongSession()
     printFigure("  the server's heap", early.server, "MB");
     printFigure("  the resident set, both sides", early.resident, "MB");
     const Reading middle = readingAt(play, handsPlayed, kMiddleHands);
-    printGrowth("hand 100 to hand 1,000", early, middle, under(1));
-    printGrowth("hand 1,000 to hand 5,000", middle, readingAt(play, handsPlayed, kAllHands), under(2));
+    printGrowth(kFirstHands, kMiddleHands, early, middle, under(1));
+    const Reading last = readingAt(play, handsPlayed, g_hands);
+    printGrowth(kMiddleHands, g_hands, middle, last, under(2));
+    // What the client still keeps after its caches have been swept a hundred times grows with the hands it plays.
+    printFigure("  of the client's heap, a hand",
+                (last.client - middle.client) * kBytesPerMegabyte / (g_hands - kMiddleHands), "bytes", under(20));
+    printFigure("the allocator's figure beyond the count's, at its farthest",
+                farthest(farthest(early.unseen, middle.unseen), last.unseen), "MB", within(kAllocatorSlack));
 }
 
 } // namespace bench
