@@ -1,9 +1,11 @@
 // What a table that stays open all night costs in memory, with the client's and the server's heaps told apart.
 
+#include "app/ZelcoMain.h"
 #include "bench/Heap.h"
 #include "bench/Play.h"
 #include "bench/Report.h"
 #include "bench/Sections.h"
+#include "engine/audio/Audio.h"
 
 #include <fmt/format.h>
 
@@ -23,9 +25,8 @@ constexpr int kFirstHands = 100;
 constexpr int kMiddleHands = 1000;
 /// A long session draws one frame in this many, which is enough to bring its textures to the graphics driver.
 constexpr int kDrawInterval = 200;
-/// A reading is the least of this many ends of hands, because a thrown prop holds megabytes for as long as it plays,
-/// and a sweep keeps the sounds that are still playing: the mixer plays in real time, not on the virtual clock. With
-/// five, the client's growth to hand 1,000 varied from -0.6 to 0.1 MB between runs; with ten, by 0.01 MB.
+/// A reading is the least of this many ends of hands, because a thrown prop holds megabytes for as long as it plays.
+/// With five, the client's growth to hand 1,000 varied from -0.6 to 0.1 MB between runs; with ten, by 0.01 MB.
 constexpr int kSamples = 10;
 static_assert(kSessionLeastHands >= kMiddleHands + kSamples);
 /// What the allocator's figure may hold beyond what this count can see: its arenas' headers, and the small blocks
@@ -52,6 +53,17 @@ Reading readNow()
             allocated - heap::heldMemory(), anonymousMemory(getpid()),      residentMemory(getpid())};
 }
 
+/// Reads what the client keeps beyond its swept caches: the sounds are stopped, and the caches swept twice, which
+/// drops whatever nothing has held since the first. A sweep once a minute does the same over time, so a reading no
+/// longer depends on how long ago the last one was, or on which effects the last minute happened to play.
+Reading readSettled()
+{
+    engine::audio::stopAllEffects();
+    ReleaseIdleMemory();
+    ReleaseIdleMemory();
+    return readNow();
+}
+
 double farthest(double a, double b)
 {
     return std::abs(a) > std::abs(b) ? a : b;
@@ -73,10 +85,10 @@ std::string handName(int hand)
 Reading readingAt(Play& play, int& handsPlayed, int hand)
 {
     play.playHands(hand - kSamples + 1 - handsPlayed);
-    Reading reading = readNow();
+    Reading reading = readSettled();
     for (int i = 1; i < kSamples; ++i) {
         play.playHands(1);
-        reading = least(reading, readNow());
+        reading = least(reading, readSettled());
     }
     handsPlayed = hand;
     return reading;
