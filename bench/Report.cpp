@@ -22,13 +22,14 @@ std::string quantity(double value, std::string_view unit)
 std::string verdict(double value, std::string_view unit, Target target)
 {
     const auto describe = [&](std::string_view relation, bool isMet) {
-        return fmt::format("   {:<22}{}", fmt::format("{} {}", relation, quantity(target.limit, unit)),
+        return fmt::format("   {:<22}{}", fmt::format("{}{}", relation, quantity(target.limit, unit)),
                            isMet ? "met" : "MISSED");
     };
     switch (target.kind) {
-    case Target::Kind::AtMost: return describe("at most", value <= target.limit);
-    case Target::Kind::Under: return describe("under", value < target.limit);
-    case Target::Kind::AtLeast: return describe("at least", value >= target.limit);
+    case Target::Kind::AtMost: return describe("at most ", value <= target.limit);
+    case Target::Kind::Under: return describe("under ", value < target.limit);
+    case Target::Kind::AtLeast: return describe("at least ", value >= target.limit);
+    case Target::Kind::Within: return describe("within ±", std::abs(value) <= target.limit);
     case Target::Kind::None: break;
     }
     return {};

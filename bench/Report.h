@@ -6,7 +6,7 @@ namespace bench {
 
 /// What a figure should be. The default is no target, for figures that only inform.
 struct Target {
-    enum class Kind { None, AtMost, Under, AtLeast };
+    enum class Kind { None, AtMost, Under, AtLeast, Within };
 
     Kind kind = Kind::None;
     double limit = 0;
@@ -25,6 +25,12 @@ constexpr Target under(double limit)
 constexpr Target atLeast(double limit)
 {
     return {Target::Kind::AtLeast, limit};
+}
+
+/// At most that far from nothing, either way.
+constexpr Target within(double limit)
+{
+    return {Target::Kind::Within, limit};
 }
 
 void printHeading(std::string_view title);

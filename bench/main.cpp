@@ -55,7 +55,12 @@ int main(int argc, char** argv)
         "Measures Velmora and prints each figure beside its target. The programs are measured offscreen, then in an "
         "X11 window on DISPLAY, or on an Xvfb started for them.");
     commandLine.add_option("sections", chosen, "What to measure (default: all)")->check(CLI::IsMember(names));
+    int hands = kSessionHands;
+    commandLine.add_option("--hands", hands, "Hands that the long session plays, for a trial")
+        ->check(CLI::Range(kSessionLeastHands, kSessionHands))
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
+    setSessionHands(hands);
 
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
