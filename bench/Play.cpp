@@ -1,5 +1,6 @@
 #include "bench/Play.h"
 
+#include "app/Localized.h"
 #include "engine/scene/Director.h"
 #include "server/Control.h"
 #include "server/LocalServer.h"
@@ -52,8 +53,11 @@ void Play::playHands(int count)
 
 void Play::takeTurn()
 {
+    // The player checks whenever that is free and calls two bets in three, so that he reaches showdowns and wins some
+    // of them: then every way that a hand can end comes round again and again, as at a table left open all night.
     const engine::Node* button = &m_stage.reach("Actions/BtnFold");
-    if (const engine::Node* call = driver::findNode("Actions/BtnFollow"); call && ++m_turns % 3 != 0)
+    const engine::Node* const call = driver::findNode("Actions/BtnFollow");
+    if (call && (driver::shownText(*call) == LocalizedIt("str_user_look") || ++m_turns % 3 != 0))
         button = call;
     m_stage.tap(button->getWorldBounds().center());
 }

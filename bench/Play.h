@@ -16,7 +16,7 @@ public:
 
     /// Plays a script of bench/scripts.
     void run(std::string_view script);
-    /// Plays on to the end of that many hands. The player checks or calls twice, then folds once.
+    /// Plays on to the end of that many hands. The player checks whenever that is free, and calls two bets in three.
     void playHands(int count);
 
 private:
