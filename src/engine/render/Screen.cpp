@@ -183,4 +183,13 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so";
 }
+
+/// The sanitizer learns the thread-local blocks of the libraries that the video system opens at run time by watching
+/// `__tls_get_addr`, and with this C library it sometimes records a range that is not memory, on which the leak
+/// checker's tracer crashes at exit. Those blocks are ordinary heap blocks that the threads' own storage points to, so
+/// the leak checker finds what they hold without that record.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
