@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 using namespace std::chrono_literals;
 using protocol::Link;
 using protocol::RequestLatch;
@@ -53,4 +56,41 @@ TEST_F(RequestLatchTest, ARequestWhoseLinkChangedAwaitsNoAnswer)
 
     protocol::noteLinkChange(Link::Hall);
     EXPECT_TRUE(latch.take());
+}
+
+TEST_F(RequestLatchTest, AControlHearsWhenItsUnansweredRequestIsLetGo)
+{
+    int calls = 0;
+    RequestLatch spin{Link::Hall, [&] { ++calls; }};
+    protocol::noteLinkChange(Link::Hall);
+    EXPECT_EQ(calls, 0) << "nothing was waiting";
+
+    ASSERT_TRUE(spin.take());
+    protocol::noteLinkChange(Link::Table);
+    EXPECT_EQ(calls, 0) << "the other link";
+    protocol::noteLinkChange(Link::Hall);
+    EXPECT_EQ(calls, 1);
+    protocol::noteLinkChange(Link::Hall);
+    EXPECT_EQ(calls, 1) << "once for each request";
+
+    clock.advance(1s);
+    ASSERT_TRUE(spin.take());
+    spin.release();
+    protocol::noteLinkChange(Link::Hall);
+    EXPECT_EQ(calls, 1) << "an answered request";
+}
+
+TEST_F(RequestLatchTest, ALatchLetGoMayEndAnotherThatWasLettingGo)
+{
+    auto second = std::make_unique<std::optional<RequestLatch>>();
+    int calls = 0;
+    RequestLatch first{Link::Hall, [&] {
+                           ++calls;
+                           second->reset();
+                       }};
+    second->emplace(Link::Hall, [&] { ++calls; });
+    ASSERT_TRUE(first.take());
+    ASSERT_TRUE((*second)->take());
+    protocol::noteLinkChange(Link::Hall);
+    EXPECT_EQ(calls, 1) << "the second latch ended before its turn";
 }
