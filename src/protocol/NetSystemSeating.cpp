@@ -130,6 +130,8 @@ void CNetSystem::ProcessUserSitSuccess(Reader& in)
 // Int code
 void CNetSystem::ProcessUserSitError(Reader& in)
 {
+    if (CGameRoom* room = controller().GetRoomScene())
+        room->OnReceiveSitRefused();
     g_RoomConfig.SetLastBuyIn(0);
     g_RoomConfig.SetTexasStatus(UserStatus_t::StoodUp);
     showTip(sitRefusalText(in.int32()));

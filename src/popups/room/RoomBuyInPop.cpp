@@ -5,7 +5,7 @@
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
 #include "popups/shop/TexasShop.h"
-#include "protocol/NetSystem.h"
+#include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 #include "ui/widgets/TapGrace.h"
@@ -120,6 +120,11 @@ void CRoomBuyInPop::UpdateBuyInPop(std::int64_t money, int minimum, int maximum)
     UpdateSliderMoney();
 }
 
+void CRoomBuyInPop::UpdateMoney()
+{
+    m_moneyLabel->setText(wtoformatNumber_label(g_MyUserData->GetMoney()));
+}
+
 void CRoomBuyInPop::StandUpBuyInPop(std::int64_t money, int minimum, int maximum, int current)
 {
     UpdateBuyInPop(money, minimum, maximum);
@@ -164,14 +169,12 @@ void CRoomBuyInPop::AddCoinCallBack()
 
 void CRoomBuyInPop::SureBuyInCallBack()
 {
+    CGameRoom* const room = CZelcoMain::instance()->GetRoomScene();
     if (g_RoomConfig.m_isSeated && !isBetweenHands(g_RoomConfig.GetGameStatus())) {
         g_RoomConfig.SetLastBuyIn(m_amount);
         CZelcoMain::instance()->AddTopTipMsg(localizedFormat("str_room_auto_buy_next", m_amount));
-    } else if (g_RoomConfig.GetLastBuyIn() > 0) {
+    } else if (g_RoomConfig.GetLastBuyIn() > 0 || (room && !room->requestSitDown(m_wantedSeat, m_amount))) {
         showTip("str_can_not_add_more_times");
-    } else {
-        CNetSystem::instance()->UserRequireSitDown(static_cast<unsigned char>(m_wantedSeat), m_amount);
-        g_RoomConfig.SetLastBuyIn(m_amount);
     }
     close();
 }

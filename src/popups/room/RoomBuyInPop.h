@@ -29,6 +29,8 @@ public:
     void UpdateBuyInPop(std::int64_t money, int minimum, int maximum);
     /// The same, with the slider moved to the amount `current`.
     void StandUpBuyInPop(std::int64_t money, int minimum, int maximum, int current);
+    /// Shows the player's money as it is now.
+    void UpdateMoney();
 
 private:
     static void open(int seat, const rules::BuyInOffer& offer);

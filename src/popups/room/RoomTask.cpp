@@ -1,7 +1,6 @@
 #include "popups/room/RoomTask.h"
 
 #include "popups/PopupNames.h"
-#include "protocol/NetSystem.h"
 #include "support/SVar.h"
 #include "table/seats/RoomLayout.h"
 #include "ui/Screen.h"
@@ -39,12 +38,12 @@ std::string CRoomTask::rewardText(int chips)
     return std::to_string(chips) + " " + LocalizedIt("str_room_task_board_chips");
 }
 
-void CRoomTask::UpdateBaoXiangTask(const icSVar& status)
+void CRoomTask::UpdateBaoXiangTask(const icSVar& status, bool isClaimed)
 {
     const bool isReady = status["IsCanGet"].ToInt() != 0;
     const std::string reward = rewardText(status["RewardCount"].ToInt());
     // The button takes the reward's place, and the reward moves up to where the time was.
-    m_getButton->setVisible(isReady);
+    m_getButton->setVisible(isReady && !isClaimed);
     m_rewardLabel->setVisible(!isReady);
     m_rewardLabel->setText(reward);
     UpdateTime(isReady ? reward : getTimeString(status["LeftTime"].ToInt()));
@@ -57,7 +56,8 @@ void CRoomTask::UpdateTime(const std::string& text)
 
 void CRoomTask::GetRewardCallBackFunc()
 {
-    CNetSystem::instance()->RequireBaoXiangReward();
+    if (m_claim)
+        m_claim();
     m_getButton->setVisible(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/PopuLayer.h"
 
+#include <functional>
+
 namespace engine {
 class Button;
 class Label;
@@ -19,8 +21,12 @@ public:
     /// A number of chips in words, such as "500 chips".
     static std::string rewardText(int chips);
 
-    /// `status` holds "IsCanGet", "LeftTime" and "RewardCount".
-    void UpdateBaoXiangTask(const icSVar& status);
+    /// What the get button asks for. The box on the table sends the claim, since its answer may come after the board
+    /// has closed.
+    void setClaim(std::function<void()> claim) { m_claim = std::move(claim); }
+    /// `status` holds "IsCanGet", "LeftTime" and "RewardCount". A box that is ready offers no claim while
+    /// `isClaimed`, that is while an earlier claim of it is unanswered.
+    void UpdateBaoXiangTask(const icSVar& status, bool isClaimed = false);
     void UpdateTime(const std::string& text);
 
     /// Slides the board out and removes it.
@@ -32,6 +38,7 @@ public:
 private:
     void GetRewardCallBackFunc();
 
+    std::function<void()> m_claim;
     engine::Button* m_getButton = nullptr;
     engine::Label* m_timeLabel = nullptr;
     engine::Label* m_rewardLabel = nullptr;

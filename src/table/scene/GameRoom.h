@@ -80,6 +80,10 @@ public:
     void OnReceiveUserLogin(const gameUserInfo& user);
     void OnReceiveUpdateMyselfData(const gameUserInfo& user);
     void OnReceiveStandUp(int seat, std::int64_t money, const std::string& name);
+    /// Asks for the seat, or for more chips in the own one, and keeps the amount as the buy-in that is on its way.
+    /// False, and nothing is sent, while the answer to an earlier request may still come.
+    bool requestSitDown(int seat, int buyIn);
+    void OnReceiveSitRefused();
     /// Asks the server to free the own seat.
     void requestStandUp();
     /// Watchers come and go unseen.
@@ -251,6 +255,7 @@ private:
     void restoreSeat(CPlayer& player, const gameUserInfo& user);
     void takeOwnSeat(CPlayer& player, const icSVar& info);
     void leaveOwnSeat();
+    void forgetSitDown();
     void MoveAndSeat(int ownPlace);
     void EndSeatMove();
 
@@ -385,6 +390,9 @@ private:
     /// The tip's answer is quick enough to bring its button back under the second click of a double click.
     protocol::RequestLatch tipping{protocol::Link::Table};
     engine::Button* buyInBtn = nullptr;
+    /// Until the seat is answered, the free seat shows nothing of the request, and the hand that goes on at the table
+    /// must not let a second one go.
+    protocol::RequestLatch sittingDown{protocol::Link::Table, [this] { forgetSitDown(); }};
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
     CMyTexasView* myView = nullptr;

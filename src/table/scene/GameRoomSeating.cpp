@@ -33,8 +33,29 @@ void waitForNextHand(CPlayer& player)
 
 } // namespace
 
+bool CGameRoom::requestSitDown(int seat, int buyIn)
+{
+    if (!sittingDown.take())
+        return false;
+    CNetSystem::instance()->UserRequireSitDown(static_cast<unsigned char>(seat), buyIn);
+    g_RoomConfig.SetLastBuyIn(buyIn);
+    return true;
+}
+
+void CGameRoom::OnReceiveSitRefused()
+{
+    sittingDown.release();
+}
+
+/// No answer can come, so nothing is on its way any more.
+void CGameRoom::forgetSitDown()
+{
+    g_RoomConfig.SetLastBuyIn(0);
+}
+
 void CGameRoom::OnReceiveSitdown(const icSVar& info, bool animate)
 {
+    sittingDown.release();
     CPlayer* const player = GetPlayerLogic(info["SeatID"].ToInt());
     if (!player)
         return;
@@ -154,6 +175,8 @@ void CGameRoom::OnReceiveStandUp(int seat, std::int64_t money, const std::string
     player->GetUserData()->SetMoney(money);
 
     if (player == myPlayer) {
+        // A top-up that waits for the end of the hand goes with the seat, and is never answered.
+        sittingDown.release();
         player->SetMyselfData(false);
         leaveOwnSeat();
         g_RoomConfig.SetTexasStatus(UserStatus_t::StoodUp);

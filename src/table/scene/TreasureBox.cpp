@@ -4,6 +4,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "popups/PopupNames.h"
 #include "popups/room/RoomTask.h"
+#include "protocol/NetSystem.h"
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
 #include "ui/widgets/TapGrace.h"
@@ -44,6 +45,8 @@ bool TreasureBox::init()
 
 void TreasureBox::showStatus(const icSVar& status)
 {
+    if (answersClaim(status))
+        m_claim.release();
     m_status = status;
     if (status["IsGetAllBaoXiang"].ToInt() == 1)
         return putAway();
@@ -59,8 +62,13 @@ void TreasureBox::showReady(bool ready)
     unschedule(kTimer);
     if (!ready)
         schedule(kTimer, 1, [this] { BaoXiangTimeLeft(); });
+    updateBoard();
+}
+
+void TreasureBox::updateBoard()
+{
     if (CRoomTask* const board = openBoard())
-        board->UpdateBaoXiangTask(m_status);
+        board->UpdateBaoXiangTask(m_status, m_claim.isUnanswered());
 }
 
 void TreasureBox::BaoXiangTimeLeft()
@@ -87,9 +95,22 @@ void TreasureBox::putAway()
 void TreasureBox::OnBaoXiangTouch()
 {
     CRoomTask* const board = CRoomTask::create();
-    board->UpdateBaoXiangTask(m_status);
+    board->setClaim([box = Ref<TreasureBox>(this)] { box->claim(); });
+    board->UpdateBaoXiangTask(m_status, m_claim.isUnanswered());
     openPopup(board, popupZ::kLow);
     ignoreTapsAfterOpening(board);
+}
+
+void TreasureBox::claim()
+{
+    if (m_claim.take())
+        CNetSystem::instance()->RequireBaoXiangReward();
+}
+
+bool TreasureBox::answersClaim(const icSVar& status)
+{
+    const bool offersReadyBox = status["IsGetAllBaoXiang"].ToInt() != 1 && status["IsCanGet"].ToInt() == 1;
+    return !offersReadyBox || status["RealCount"].ToInt() > 0;
 }
 
 void TreasureBox::showReward(int chips)
