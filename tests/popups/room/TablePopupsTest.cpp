@@ -73,6 +73,30 @@ TEST_F(TablePopups, ADoubleClickBuysInOnceAndOnlyALaterTryIsRefused)
     EXPECT_EQ(table().count(Command::SitDown), 0);
 }
 
+TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
+{
+    uncover();
+    openBuyIn();
+    tap("SureBtn");
+    ASSERT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+
+    // The hand that ran when he asked ends, and with it what the table waited to buy in.
+    receive(static_cast<unsigned>(Command::HandOver));
+    advance(0.5f);
+    openBuyIn();
+    tap("SureBtn");
+    EXPECT_EQ(tip(), "A buy-in is already on its way");
+    advance(0.5f);
+    EXPECT_EQ(table().count(Command::SitDown), 0);
+
+    // The link that would have brought the answer is gone.
+    table().dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return table().connections() == 2 && table().count(Command::TableLogin) > 0; }));
+    openBuyIn();
+    tap("SureBtn");
+    EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+}
+
 TEST_F(TablePopups, TheBuyInMakesWayForTheShop)
 {
     uncover();
