@@ -27,6 +27,7 @@ bool isOn(const char* key)
 void CGameRoom::OnReceiveTableBaseInfo(const TableInfo_S& table)
 {
     tableInfo = table;
+    operatePanel->OnReceiveTable();
     showCaption({});
 
     // A card that is still turning must not report to a step of the queue that is gone.

@@ -204,17 +204,27 @@ void COperatePanel::PreOperateCallBack(const CUIManRadioButton* choice, int inde
 
 void COperatePanel::showChangeRoomBtn()
 {
-    m_changeTableButton->setVisible(true);
+    m_isChangeTableOffered = true;
+    m_changeTableButton->setVisible(!m_changingTable.isUnanswered());
 }
 
 void COperatePanel::hideChangeRoomBtn()
 {
+    m_isChangeTableOffered = false;
     m_changeTableButton->setVisible(false);
+}
+
+/// No table can come over that link: the watcher may ask again.
+void COperatePanel::onChangeTableLetGo()
+{
+    m_changeTableButton->setVisible(m_isChangeTableOffered);
 }
 
 void COperatePanel::onChangeRoomCallBack()
 {
-    hideChangeRoomBtn();
+    if (!m_changingTable.take())
+        return;
+    m_changeTableButton->setVisible(false);
     const TableLook& options = *CZelcoMain::instance();
     CNetSystem::instance()->RequestChangeTable(options.m_roomPeopleCount, options.m_discuitId,
                                                static_cast<unsigned char>(options.m_roomSpeed));

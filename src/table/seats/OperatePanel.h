@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "protocol/RequestLatch.h"
 #include "support/Clock.h"
 #include "table/seats/ActionRow.h"
 
@@ -31,8 +32,11 @@ public:
     /// The amount that the middle choice offers to call; 0 when it offers to check.
     int shownPreCall() const { return m_shownPreCall; }
 
+    /// Offers a watcher to change table; not while his last change is on its way.
     void showChangeRoomBtn();
     void hideChangeRoomBtn();
+    /// A table has come, which answers a change of table.
+    void OnReceiveTable() { m_changingTable.release(); }
 
     /// The table's notes of the last announced call and the round's highest bet. The controls do not depend on them.
     void SetCurChipIn(int amount) { m_announcedCall = amount; }
@@ -48,6 +52,7 @@ private:
     void onBtnAddClick();
     void PreOperateCallBack(const CUIManRadioButton* choice, int index);
     void onChangeRoomCallBack();
+    void onChangeTableLetGo();
 
     /// A sibling under the table scene, which keeps its seats for as long as it lives.
     CPlayer* m_player = nullptr;
@@ -64,6 +69,9 @@ private:
     CUIManRadioButtonGroup* m_preActionGroup = nullptr;
     std::array<engine::Label*, ActionRow::kSlotCount> m_preActionLabels{};
     engine::Button* m_changeTableButton = nullptr;
+    bool m_isChangeTableOffered = false;
+    /// Other players who come and go would offer the button again before the new table comes.
+    protocol::RequestLatch m_changingTable{protocol::Link::Table, [this] { onChangeTableLetGo(); }};
     /// When the choices last left the places that the turn's buttons take over.
     std::optional<support::Clock::Duration> m_preActionsLeft;
 };
