@@ -1,7 +1,6 @@
 #include "popups/room/RoomShowCardBoardEye.h"
 
 #include "popups/PopupNames.h"
-#include "protocol/NetSystem.h"
 #include "table/cards/PokerCard.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
@@ -108,11 +107,11 @@ void CRoomShowCardBoardEye::DoSomeThing()
 
     // A single card goes in the first field, whichever it is.
     const auto& [first, second] = m_slots;
-    if (first.isChosen)
-        CNetSystem::instance()->RequireShowUserCard(first.code, second.isChosen ? second.code : 0);
-    else if (second.isChosen)
-        CNetSystem::instance()->RequireShowUserCard(second.code, 0);
-    if (m_room)
+    const short shown1 = first.isChosen ? first.code : second.code;
+    const short shown2 = first.isChosen && second.isChosen ? second.code : short{0};
+    if (m_room && isAnyChosen())
+        m_room->requestShowCards(shown1, shown2);
+    else if (m_room)
         m_room->HideShowCardButton();
     close();
 }

@@ -177,6 +177,8 @@ public:
     void UpdateUserLevel(int reward);
     void HideShowCardButton();
     void UpdateShowCardBtnStatus(bool highlighted);
+    /// Shows the own cards to the table now that the hand is over, once until the answer, and puts the button away.
+    void requestShowCards(short card1, short card2);
 
     // Chat and voice: GameRoomTalk.cpp
 
@@ -270,6 +272,7 @@ private:
     void MoveBankerIcon();
     void setOwnCards(short card1, short card2);
     void offerToShowCards();
+    void offerShowCardsAgain();
     void topUpStack();
 
     // GameRoomDeal.cpp
@@ -402,6 +405,8 @@ private:
     // Made on first use.
     CRoomMenu* roomMenu = nullptr;
     engine::Button* showCardBtn = nullptr;
+    /// The button goes when it is pressed, and comes back if the answer is lost while the offer lasts.
+    protocol::RequestLatch showingCards{protocol::Link::Table, [this] { offerShowCardsAgain(); }};
     TreasureBox* treasureBox = nullptr;
     CWinCardType* winCardTypeBanner = nullptr;
     engine::Skeleton* ownWinEffect = nullptr;

@@ -137,8 +137,10 @@ void CGameRoom::onCMDShowCard(int seat)
         return;
     player->showProFlop(true, true);
     playSound(Sound::FlipCard);
-    if (player == myPlayer)
+    if (player == myPlayer) {
+        showingCards.release();
         putOwnCardsAway();
+    }
 }
 
 /// The seat's own name plate comes back in place of the own card view.

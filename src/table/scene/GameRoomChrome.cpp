@@ -163,6 +163,13 @@ void CGameRoom::OnShowCardCallBack()
         return UpdateShowCardBtnStatus(true);
     }
     if (hasCards)
+        return requestShowCards(card1, card2);
+    HideShowCardButton();
+}
+
+void CGameRoom::requestShowCards(short card1, short card2)
+{
+    if (showingCards.take())
         CNetSystem::instance()->RequireShowUserCard(card1, card2);
     HideShowCardButton();
 }

@@ -45,6 +45,8 @@ void CGameRoom::OnReceiveTableBaseInfo(const TableInfo_S& table)
 void CGameRoom::clearGameElements()
 {
     flow = {};
+    // The server does not answer a show that comes too late.
+    showingCards.release();
     cardValues.fill(kNotDealt);
     g_RoomConfig.OnGameStart();
     g_RoomConfig.SetLastBuyIn(0);
@@ -227,6 +229,12 @@ void CGameRoom::offerToShowCards()
                                                 choice == ShowCardChoice::Both ? hand.GetBackCard2() : 0);
     putOwnCardsAway();
     ShowCardBtnTimer();
+}
+
+void CGameRoom::offerShowCardsAgain()
+{
+    if (myPlayer && isScheduled(kShowOfferTimer))
+        ShowCardButton();
 }
 
 void CGameRoom::topUpStack()

@@ -107,6 +107,7 @@ TEST_F(TableExtras, AChoiceOfCardsBetweenHandsIsSentAtOnce)
     g_RoomConfig.SetGameStatus(TablePhase::Ending);
     g_RoomConfig.m_autoShowCard = ShowCardChoice::Second;
     CRoomShowCardBoardEye* const board = CRoomShowCardBoardEye::create();
+    board->SetGameRoomView(&room());
     PopuAddToRoot(board);
     board->ShowCardView(0x10E, 0x207);
 
