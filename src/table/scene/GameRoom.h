@@ -393,9 +393,12 @@ private:
     /// The tip's answer is quick enough to bring its button back under the second click of a double click.
     protocol::RequestLatch tipping{protocol::Link::Table};
     engine::Button* buyInBtn = nullptr;
-    /// Until the seat is answered, the free seat shows nothing of the request, and the hand that goes on at the table
-    /// must not let a second one go.
+    /// The free seat looks the same until the answer comes, and the hand that goes on meanwhile clears the buy-in that
+    /// is on its way, so this keeps a second request back.
     protocol::RequestLatch sittingDown{protocol::Link::Table, [this] { forgetSitDown(); }};
+    /// The show-cards button goes when it is pressed after the hand, and comes back if the answer is lost while the
+    /// offer lasts.
+    protocol::RequestLatch showingCards{protocol::Link::Table, [this] { offerShowCardsAgain(); }};
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
     CMyTexasView* myView = nullptr;
@@ -405,8 +408,6 @@ private:
     // Made on first use.
     CRoomMenu* roomMenu = nullptr;
     engine::Button* showCardBtn = nullptr;
-    /// The button goes when it is pressed, and comes back if the answer is lost while the offer lasts.
-    protocol::RequestLatch showingCards{protocol::Link::Table, [this] { offerShowCardsAgain(); }};
     TreasureBox* treasureBox = nullptr;
     CWinCardType* winCardTypeBanner = nullptr;
     engine::Skeleton* ownWinEffect = nullptr;
