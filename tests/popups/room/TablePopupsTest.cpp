@@ -56,6 +56,28 @@ TEST_F(TablePopups, AWatcherChangesTableOnceWithThePresentOptions)
     EXPECT_EQ(table().count(Command::ChangeTable), 0);
 }
 
+TEST_F(TablePopups, TheTableIsChangedOnceWhilePlayersComeAndGoBeforeTheNewOne)
+{
+    uncover();
+    for (int seat = 1; seat <= 5; ++seat)
+        receive(static_cast<unsigned>(Command::PlayerSatDown), seatedPlayer(seat));
+    advance(0.5f);
+    tap("BBtnChangeTable");
+    ASSERT_TRUE(stepUntil([&] { return table().count(Command::ChangeTable) == 1; }));
+
+    receive(static_cast<unsigned>(Command::PlayerStoodUp), Body().b(2).s("Ann").l(1000));
+    receive(static_cast<unsigned>(Command::PlayerSatDown), seatedPlayer(2));
+    advance(0.5f);
+    EXPECT_FALSE(findNode("BBtnChangeTable")->isVisible());
+
+    receive(static_cast<unsigned>(Command::TableBaseInfo), tableSettings(1));
+    for (int seat = 1; seat <= 5; ++seat)
+        receive(static_cast<unsigned>(Command::PlayerSatDown), seatedPlayer(seat));
+    advance(0.5f);
+    tap("BBtnChangeTable");
+    EXPECT_TRUE(stepUntil([&] { return table().count(Command::ChangeTable) == 2; }));
+}
+
 TEST_F(TablePopups, ADoubleClickBuysInOnceAndOnlyALaterTryIsRefused)
 {
     uncover();
