@@ -84,6 +84,11 @@ void Control::botThrows(int seat, int interaction, int target)
     tableWithBotIn(seat).interact(seat, interaction, target);
 }
 
+void Control::botTips(int seat)
+{
+    tableWithBotIn(seat).tip(seat);
+}
+
 std::map<int, Chips> Control::stacks() const
 {
     return table().stacks();

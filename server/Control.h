@@ -35,6 +35,8 @@ public:
     void botSays(int seat, const std::string& text);
     /// Plays a prop or an expression. Target 0 is the dealer.
     void botThrows(int seat, int interaction, int target);
+    /// Tips the dealer one small blind.
+    void botTips(int seat);
 
     /// The chips in front of each taken seat, bets not counted.
     std::map<int, Chips> stacks() const;

@@ -358,6 +358,7 @@ private:
     bool sendInteraction(int itemId, unsigned char toSeat);
     void OnHeGuanInteractiveChip();
     void OnDealerFeeCall();
+    void showTipButton();
 
     // GameRoomTreasure.cpp
     void OnCMDBaoXiangReward(const icSVar& status);
@@ -382,8 +383,9 @@ private:
     CSignalIndicator* signalIndicator = nullptr;
     CBatteryIndicator* batteryIndicator = nullptr;
     engine::Button* dealerFeeBtn = nullptr;
-    /// The tip's answer is quick enough to bring its button back under the second click of a double click.
-    protocol::RequestLatch tipping{protocol::Link::Table};
+    /// The tip's answer is quick enough to bring its button back under the second click of a double click. The button
+    /// is away from the press until the answer to the player's own tip, or until the link changes and none can come.
+    protocol::RequestLatch tipping{protocol::Link::Table, [this] { showTipButton(); }};
     engine::Button* buyInBtn = nullptr;
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
