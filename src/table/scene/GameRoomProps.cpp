@@ -103,13 +103,18 @@ void CGameRoom::showTipButton()
     dealerFeeBtn->setVisible(true);
 }
 
+/// Ends the wait for the answer to the player's tip.
+void CGameRoom::forgetTip()
+{
+    tipping.release();
+    showTipButton();
+}
+
 void CGameRoom::onPropByMoney(const icSVar& tip)
 {
     // The table hears every seat's tip, and only the player's own answers his.
-    if (tip["Uid"].ToInt() == g_MyUserData->GetID()) {
-        tipping.release();
-        showTipButton();
-    }
+    if (tip["Uid"].ToInt() == g_MyUserData->GetID())
+        forgetTip();
     const int seat = tip["SeatID"].ToInt();
     CPlayer* const tipper = GetPlayerLogic(seat);
     if (!tipper)
