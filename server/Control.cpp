@@ -122,6 +122,12 @@ void Control::makeTreasureBoxReady()
     table().makeBoxReady(playerSeat());
 }
 
+void Control::delayAnswers(support::Clock::Duration delay)
+{
+    m_context.rigging.answerDelay = delay;
+    m_context.links.holdBack(delay);
+}
+
 void Control::dropHallLinks()
 {
     m_hall.dropLinks();

@@ -50,6 +50,9 @@ public:
     bool isHandRunning() const;
     void makeTreasureBoxReady();
 
+    /// Holds every message back for that long from now on, as a slow network would. Also `Rigging::answerDelay`.
+    void delayAnswers(support::Clock::Duration delay);
+
     /// Cuts the connections as a failing network would.
     void dropHallLinks();
     void dropTableLinks();

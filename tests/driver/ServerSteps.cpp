@@ -175,8 +175,8 @@ void delay(Stage& stage, const Arguments& args)
 {
     if (args.number(0) < 0 || args.number(0) > kHandPatience)
         fail("{} is not a delay", args[0]);
-    rigging(stage).answerDelay = std::chrono::duration_cast<support::Clock::Duration>(
-        std::chrono::duration<double>(args.number(0)));
+    using Seconds = std::chrono::duration<double>;
+    control(stage).delayAnswers(std::chrono::duration_cast<support::Clock::Duration>(Seconds(args.number(0))));
 }
 
 void publish(Stage& stage, const Arguments& args)
