@@ -169,4 +169,26 @@ TEST_F(SlotPopu, APayTableThatComesAfterTheMachineOpenedShowsItsTopPrize)
     ASSERT_TRUE(stepUntil([] { return textOf("SlotTopFontTip") == "Winner: max.100000"; }));
 }
 
+// The hall ignores a spin until it has the login, so nothing would answer it.
+TEST_F(SlotPopu, APressBeforeTheHallHasLoggedInAgainTakesNothing)
+{
+    slot().setUserMoney(50'000);
+    server().dropConnections();
+    ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"}) {
+        SCOPED_TRACE(press);
+        tap(press);
+        EXPECT_TRUE(bets.empty());
+        EXPECT_EQ(shownMoney(), "50000");
+        EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+        EXPECT_TRUE(isEnabled("SlotAutoBtn"));
+        EXPECT_EQ(textOf("TopTipMsg"), "No connection. Please check your network.");
+    }
+
+    reachHall();
+    acceptLogin();
+    tap("SlotSpinBtn");
+    EXPECT_EQ(bets.size(), 1u);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "minigames/slot/SlotPopu.h"
 
 #include "app/SettingKeys.h"
+#include "app/ZelcoMain.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "minigames/slot/SlotHelpPopu.h"
@@ -11,6 +12,7 @@
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
 #include "ui/widgets/TapGrace.h"
+#include "ui/widgets/TopTip.h"
 
 using namespace engine;
 
@@ -36,6 +38,12 @@ SoundHandle play(SlotSound sound)
 std::int64_t ownMoney()
 {
     return g_MyUserData->GetMoney();
+}
+
+/// Before the hall has taken the login, it ignores a spin, and no answer would come.
+bool isHallReady()
+{
+    return CZelcoMain::instance()->GetHallLoginStatus() == HallStatus::LoggedIn;
 }
 
 void flashInTurn(Node* first, Node* second)
@@ -159,6 +167,11 @@ void CSlotPopu::spin()
     // Only the second click of the press whose spin has just been let go of meets the latch still closed.
     if (!checkMoney() || m_spinRequest.isWaiting())
         return;
+    if (!isHallReady()) {
+        showTip("str_network_error");
+        freeButtons();
+        return;
+    }
     m_autoButton->setEnabled(false);
     play(SlotSound::Start);
     placeBet();
@@ -186,6 +199,10 @@ void CSlotPopu::toggleAutoSpin()
     // Switched on by the second click of the press whose spin has just been let go of, they would wait for nothing.
     if (!m_isAutoSpinning && m_spinRequest.isWaiting() && !isUnanswered)
         return;
+    if (!m_isAutoSpinning && !isHallReady()) {
+        showTip("str_network_error");
+        return;
+    }
     m_isAutoSpinning = !m_isAutoSpinning;
     showAutoSpinning();
     m_freesSpinOnResult = !m_isAutoSpinning && isUnanswered;
@@ -214,6 +231,11 @@ void CSlotPopu::onSpinLost()
         if (m_onMoneyChange)
             m_onMoneyChange(bet);
     }
+    freeButtons();
+}
+
+void CSlotPopu::freeButtons()
+{
     // Automatic spins would go on without him once the link is back.
     if (std::exchange(m_isAutoSpinning, false))
         showAutoSpinning();

@@ -63,6 +63,8 @@ private:
     void toggleAutoSpin();
     void showAutoSpinning();
     void onSpinLost();
+    /// Back to rest, with automatic spins off.
+    void freeButtons();
     void onReelsStopped();
     Outcome settle();
     void showMoneyChange(int amount);
