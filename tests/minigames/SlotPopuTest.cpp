@@ -36,7 +36,10 @@ protected:
         return previous + 1;
     }
 
-    static bool isEnabled(std::string_view button) { return dynamic_cast<engine::Widget&>(*findNode(button)).isEnabled(); }
+    static bool isEnabled(std::string_view button)
+    {
+        return dynamic_cast<engine::Widget&>(*findNode(button)).isEnabled();
+    }
     static std::string shownMoney() { return textOf("SlotTopUserMoneyFont"); }
     /// As when the hall link drops or connects: no answer can come over it to what went before.
     static void changeHallLink() { protocol::noteLinkChange(protocol::Link::Hall); }

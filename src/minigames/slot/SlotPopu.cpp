@@ -1,9 +1,9 @@
 #include "minigames/slot/SlotPopu.h"
 
 #include "app/SettingKeys.h"
-#include "app/ZelcoMain.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "app/ZelcoMain.h"
 #include "minigames/slot/SlotHelpPopu.h"
 #include "minigames/slot/SlotPress.h"
 #include "minigames/slot/SlotScrollView.h"
