@@ -14,8 +14,6 @@
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
 
-#include <utility>
-
 using namespace protocol;
 
 namespace {
@@ -171,7 +169,8 @@ void CNetSystem::ProcessLuckTurnRequest(Reader& in)
 
 void CNetSystem::RequireSlotHelpInfo()
 {
-    if (!std::exchange(m_session.hasAskedSlotHelp, true))
+    // An answer lost with the hall link is asked for again at the next login.
+    if (!m_session.hasSlotHelp)
         sendJsonToHall(Command::SlotHelp);
 }
 
@@ -179,6 +178,10 @@ void CNetSystem::RequireSlotHelpInfo()
 void CNetSystem::ProcessSlotHelpInfo(Reader& in)
 {
     controller().m_slotPayTable = in.map(in.int16(), &Reader::int32);
+    m_session.hasSlotHelp = true;
+    // A machine opened before the table came shows a top prize of nothing.
+    if (auto* popup = findPopup<CSlotPopu>(popupName::kSlotMachine))
+        popup->setRewardMap(controller().m_slotPayTable);
 }
 
 void CNetSystem::RequireSlotSpin(int bet)

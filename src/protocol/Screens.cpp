@@ -2,6 +2,7 @@
 
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
+#include "minigames/slot/SlotPopu.h"
 #include "popups/PopupNames.h"
 #include "popups/shop/TexasShop.h"
 #include "scenes/lobby/GameHallScene.h"
@@ -64,6 +65,8 @@ void refreshBalances()
         shop->UpdateMoney();
         RemovePopuUpViewIm(popupName::kWebPay);
     }
+    if (auto* slot = findPopup<CSlotPopu>(popupName::kSlotMachine))
+        slot->UpdateMoney();
 }
 
 } // namespace protocol
