@@ -72,12 +72,22 @@ void CLoginReward::InitReward(const std::map<int, int>& dayChips, int today)
 
 void CLoginReward::GetRewardCallBack()
 {
+    if (!m_claim.take())
+        return;
     CNetSystem::instance()->RequestLoginReward();
     m_getButton->setVisible(false);
 }
 
 void CLoginReward::UpdateGet()
 {
+    m_claim.release();
     m_getButton->setVisible(false);
     m_receivedMark->setVisible(true);
+}
+
+void CLoginReward::ShowClaimable()
+{
+    m_claim.release();
+    m_getButton->setVisible(true);
+    m_receivedMark->setVisible(false);
 }
