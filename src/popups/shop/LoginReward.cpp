@@ -2,7 +2,9 @@
 
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "ui/Screen.h"
+#include "ui/widgets/TopTip.h"
 
 #include <fmt/core.h>
 
@@ -72,8 +74,13 @@ void CLoginReward::InitReward(const std::map<int, int>& dayChips, int today)
 
 void CLoginReward::GetRewardCallBack()
 {
-    if (!m_claim.take())
+    if (m_claim.isWaiting())
         return;
+    if (!protocol::isHallLoggedIn()) {
+        showTip("str_network_error");
+        return;
+    }
+    m_claim.take();
     CNetSystem::instance()->RequestLoginReward();
     m_getButton->setVisible(false);
 }

@@ -9,6 +9,7 @@
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
 #include "ui/widgets/OnlineImageSprite.h"
+#include "ui/widgets/TopTip.h"
 
 #include <fmt/core.h>
 
@@ -183,12 +184,8 @@ void CLuckTurn::updateWheelInfo()
     const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
     m_rule->setText(localizedFormat("str_sumhall_luck_rule", state.ruleValue));
     updateUI(configOf(state));
-    if (m_spinRequest.isUnanswered()) {
-        m_spinRequest.release();
-        giveSpinBack();
-    }
     if (!m_prizeTip->isVisible())
-        showTip();
+        showFreeSpinTip();
 }
 
 void CLuckTurn::addRewardContent_(const icSVar& gifts)
@@ -215,7 +212,7 @@ void CLuckTurn::showFreeSpins()
     m_freeButton->setEnabled(m_freeSpins > 0 && !isBusy());
 }
 
-void CLuckTurn::showTip()
+void CLuckTurn::showFreeSpinTip()
 {
     LocalizedIt(m_tip, m_freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3");
 }
@@ -235,8 +232,13 @@ void CLuckTurn::playWheelSound(Sound sound)
 
 void CLuckTurn::onFreeClicked()
 {
-    if (isBusy() || !m_spinRequest.take())
+    if (isBusy() || m_spinRequest.isWaiting())
         return;
+    if (!protocol::isHallLoggedIn()) {
+        showTip("str_network_error");
+        return;
+    }
+    m_spinRequest.take();
     m_spin.start();
     m_freeSpins = std::max(m_freeSpins - 1, 0);
     showFreeSpins();
@@ -253,12 +255,9 @@ void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
     if (won)
         m_prize = {.sector = result["rewardId"].ToInt(), .amount = result["rewardNums"].ToInt()};
     m_freeSpins = CZelcoMain::instance()->m_luckyWheel.freeSpins;
-    // An answer after the wheel had given up on it: it turns again, for this one.
-    if (std::exchange(m_isGliding, false))
-        m_wheel->stopAllActions();
+    // A wheel opened again while the spin was out starts turning for it.
     m_spin.beginStopping();
     m_freeButton->setEnabled(false);
-    stopLuckturnEndAnimation_();
     showTurnLights(true);
 }
 

@@ -27,8 +27,7 @@ public:
 
     /// Takes "freetimes" and the table "Gifts".
     void updateUI(const icSVar& config);
-    /// The controller has the server's prizes and free spins, which come with every login. A spin sent before that
-    /// login was not taken, and one sent since is still answered.
+    /// The controller has the server's prizes and free spins, which come with every login.
     void updateWheelInfo();
     /// The answer to a spin; a win comes with "rewardId" and "rewardNums". The controller has the free spins left.
     void updateLuckturnStatus(bool won, const icSVar& result);
@@ -40,7 +39,7 @@ private:
     void addFreeBtnNode_();
     void addRewardContent_(const icSVar& gifts);
     void showFreeSpins();
-    void showTip();
+    void showFreeSpinTip();
     /// From the press until the wheel has come to rest.
     bool isBusy() const { return m_spin.isTurning() || m_isGliding; }
     void giveSpinBack();

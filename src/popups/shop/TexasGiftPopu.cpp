@@ -3,9 +3,11 @@
 #include "app/ZelcoMain.h"
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "ui/Screen.h"
 #include "ui/widgets/RowList.h"
 #include "ui/widgets/TapGrace.h"
+#include "ui/widgets/TopTip.h"
 
 using namespace engine;
 
@@ -77,8 +79,13 @@ Node* CTexasGiftPopu::addRow(texasGift_t& gift)
 // The row goes at once, and comes back should the claim get no answer.
 void CTexasGiftPopu::GetRewardCallBack(texasGift_t& gift)
 {
-    if (!claimOf(gift).take())
+    if (claimOf(gift).isWaiting())
         return;
+    if (!protocol::isHallLoggedIn()) {
+        showTip("str_network_error");
+        return;
+    }
+    claimOf(gift).take();
     if (gift.kind == GiftKind::Login)
         CNetSystem::instance()->RequestLoginReward();
     else
