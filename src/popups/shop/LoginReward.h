@@ -17,8 +17,7 @@ public:
     void InitReward(const std::map<int, int>& dayChips, int today);
     /// The server has granted the claim, or says after a login that today's reward is taken.
     void UpdateGet();
-    /// The server offers the reward again, as it does at each login: a claim sent before that login was not taken, and
-    /// one sent since is still answered.
+    /// The server offers the reward again, as it does at each login: it is still to be taken.
     void ShowClaimable();
 
 private:

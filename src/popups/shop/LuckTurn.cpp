@@ -255,7 +255,7 @@ void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
     if (won)
         m_prize = {.sector = result["rewardId"].ToInt(), .amount = result["rewardNums"].ToInt()};
     m_freeSpins = CZelcoMain::instance()->m_luckyWheel.freeSpins;
-    // A wheel opened again while the spin was out starts turning for it.
+    // A wheel that was opened again while the spin was out starts turning here.
     m_spin.beginStopping();
     m_freeButton->setEnabled(false);
     showTurnLights(true);
