@@ -53,6 +53,11 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     return diamondGain > 0 ? diamondGain : chipGain;
 }
 
+bool isHallLoggedIn()
+{
+    return controller().GetHallLoginStatus() == HallStatus::LoggedIn;
+}
+
 void refreshBalances()
 {
     if (CSumScene* lobby = controller().GetSumHallScene()) {
