@@ -3,7 +3,6 @@
 #include "app/SettingKeys.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
-#include "app/ZelcoMain.h"
 #include "minigames/slot/SlotHelpPopu.h"
 #include "minigames/slot/SlotPress.h"
 #include "minigames/slot/SlotScrollView.h"
