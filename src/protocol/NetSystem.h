@@ -168,6 +168,9 @@ private:
         bool showsUploadTip = true;
         bool showsProfileTip = true;
         bool hasAskedSlotHelp = false;
+        /// The payout account of the last request to bind one, which only its answer makes the player's.
+        std::string payoutAccountAsked;
+        std::string payoutNameAsked;
     };
 
     CNetSystem();
