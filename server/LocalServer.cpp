@@ -52,6 +52,12 @@ struct LocalServer::Parts final : Listener::Handler {
             tables.handle(link, packet);
         else if (commandOf(packet) == Command::HallAddress)
             context.links.send(link, context.addressIn(Message(Command::HallAddress).int32(kSuccess)));
+
+        auto& losing = context.rigging.answersToLose;
+        if (const auto lost = losing.find(packet.GetCmdType()); lost != losing.end()) {
+            losing.erase(lost);
+            context.links.cut(link);
+        }
     }
 
     void onClosed(LinkId link) override
@@ -97,11 +103,13 @@ std::uint16_t LocalServer::httpPort() const
 
 void LocalServer::step(support::Clock::Duration now)
 {
-    m_parts->context.now = now;
-    m_parts->context.links.receive(*m_parts);
+    Context& context = m_parts->context;
+    context.now = now;
+    context.links.holdBack(context.rigging.answerDelay);
+    context.links.receive(*m_parts, now);
     m_parts->hall.step();
     m_parts->tables.step();
-    m_parts->context.links.flush();
+    context.links.flush(now);
 }
 
 void LocalServer::watchMessages(std::function<void(const icBnetPacket&)> watcher)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "server/poker/BotPlay.h"
+#include "support/Clock.h"
 
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace server {
@@ -46,6 +48,12 @@ struct Rigging {
     std::deque<Reels> slotResults;
     /// Sectors, numbered from 1.
     std::deque<int> wheelResults;
+
+    /// Commands whose next request is handled and then has its link cut with all that was not yet written: the
+    /// request lands and its answer is lost, as when a phone loses its signal at the wrong moment. One entry a request.
+    std::multiset<unsigned> answersToLose;
+    /// How long every message waits before it is written, as on a slow network.
+    support::Clock::Duration answerDelay{};
 };
 
 /// Takes the first of a queue of rigged values.

@@ -7,12 +7,14 @@
 #include <asio/ip/tcp.hpp>
 #include <fmt/core.h>
 
+#include <deque>
 #include <map>
 
 namespace server {
 namespace {
 
 using asio::ip::tcp;
+using support::Clock;
 
 /// A full read ends a link's share of the step, so that a flooding client cannot hold up the others.
 constexpr std::size_t kReadSize = 64 * 1024;
@@ -34,7 +36,8 @@ struct Link {
             asio::error_code error;
             const std::size_t size = socket.read_some(asio::buffer(data), error);
             if (error) {
-                isClosing = error != asio::error::would_block;
+                isBroken = error != asio::error::would_block;
+                isClosing = isBroken;
                 return;
             }
             dispatch(id, handler, data, size);
@@ -55,6 +58,13 @@ struct Link {
         }
     }
 
+    /// Moves what is due by `now` to the output.
+    void release(Clock::Duration now)
+    {
+        for (; !held.empty() && held.front().first <= now; held.pop_front())
+            output += held.front().second;
+    }
+
     void write()
     {
         if (output.empty())
@@ -63,13 +73,21 @@ struct Link {
         output.erase(0, socket.write_some(asio::buffer(output), error));
         // A failed write is left for the next read to notice, which first hands over the client's last packets.
         if (output.size() > kMaxBacklog)
-            isClosing = true;
+            isClosing = isBroken = true;
     }
+
+    /// Whether an ending link has nothing left to write, or nobody to write it to.
+    bool isDone() const { return isBroken || held.empty(); }
 
     tcp::socket socket;
     icBnetCPacketParser parser;
     std::string output;
+    /// Messages that a slow network still holds, by the time they are due.
+    std::deque<std::pair<Clock::Duration, std::string>> held;
+    /// No more is read, and the link ends once it is done.
     bool isClosing = false;
+    /// The socket failed or was cut: what is left unwritten is lost.
+    bool isBroken = false;
 };
 
 } // namespace
@@ -84,6 +102,8 @@ struct Listener::Sockets {
     std::uint16_t port = 0;
     std::map<LinkId, Link> links;
     LinkId lastId = kNoLink;
+    Clock::Duration now{};
+    Clock::Duration delay{};
 };
 
 Listener::Listener(std::uint16_t port) : m_sockets(std::make_unique<Sockets>())
@@ -104,8 +124,9 @@ std::uint16_t Listener::port() const
     return m_sockets->port;
 }
 
-void Listener::receive(Handler& handler)
+void Listener::receive(Handler& handler, Clock::Duration now)
 {
+    m_sockets->now = now;
     auto& links = m_sockets->links;
     for (asio::error_code error; !error;) {
         tcp::socket socket = m_sockets->acceptor.accept(error);
@@ -118,11 +139,13 @@ void Listener::receive(Handler& handler)
         const LinkId id = entry->first;
         Link& link = entry->second;
         link.read(id, handler);
-        if (!link.isClosing) {
+        link.release(now);
+        if (!link.isClosing || !link.isDone()) {
             ++entry;
             continue;
         }
-        link.write();
+        if (!link.isBroken)
+            link.write();
         entry = links.erase(entry);
         handler.onClosed(id);
     }
@@ -134,19 +157,37 @@ void Listener::send(LinkId link, const Message& message)
         onSend(message.packet());
     const auto entry = m_sockets->links.find(link);
     if (entry != m_sockets->links.end() && !entry->second.isClosing)
-        entry->second.output += message.bytes();
+        entry->second.held.emplace_back(m_sockets->now + m_sockets->delay, message.bytes());
 }
 
-void Listener::flush()
+void Listener::flush(Clock::Duration now)
 {
-    for (auto& [id, link] : m_sockets->links)
+    m_sockets->now = now;
+    for (auto& [id, link] : m_sockets->links) {
+        link.release(now);
         link.write();
+    }
+}
+
+void Listener::holdBack(Clock::Duration delay)
+{
+    m_sockets->delay = delay;
 }
 
 void Listener::close(LinkId link)
 {
     if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end())
         entry->second.isClosing = true;
+}
+
+void Listener::cut(LinkId link)
+{
+    if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end()) {
+        Link& cutLink = entry->second;
+        cutLink.isClosing = cutLink.isBroken = true;
+        cutLink.held.clear();
+        cutLink.output.clear();
+    }
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/transport/Message.h"
+#include "support/Clock.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ struct PortUnavailable : std::runtime_error {
     explicit PortUnavailable(int port);
 };
 
-/// The game port on loopback and its connections, as packets in and messages out. Nothing here waits.
+/// The game port on loopback and its connections, as packets in and messages out. Nothing here waits. Times are
+/// readings of `Clock::ticks`.
 class Listener {
 public:
     class Handler {
@@ -33,14 +35,19 @@ public:
     std::uint16_t port() const;
 
     /// Accepts new connections and hands over every packet that has arrived.
-    void receive(Handler& handler);
+    void receive(Handler& handler, support::Clock::Duration now);
 
-    /// Queues a message until `flush`. A link that is gone takes it silently.
+    /// Queues a message until a `flush` at least `holdBack`'s delay after now. A link that is gone takes it silently.
     void send(LinkId link, const Message& message);
-    void flush();
+    /// Writes what is due by `now`.
+    void flush(support::Clock::Duration now);
+    /// From now on every message waits that long before it is written, as on a slow network. Order is kept.
+    void holdBack(support::Clock::Duration delay);
 
-    /// Ends a link after what has been queued for it.
+    /// Ends a link after what has been queued for it, held back or not.
     void close(LinkId link);
+    /// Ends a link at once, with all that it has not written yet, as when the network fails.
+    void cut(LinkId link);
 
     /// Sees every message that is queued. May be empty.
     std::function<void(const icBnetPacket&)> onSend;

@@ -166,6 +166,19 @@ void drop(Stage& stage, const Arguments& args)
         fail("expected hall or table");
 }
 
+void lose(Stage& stage, const Arguments& args)
+{
+    rigging(stage).answersToLose.insert(static_cast<unsigned>(within(args, 0, 0, 65535)));
+}
+
+void delay(Stage& stage, const Arguments& args)
+{
+    if (args.number(0) < 0 || args.number(0) > kHandPatience)
+        fail("{} is not a delay", args[0]);
+    rigging(stage).answerDelay = std::chrono::duration_cast<support::Clock::Duration>(
+        std::chrono::duration<double>(args.number(0)));
+}
+
 void publish(Stage& stage, const Arguments& args)
 {
     std::ifstream file(args.file(1), std::ios::binary);
@@ -305,12 +318,14 @@ Steps serverSteps()
         {"server chips", [](Stage& s, Args a) { afterLogin(s).setBalance(Currency::Chips, amount(a, 0)); }},
         {"server daily-reward", [](Stage& s, Args a) { rigging(s).offersDailyReward = isOn(a); }},
         {"server deal", deal},
+        {"server delay", delay},
         {"server diamonds", [](Stage& s, Args a) { afterLogin(s).setBalance(Currency::Diamonds, amount(a, 0)); }},
         {"server drop", drop},
         {"server expect", expect},
         {"server expect-shown", expectShown},
         {"server expect-stacks", expectStacks},
         {"server hands", hands},
+        {"server lose", lose},
         {"server policy", policy},
         {"server publish", publish},
         {"server remember", remember},

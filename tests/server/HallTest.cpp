@@ -376,3 +376,32 @@ TEST_F(HallTest, ServesPublishedUpdates)
     EXPECT_NE(manifest()["files"]["res/b.txt"], manifest()["files"]["res/a.txt"]);
     EXPECT_EQ(http("/update/res/a.txt").body, "abc");
 }
+
+TEST_F(HallTest, ALostAnswerLeavesItsRequestDoneAndASlowLinkKeepsTheOrderOfWhatItHolds)
+{
+    using testing::Contains;
+    Player me = logIn();
+    rigging().slotResults = {{1, 2, 3}};
+    rigging().answersToLose = {static_cast<unsigned>(Command::SlotSpin)};
+    me.hall->send(Message(Command::SlotSpin).int32(100));
+    run(200ms);
+    EXPECT_TRUE(me.hall->isClosedByServer());
+    EXPECT_THAT(me.hall->takeSeen(), Not(Contains(Command::SlotSpin)));
+    EXPECT_EQ(control().player().chips, kWelcome - 100) << "the spin was played";
+    EXPECT_THAT(rigging().answersToLose, IsEmpty());
+
+    Player late = logIn("device-2");
+    late.hall->takeSeen();
+    rigging().answerDelay = 1500ms;
+    late.hall->send(Message(Command::SlotSpin).int32(100));
+    run(1400ms);
+    EXPECT_THAT(late.hall->takeSeen(), IsEmpty());
+    control().setBalance(server::Currency::Chips, 5000);
+    control().dropHallLinks();
+    run(200ms);
+    EXPECT_THAT(late.hall->takeSeen(), ElementsAre(Command::SlotSpin)) << "the balance is still on its way";
+    EXPECT_FALSE(late.hall->isClosedByServer()) << "nor has the end of the link come";
+    run(1500ms);
+    EXPECT_THAT(late.hall->takeSeen(), Contains(Command::AccountData));
+    EXPECT_TRUE(late.hall->isClosedByServer());
+}
