@@ -19,6 +19,9 @@ constexpr float kChannelListWidth = 328;
 /// The logo and the balances above the channels.
 constexpr float kChannelListTop = 252;
 constexpr float kTabSlideSeconds = 0.2f;
+/// The pages of a catalogue come one after the other, with no more than a few frames between them.
+constexpr const char* kCatalogueTimer = "CatalogueSettles";
+constexpr float kCataloguePagesSeconds = 0.3f;
 
 constexpr const char* kChannelNormal = "store/tab1.png";
 constexpr const char* kChannelPressed = "store/tab2.png";
@@ -81,6 +84,7 @@ void CTexasShop::InitView()
 
 void CTexasShop::showCatalogue(const PayChannel* shown)
 {
+    m_catalogue = CZelcoMain::instance()->m_shopItems;
     fillChannels(shown);
     LoadBuyItem();
     const CZelcoMain& controller = *CZelcoMain::instance();
@@ -90,8 +94,19 @@ void CTexasShop::showCatalogue(const PayChannel* shown)
     }
 }
 
+// The first page empties the catalogue, so the list waits for the last one: until then the rows stand as they were, and
+// every one of them still buys what it shows.
 void CTexasShop::OnCatalogueChanged()
 {
+    unschedule(kCatalogueTimer);
+    scheduleOnce(kCatalogueTimer, kCataloguePagesSeconds, [this](float) { showNewCatalogue(); });
+}
+
+void CTexasShop::showNewCatalogue()
+{
+    // The same again, as after each login, leaves the list where the player has scrolled it.
+    if (CZelcoMain::instance()->m_shopItems == m_catalogue)
+        return;
     // While the server hides the channels, the list shows the first one's items and purchases go to the store, as
     // when the shop opens.
     showCatalogue(m_channelList->isVisible() ? m_channel : nullptr);
@@ -141,7 +156,7 @@ void CTexasShop::fillChannels(const PayChannel* shown)
     const LayoutFile layout(kLayout);
     m_channelList->removeAllChildren();
     m_channelButtons.clear();
-    const std::vector<const PayChannel*> listed = listedChannels(CZelcoMain::instance()->m_shopItems);
+    const std::vector<const PayChannel*> listed = listedChannels(m_catalogue);
     for (const PayChannel* channel : listed) {
         Node* const row = layout.panel("ListItem", m_channelList);
         const auto choose = [this, channel] { BuyItemSelected(*channel); };

@@ -25,7 +25,8 @@ public:
 
     bool init() override;
     void UpdateMoney();
-    /// Lists the channels and items again, keeping the chosen channel and tab where the catalogue still has them.
+    /// A page of the catalogue has arrived. Once they have all come, the channels and items are listed again, with the
+    /// chosen channel and tab kept where the catalogue still has them.
     void OnCatalogueChanged();
     /// The server has answered the order of the last purchase, whatever came of it.
     void OnOrderAnswered();
@@ -48,6 +49,7 @@ private:
     void buildChannels(engine::Node* left);
     /// Lists what the catalogue holds now, and shows the channel given while it is still listed, else the first.
     void showCatalogue(const shop::PayChannel* shown);
+    void showNewCatalogue();
     void fillChannels(const shop::PayChannel* shown);
     void BuyItemSwitchCallBack(shop::ItemType type);
     void OnBuyItemSwitchFinished(shop::ItemType type);
@@ -72,6 +74,8 @@ private:
     /// No answer will come: a card that was sent may be sent again without being typed again.
     void OnOrderLetGo();
 
+    /// The catalogue as the shop lists it.
+    std::map<int, std::vector<texasShopItemInfo_t>> m_catalogue;
     shop::ItemType m_itemType = shop::ItemType::Chips;
     /// Null while the catalogue holds no channel that this client knows.
     const shop::PayChannel* m_channel = nullptr;
