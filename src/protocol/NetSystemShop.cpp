@@ -221,9 +221,10 @@ void CNetSystem::ProcessBindAliAccount(Reader& in)
 {
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
-    controller().m_payoutAccount = {};
-    if (result == 0)
-        controller().m_payoutAccount = {.account = m_session.payoutAccountAsked, .name = m_session.payoutNameAsked};
+    // Only the answer makes the account the player's, and a refusal leaves him none.
+    using Account = HallData::PayoutAccount;
+    controller().m_payoutAccount =
+        result == 0 ? Account{.account = m_session.payoutAccountAsked, .name = m_session.payoutNameAsked} : Account{};
     if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange)) {
         popup->OnBindAnswered();
         popup->UpdateBindAli(result);

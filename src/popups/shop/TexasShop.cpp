@@ -84,10 +84,10 @@ void CTexasShop::InitView()
 
 void CTexasShop::showCatalogue(const PayChannel* shown)
 {
-    m_catalogue = CZelcoMain::instance()->m_shopItems;
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    m_catalogue = controller.m_shopItems;
     fillChannels(shown);
     LoadBuyItem();
-    const CZelcoMain& controller = *CZelcoMain::instance();
     if (m_channel && !controller.isFeatureOn(Feature::PayChannels)) {
         m_channelList->setVisible(false);
         m_channel = &storeChannel(controller.m_platCode);
