@@ -2,6 +2,7 @@
 
 #include "app/Localized.h"
 #include "engine/input/Input.h"
+#include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/LuckTurn.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
@@ -181,6 +182,20 @@ TEST_F(ShopPopups, ACatalogueThatComesAgainInPagesKeepsTheChosenChannelAndTab)
     EXPECT_TRUE(isShown("sms_gems"));
     EXPECT_EQ(textOf("TabMarker"), "Diamonds");
     EXPECT_FALSE(findNode("web_diamonds"));
+}
+
+TEST_F(ShopPopups, AnOpenExchangeShowsTheAccountAndTheContactsWhenTheyCome)
+{
+    CDiamondDuiHuan::open();
+    step();
+    tap("BindAliPayBtn");
+    EXPECT_TRUE(isShown("BindSubAliPayBtn"));
+    server().send(Command::Contacts, {R"({"weixin": "velmora_help", "line": "@velmora", "whatsapp": "+1 202"})"});
+    server().send(Command::PayoutAccount, {std::uint8_t{1}, "alex@example.org", "Alex Doe"});
+    ASSERT_TRUE(stepUntil([] { return textOf("DuiHuanAliPayText") == "alex@example.org"; }));
+    EXPECT_EQ(textOf("BindAliNameText"), "Alex Doe");
+    EXPECT_FALSE(isShown("BindSubAliPayBtn"));
+    EXPECT_EQ(textOf("OtherWhatsAppText"), "+1 202");
 }
 
 TEST_F(ShopPopups, APaymentPageThatIsNoWebAddressShowsAnError)
