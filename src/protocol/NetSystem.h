@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/RequestLatch.h"
 #include "table/scene/TableTypes.h"
 
 #include <atomic>
@@ -293,4 +294,6 @@ private:
     std::mutex m_transportLock;
     std::atomic<bool> m_transportStatus = false;
     Session m_session;
+    /// A request for the purchase history whose answer is lost with its link does not count against the pause.
+    protocol::RequestLatch m_payRecordsAsked{protocol::Link::Hall, [this] { m_session.lastPayRecordTime = 0; }};
 };

@@ -187,13 +187,17 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
 
 void CNetSystem::RequirePayRecord()
 {
-    if (takeTurn(m_session.lastPayRecordTime, kPayRecordPause))
-        sendJsonToHall(Command::PayRecords);
+    if (!takeTurn(m_session.lastPayRecordTime, kPayRecordPause))
+        return;
+    // Nothing is kept from going here: the latch only watches for the answer.
+    m_payRecordsAsked.take();
+    sendJsonToHall(Command::PayRecords);
 }
 
 // Int count, count x purchase
 void CNetSystem::ProcessPayRerecord(Reader& in)
 {
+    m_payRecordsAsked.release();
     controller().m_buyRecords = in.list(in.int32(), readPurchase);
     if (auto* records = findPopup<CBuyRecord>(popupName::kPurchaseRecords))
         records->ShowRecords();
