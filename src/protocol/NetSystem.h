@@ -120,7 +120,7 @@ public:
     void RequestVersionReward();
     void RequestLoginReward();
     void RequireLuckTurn();
-    void RequireSlotHelpInfo(); ///< Once in a run.
+    void RequireSlotHelpInfo(); ///< Until it has come.
     void RequireSlotSpin(int bet);
 
     // Table: entry and seating
@@ -168,7 +168,7 @@ private:
         std::chrono::microseconds probeSentAt{};
         bool showsUploadTip = true;
         bool showsProfileTip = true;
-        bool hasAskedSlotHelp = false;
+        bool hasSlotHelp = false;
         /// The payout account of the last request to bind one, which only its answer makes the player's.
         std::string payoutAccountAsked;
         std::string payoutNameAsked;
