@@ -59,6 +59,8 @@ public:
     void SetHallLoginStatus(HallStatus status);
     /// The type to be saved when the login completes.
     void SetLastLoginType(LoginType type) { m_lastLoginType = type; }
+    /// The type of the login sent last, which may have had no answer yet; None before one or after forgetLastLogin().
+    LoginType GetLastLoginType() const { return m_lastLoginType; }
     /// Makes sure that the next login is sent, since it is for another account than the last.
     void forgetLastLogin() { m_lastLoginType = LoginType::None; }
     /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
@@ -205,6 +207,13 @@ public:
             std::string localPhoto;
         };
         std::optional<Head> replaced;
+        /// A stored photo whose address the hall has yet to confirm. The link may have lost the news or its answer,
+        /// so it is told again when the same player logs in anew.
+        struct Untold {
+            int userId = 0;
+            std::string headUrl;
+        };
+        std::optional<Untold> untold;
     } m_avatarUpload;
 
     /// The shop writes it before it calls the store; the purchase report reads it.

@@ -100,5 +100,6 @@ void CZelcoMain::onPostCompleted(const engine::HttpResponse& response)
     m_avatarUpload.replaced.reset();
     m_avatarUpload.inProgress = false;
     AddTopTipMsg(LocalizedIt("str_upload_success"));
+    m_avatarUpload.untold = {g_MyUserData->GetID(), *url};
     CNetSystem::instance()->RequestUploadUserHeader(kOwnPhotoHead, *url);
 }

@@ -3,6 +3,7 @@
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
 #include "popups/PopupNames.h"
+#include "popups/hall/TexasUserInfo.h"
 #include "popups/shop/TexasShop.h"
 #include "scenes/lobby/GameHallScene.h"
 #include "scenes/lobby/SumScene.h"
@@ -60,6 +61,8 @@ void refreshBalances()
     }
     if (CGameHallScene* hall = controller().GetGameHallScene())
         hall->UpdateMoney();
+    if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
+        profile->UpdateMoney();
     if (auto* shop = findPopup<CTexasShop>(popupName::kShop)) {
         shop->UpdateMoney();
         RemovePopuUpViewIm(popupName::kWebPay);

@@ -61,6 +61,38 @@ TEST_F(AvatarUploadTest, WaitsForTheAddressAndThenTellsTheHall)
     EXPECT_EQ(textOf("TopTipMsg"), LocalizedIt("str_upload_success"));
 }
 
+TEST_F(AvatarUploadTest, APhotoWhoseNewsTheLinkLostIsToldAgainAtTheNextLogin)
+{
+    LoopbackServer service;
+    const std::string picture = service.url("/heads/1.jpg");
+    service.serve("/upload", R"({"ret":0,"data":")" + picture + "\"}");
+    enterLobby();
+    controller().m_avatarUpload.url = service.url("/upload");
+    writeFile("me.jpg", "the photo");
+
+    controller().changeOwnPhoto(profile() / "me.jpg");
+    // The upload is done within the next frame, whose network pass is the first to hear of the cut.
+    server().dropConnections();
+    step();
+    EXPECT_EQ(server().count(Command::UploadHead), 0);
+
+    reachHall();
+    acceptLogin();
+    icBnetPacket change = expectRequest(Command::UploadHead);
+    EXPECT_THAT(std::string(change.data(), change.size()), testing::HasSubstr(picture));
+    EXPECT_EQ(g_MyUserData->GetHeadUrl(), picture);
+    EXPECT_EQ(g_MyUserData->getHeaderID(), 0);
+
+    // Once the hall has answered, a later login tells it no more.
+    server().send(Command::UploadHead, {std::uint8_t{0}});
+    step(2);
+    server().dropConnections();
+    reachHall();
+    acceptLogin();
+    step(5);
+    EXPECT_EQ(server().count(Command::UploadHead), 0);
+}
+
 TEST_F(AvatarUploadTest, ARefusedPhotoBringsTheOldHeadBack)
 {
     LoopbackServer service;
