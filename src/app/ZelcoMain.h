@@ -245,6 +245,8 @@ private:
     void finishLoading();
 
     void undoPhotoChange();
+    /// Drops an upload that has ended for an account that the player has left.
+    void forgetPhotoChange();
 
     void LoginGameVisitor();
     void LoginGamePhone();

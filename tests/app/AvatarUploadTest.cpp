@@ -93,6 +93,35 @@ TEST_F(AvatarUploadTest, APhotoWhoseNewsTheLinkLostIsToldAgainAtTheNextLogin)
     EXPECT_EQ(server().count(Command::UploadHead), 0);
 }
 
+TEST_F(AvatarUploadTest, AnUploadThatEndsAfterAnotherAccountHasLoggedInIsDropped)
+{
+    for (const char* reply : {R"({"ret":0,"data":"http://127.0.0.1/heads/1.jpg"})", R"({"ret":1})"}) {
+        SCOPED_TRACE(reply);
+        LoopbackServer service;
+        service.serve("/upload", reply);
+        if (!controller().GetSumHallScene())
+            enterLobby();
+        controller().m_avatarUpload.url = service.url("/upload");
+        g_MyUserData->SetID(kUserId);
+        g_MyUserData->setHeaderID(7);
+        writeFile("me.jpg", "the photo");
+        controller().changeOwnPhoto(profile() / "me.jpg");
+
+        // The next account's data, before the upload has ended.
+        g_MyUserData->SetID(kUserId + 1);
+        g_MyUserData->SetHeadUrl("");
+        g_MyUserData->SetLocalHeader("");
+        g_MyUserData->setHeaderID(3);
+        step(3);
+        EXPECT_EQ(server().count(Command::UploadHead), 0);
+        EXPECT_EQ(g_MyUserData->GetHeadUrl(), "");
+        EXPECT_EQ(g_MyUserData->GetLocalHeadUrl(), "");
+        EXPECT_EQ(g_MyUserData->getHeaderID(), 3);
+        EXPECT_FALSE(controller().m_avatarUpload.inProgress);
+        EXPECT_EQ(service.requests().size(), 1u);
+    }
+}
+
 TEST_F(AvatarUploadTest, ARefusedPhotoBringsTheOldHeadBack)
 {
     LoopbackServer service;
