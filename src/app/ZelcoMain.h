@@ -59,8 +59,8 @@ public:
     void SetHallLoginStatus(HallStatus status);
     /// The type to be saved when the login completes.
     void SetLastLoginType(LoginType type) { m_lastLoginType = type; }
-    /// The type of the login sent last, which may have had no answer yet; None before one or after forgetLastLogin().
-    LoginType GetLastLoginType() const { return m_lastLoginType; }
+    /// The type of the login sent last if it has had no answer yet, as when the link lost it; else None.
+    LoginType unansweredLogin() const { return m_loginUnanswered ? m_lastLoginType : LoginType::None; }
     /// Makes sure that the next login is sent, since it is for another account than the last.
     void forgetLastLogin() { m_lastLoginType = LoginType::None; }
     /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
@@ -268,6 +268,7 @@ private:
 
     HallStatus m_hallStatus = HallStatus::Reconnect;
     LoginType m_lastLoginType = LoginType::None;
+    bool m_loginUnanswered = false;
     LoginType m_deferredLogin = LoginType::None;
     std::string m_changeAccount;
     std::string m_changePassword;

@@ -98,9 +98,9 @@ void CNetSystem::OnConnect()
     const SceneType scene = controller().GetSceneType();
     if (scene == SceneType::Login || controller().isLoginWaiting())
         return;
-    // The login sent last goes again: the link may have taken its answer with it, and only the answer saves it.
-    const LoginType lastSent = controller().GetLastLoginType();
-    const LoginType type = lastSent != LoginType::None ? lastSent : savedLoginType();
+    // A login that the link took with it goes again, for only its answer would have saved it.
+    const LoginType unanswered = controller().unansweredLogin();
+    const LoginType type = unanswered != LoginType::None ? unanswered : savedLoginType();
     if (type == LoginType::Facebook && scene != SceneType::Room && isSocialLoginExpired())
         controller().LoadLoginScene();
     else if (type != LoginType::None)
@@ -224,8 +224,9 @@ void CNetSystem::ProcessAccountData(Reader& in)
         m_session.showsUploadTip = false;
         RequestUploadUserHeader(0, previousHeadUrl);
     }
-    // The news of a stored photo went down with the link, or its answer did.
-    if (const auto untold = controller().m_avatarUpload.untold; untold && untold->userId == m_session.gameId) {
+    // The news of a stored photo went down with the link, or its answer did: either way a login followed.
+    const auto& untold = controller().m_avatarUpload.untold;
+    if (!wasLoggedIn && untold && untold->userId == m_session.gameId) {
         m_session.showsUploadTip = false;
         me.SetHeadUrl(untold->headUrl);
         me.setHeaderID(kOwnPhotoHead);

@@ -83,6 +83,11 @@ TEST_F(AvatarUploadTest, APhotoWhoseNewsTheLinkLostIsToldAgainAtTheNextLogin)
     EXPECT_EQ(g_MyUserData->GetHeadUrl(), picture);
     EXPECT_EQ(g_MyUserData->getHeaderID(), 0);
 
+    // Account data that the hall pushes meanwhile follows no lost link.
+    server().send(Command::AccountData, {0, kUserId, 0, "Tester", "token", 0, picture, kChips, kDiamonds});
+    step(3);
+    EXPECT_EQ(server().count(Command::UploadHead), 0);
+
     // Once the hall has answered, a later login tells it no more.
     server().send(Command::UploadHead, {std::uint8_t{0}});
     step(2);
