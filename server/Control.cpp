@@ -84,6 +84,11 @@ void Control::botThrows(int seat, int interaction, int target)
     tableWithBotIn(seat).interact(seat, interaction, target);
 }
 
+void Control::botTips(int seat)
+{
+    tableWithBotIn(seat).tip(seat);
+}
+
 std::map<int, Chips> Control::stacks() const
 {
     return table().stacks();
@@ -115,6 +120,12 @@ void Control::makeTreasureBoxReady()
     if (playerSeat() == 0)
         throw std::runtime_error("the player has no seat");
     table().makeBoxReady(playerSeat());
+}
+
+void Control::delayAnswers(support::Clock::Duration delay)
+{
+    m_context.rigging.answerDelay = delay;
+    m_context.links.holdBack(delay);
 }
 
 void Control::dropHallLinks()

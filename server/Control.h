@@ -35,6 +35,8 @@ public:
     void botSays(int seat, const std::string& text);
     /// Plays a prop or an expression. Target 0 is the dealer.
     void botThrows(int seat, int interaction, int target);
+    /// Tips the dealer one small blind.
+    void botTips(int seat);
 
     /// The chips in front of each taken seat, bets not counted.
     std::map<int, Chips> stacks() const;
@@ -47,6 +49,9 @@ public:
     /// True from the deal until the pause after the payout is over.
     bool isHandRunning() const;
     void makeTreasureBoxReady();
+
+    /// Holds every message back for that long from now on, as a slow network would. Also `Rigging::answerDelay`.
+    void delayAnswers(support::Clock::Duration delay);
 
     /// Cuts the connections as a failing network would.
     void dropHallLinks();

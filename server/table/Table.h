@@ -52,6 +52,8 @@ public:
     void makeBoxReady(int seat);
     void say(int seat, const std::string& text, int phrase = kTypedText);
     void interact(int seat, int interaction, int target);
+    /// One small blind, as a client tips.
+    void tip(int seat) { tipDealer(seat, m_setup.stakes.smallBlind); }
 
 private:
     static constexpr int kTypedText = -1;

@@ -5,6 +5,7 @@ namespace popupName {
 
 inline constexpr const char* kChooseGame = "TexasChooseGame";
 inline constexpr const char* kDiamondExchange = "DiamondDuiHuan";
+inline constexpr const char* kFreeRewards = "GiftPopu";
 inline constexpr const char* kHeadChoice = "AlterScene";
 inline constexpr const char* kInProcessTip = "tipNameInprocess";
 inline constexpr const char* kLoginRefusal = "LoginTipNet";
@@ -12,6 +13,7 @@ inline constexpr const char* kLoginReward = "LoginRewardBoard";
 inline constexpr const char* kLuckyWheel = "LuckTurnBoard";
 inline constexpr const char* kNewVersion = "UpdateVersion";
 inline constexpr const char* kQuitDialog = "SubDialog";
+inline constexpr const char* kRanking = "TexasRanking";
 inline constexpr const char* kRegister = "RegisterScene";
 inline constexpr const char* kShop = "TexasShop";
 inline constexpr const char* kShowCards = "ShowCardView";

@@ -119,7 +119,7 @@ public:
     void RequestVersionReward();
     void RequestLoginReward();
     void RequireLuckTurn();
-    void RequireSlotHelpInfo(); ///< Once in a run.
+    void RequireSlotHelpInfo(); ///< Until it has come.
     void RequireSlotSpin(int bet);
 
     // Table: entry and seating
@@ -167,7 +167,7 @@ private:
         std::chrono::microseconds probeSentAt{};
         bool showsUploadTip = true;
         bool showsProfileTip = true;
-        bool hasAskedSlotHelp = false;
+        bool hasSlotHelp = false;
     };
 
     CNetSystem();

@@ -2,6 +2,8 @@
 
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "popups/PopupNames.h"
+#include "popups/hall/TexasRanking.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Reader.h"
@@ -190,6 +192,8 @@ void CNetSystem::ProcessTexasRichRanking(Reader& in)
     std::ranges::stable_sort(ranking, {}, &texasRanking_t::rank);
     if (CSumScene* lobby = controller().GetSumHallScene())
         lobby->UpdateRankingBoard();
+    if (auto* popup = findPopup<CTexasRanking>(popupName::kRanking))
+        popup->LoadRankingItem();
 }
 
 void CNetSystem::RequireTexasPersionalInfo()

@@ -5,6 +5,7 @@
 #include "popups/PopupNames.h"
 #include "popups/shop/LoginReward.h"
 #include "popups/shop/LuckTurn.h"
+#include "popups/shop/TexasGiftPopu.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
@@ -14,16 +15,17 @@
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
 
-#include <utility>
-
 using namespace protocol;
 
 namespace {
 
-void updateGiftNotice()
+/// The lobby's dot and an open list of free rewards follow the records.
+void showGifts()
 {
     if (CSumScene* lobby = controller().GetSumHallScene())
         lobby->UpdateGiftNotice();
+    if (auto* list = findPopup<CTexasGiftPopu>(popupName::kFreeRewards))
+        list->LoadGiftList();
 }
 
 void payOut(texasGift_t& gift, int amount, std::int64_t chips)
@@ -32,7 +34,7 @@ void payOut(texasGift_t& gift, int amount, std::int64_t chips)
     g_RoomConfig.setOwnChips(chips);
     controller().addPersonalMessage(gift.text);
     celebrateReward(amount);
-    updateGiftNotice();
+    showGifts();
 }
 
 /// A day that the table lacks pays what its last day pays.
@@ -76,7 +78,7 @@ void CNetSystem::ProcessGetVersionRewardInfo(Reader& in)
     gift.amount = in.int32();
     if (gift.available)
         gift.text = localizedFormat("str_get_gift_reward_msg", kClientVersionName, gift.amount);
-    updateGiftNotice();
+    showGifts();
 }
 
 void CNetSystem::RequestVersionReward()
@@ -95,17 +97,26 @@ void CNetSystem::ProcessGetVersionReward(Reader& in)
 void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
 {
     const std::map<int, int> dayChips = in.map(in.int16(), &Reader::int16);
-    if (in.byte() != 1)
-        return;
+    const bool isOffered = in.byte() == 1;
     const int today = in.int32();
-
-    controller().m_loginGift.text = describeLoginReward(dayChips, today);
-    controller().m_loginGift.available = true;
-    updateGiftNotice();
-
-    if (GetChildFromRoot(popupName::kLoginReward))
+    texasGift_t& gift = controller().m_loginGift;
+    auto* popup = findPopup<CLoginReward>(popupName::kLoginReward);
+    // At a login after the link was lost, this is how a claim whose answer went with it shows as taken.
+    if (!isOffered) {
+        gift.available = false;
+        showGifts();
+        if (popup)
+            popup->UpdateGet();
         return;
-    if (auto* popup = CLoginReward::create()) {
+    }
+
+    gift.text = describeLoginReward(dayChips, today);
+    gift.available = true;
+    showGifts();
+
+    if (popup) {
+        popup->ShowClaimable();
+    } else if ((popup = CLoginReward::create())) {
         popup->InitReward(dayChips, today);
         openPopup(popup, popupZ::kNormal);
     }
@@ -141,6 +152,8 @@ void CNetSystem::ProcessLuckTurnInfo(Reader& in)
         prize["GiftURL"] = in.string();
         wheel.prizes["Gifts"].Push(prize);
     });
+    if (auto* popup = findPopup<CLuckTurn>(popupName::kLuckyWheel))
+        popup->updateWheelInfo();
     updateWheelNotice();
 }
 
@@ -171,7 +184,8 @@ void CNetSystem::ProcessLuckTurnRequest(Reader& in)
 
 void CNetSystem::RequireSlotHelpInfo()
 {
-    if (!std::exchange(m_session.hasAskedSlotHelp, true))
+    // An answer lost with the hall link is asked for again at the next login.
+    if (!m_session.hasSlotHelp)
         sendJsonToHall(Command::SlotHelp);
 }
 
@@ -179,6 +193,10 @@ void CNetSystem::RequireSlotHelpInfo()
 void CNetSystem::ProcessSlotHelpInfo(Reader& in)
 {
     controller().m_slotPayTable = in.map(in.int16(), &Reader::int32);
+    m_session.hasSlotHelp = true;
+    // A machine opened before the table came shows a top prize of nothing.
+    if (auto* popup = findPopup<CSlotPopu>(popupName::kSlotMachine))
+        popup->setRewardMap(controller().m_slotPayTable);
 }
 
 void CNetSystem::RequireSlotSpin(int bet)

@@ -2,6 +2,7 @@
 
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
+#include "minigames/slot/SlotPopu.h"
 #include "popups/PopupNames.h"
 #include "popups/hall/TexasUserInfo.h"
 #include "popups/shop/TexasShop.h"
@@ -53,6 +54,11 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     return diamondGain > 0 ? diamondGain : chipGain;
 }
 
+bool isHallLoggedIn()
+{
+    return controller().GetHallLoginStatus() == HallStatus::LoggedIn;
+}
+
 void refreshBalances()
 {
     if (CSumScene* lobby = controller().GetSumHallScene()) {
@@ -67,6 +73,8 @@ void refreshBalances()
         shop->UpdateMoney();
         RemovePopuUpViewIm(popupName::kWebPay);
     }
+    if (auto* slot = findPopup<CSlotPopu>(popupName::kSlotMachine))
+        slot->UpdateMoney();
 }
 
 } // namespace protocol

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "tests/driver/Legibility.h"
 #include "tests/driver/NodeQuery.h"
 #include "tests/driver/Steps.h"
@@ -39,6 +40,16 @@ void expectAbsent(Stage& stage, const Arguments& args)
 {
     if (stage.waitUntil([&] { return findNode(args[0]) != nullptr; }, args.numberOr(1, 0)))
         fail("{} is shown", args[0]);
+}
+
+/// At once: a control that has been switched off too late would pass a check that waited.
+void expectDisabled(Stage&, const Arguments& args)
+{
+    const auto* control = dynamic_cast<const engine::Widget*>(findNode(args[0]));
+    if (!control)
+        fail("{} is not a control that is shown", args[0]);
+    if (control->isEnabled())
+        fail("{} is enabled", args[0]);
 }
 
 void expectCount(Stage& stage, const Arguments& args)
@@ -213,6 +224,7 @@ Steps screenSteps()
         {"expect-at", expectAt},
         {"expect-contains", expectContains},
         {"expect-count", expectCount},
+        {"expect-disabled", expectDisabled},
         {"expect-equal", expectEqual},
         {"expect-picture", expectPicture},
         {"expect-text", expectText},

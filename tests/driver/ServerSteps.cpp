@@ -175,8 +175,8 @@ void delay(Stage& stage, const Arguments& args)
 {
     if (args.number(0) < 0 || args.number(0) > kHandPatience)
         fail("{} is not a delay", args[0]);
-    rigging(stage).answerDelay = std::chrono::duration_cast<support::Clock::Duration>(
-        std::chrono::duration<double>(args.number(0)));
+    using Seconds = std::chrono::duration<double>;
+    control(stage).delayAnswers(std::chrono::duration_cast<support::Clock::Duration>(Seconds(args.number(0))));
 }
 
 void publish(Stage& stage, const Arguments& args)
@@ -335,6 +335,7 @@ Steps serverSteps()
         {"server switch", featureSwitch},
         {"server table-size", [](Stage& s, Args a) { rigging(s).tableSize = within(a, 0, 2, server::kMaxSeats); }},
         {"server throw", [](Stage& s, Args a) { atTable(s).botThrows(a.integer(0), a.integer(1), a.integer(2)); }},
+        {"server tip", [](Stage& s, Args a) { atTable(s).botTips(a.integer(0)); }},
         {"server turn-seconds", [](Stage& s, Args a) { rigging(s).turnSeconds = a.integer(0); }},
         {"server version", version},
         {"server wait-hand", waitHand<true>},

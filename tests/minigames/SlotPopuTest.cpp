@@ -2,8 +2,12 @@
 
 #include "app/UserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/widgets/Widget.h"
+#include "protocol/RequestLatch.h"
+#include "protocol/Screens.h"
 #include "support/SVar.h"
 #include "tests/app/GameFixture.h"
+#include "tests/protocol/Body.h"
 #include "ui/widgets/Popups.h"
 
 namespace {
@@ -31,6 +35,14 @@ protected:
         m_slot->playSlotSuccess(result);
         return previous + 1;
     }
+
+    static bool isEnabled(std::string_view button)
+    {
+        return dynamic_cast<engine::Widget&>(*findNode(button)).isEnabled();
+    }
+    static std::string shownMoney() { return textOf("SlotTopUserMoneyFont"); }
+    /// As when the hall link drops or connects: no answer can come over it to what went before.
+    static void changeHallLink() { protocol::noteLinkChange(protocol::Link::Hall); }
 
     std::vector<int> bets;
 
@@ -77,6 +89,109 @@ TEST_F(SlotPopu, AnotherSpinWaitsForTheAnswerToTheLast)
     advance(8);
     tap("SlotSpinBtn");
     EXPECT_EQ(bets.size(), 2u);
+}
+
+// Spin, then Auto, work again; Auto has been switched off, since its spins would go on unseen.
+TEST_F(SlotPopu, ASpinWhoseAnswerCanNoLongerComeGivesTheBetBackAndFreesTheButtons)
+{
+    slot().setUserMoney(50'000);
+    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn", "SlotAutoBtn", "SlotSpinBtn"}) {
+        SCOPED_TRACE(press);
+        const std::size_t before = bets.size();
+        tap(press);
+        EXPECT_EQ(bets.size(), before + 1);
+        EXPECT_EQ(shownMoney(), "49900");
+        EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+
+        changeHallLink();
+        EXPECT_EQ(shownMoney(), "50000");
+        EXPECT_EQ(g_MyUserData->GetMoney(), 50'000);
+        EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+        EXPECT_TRUE(isEnabled("SlotAutoBtn"));
+        advance(1);
+    }
+}
+
+TEST_F(SlotPopu, TheSecondClickOfAPressThatWasLetGoOfLeavesTheMachineAsItWas)
+{
+    slot().setUserMoney(50'000);
+    tap("SlotSpinBtn");
+    changeHallLink();
+    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"}) {
+        SCOPED_TRACE(press);
+        tap(press);
+        EXPECT_EQ(bets.size(), 1u);
+        EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+        EXPECT_TRUE(isEnabled("SlotAutoBtn"));
+    }
+    advance(1);
+    tap("SlotSpinBtn");
+    EXPECT_EQ(bets.size(), 2u);
+}
+
+// A press before the answer could send nothing, so it must not look as if it could.
+TEST_F(SlotPopu, SwitchedOffBeforeTheirAnswerAutomaticSpinsFreeTheSpinButtonWithIt)
+{
+    slot().setUserMoney(1000);
+    tap("SlotAutoBtn");
+    tap("SlotAutoBtn");
+    EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+    EXPECT_TRUE(isEnabled("SlotAutoBtn"));
+
+    lose(900);
+    EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+    advance(0.5f);
+    tap("SlotSpinBtn");
+    EXPECT_EQ(bets.size(), 2u);
+}
+
+TEST_F(SlotPopu, TheServersBalanceReplacesTheOneShownAndTheReelsRevealIt)
+{
+    slot().setUserMoney(50'000);
+    tap("SlotSpinBtn");
+    g_MyUserData->SetMoney(50'000);
+    protocol::refreshBalances();
+    EXPECT_EQ(shownMoney(), "50000");
+    changeHallLink();
+    EXPECT_EQ(shownMoney(), "50000") << "the server's figure has no bet to give back";
+
+    advance(1);
+    tap("SlotSpinBtn");
+    lose(49'900);
+    g_MyUserData->SetMoney(52'000);
+    protocol::refreshBalances();
+    EXPECT_EQ(shownMoney(), "49900") << "the reels are still running";
+    advance(6);
+    EXPECT_EQ(shownMoney(), "52000");
+}
+
+TEST_F(SlotPopu, APayTableThatComesAfterTheMachineOpenedShowsItsTopPrize)
+{
+    EXPECT_EQ(textOf("SlotTopFontTip"), "Winner: max.0");
+    server().send(Body().h(1).i(1).i(1000).packet(4102));
+    ASSERT_TRUE(stepUntil([] { return textOf("SlotTopFontTip") == "Winner: max.100000"; }));
+}
+
+// The hall ignores a spin until it has the login, so nothing would answer it.
+TEST_F(SlotPopu, APressBeforeTheHallHasLoggedInAgainTakesNothing)
+{
+    slot().setUserMoney(50'000);
+    server().dropConnections();
+    ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"}) {
+        SCOPED_TRACE(press);
+        tap(press);
+        EXPECT_TRUE(bets.empty());
+        EXPECT_EQ(shownMoney(), "50000");
+        EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+        EXPECT_TRUE(isEnabled("SlotAutoBtn"));
+        EXPECT_EQ(textOf("TopTipMsg"), "No connection. Please check your network.");
+    }
+
+    reachHall();
+    acceptLogin();
+    tap("SlotSpinBtn");
+    EXPECT_EQ(bets.size(), 1u);
 }
 
 } // namespace

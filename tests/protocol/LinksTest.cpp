@@ -79,7 +79,24 @@ TEST_F(Links, ADroppedHallLinkLogsInAgainAndPostsEveryWaitingPurchase)
     step(3);
     EXPECT_EQ(server().count(Command::PurchaseReport), 0);
     EXPECT_EQ(server().count(Command::Ranking), 2);
-    EXPECT_EQ(server().count(Command::SlotHelp), 1);
+}
+
+TEST_F(Links, TheSlotPayTableIsAskedForAtEachLoginUntilItHasCome)
+{
+    const auto logInAgain = [&] {
+        loseHall();
+        reachHall();
+        acceptLogin();
+        step(3);
+    };
+    enterLobby();
+    logInAgain();
+    EXPECT_EQ(server().count(Command::SlotHelp), 2) << "the first answer was lost with the link";
+
+    server().send(Body().h(1).i(1).i(1000).packet(4102));
+    ASSERT_TRUE(stepUntil([] { return !controller().m_slotPayTable.empty(); }));
+    logInAgain();
+    EXPECT_EQ(server().count(Command::SlotHelp), 2);
 }
 
 TEST_F(Links, ARefusedLoginComesBackAsAVisitor)

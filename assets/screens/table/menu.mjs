@@ -22,10 +22,12 @@ function item([touchArea, icon, caption, symbol], index) {
   ];
 }
 
+// It hangs beside the menu button (room.mjs), which it must never cover: a second tap there, to close the menu, is then
+// a tap outside it, and cannot land on "Leave table".
 const menu = sprite(
   'RoomMenuBG',
   skin.panel(MENU_WIDTH, 4 * ITEM_HEIGHT + 24),
-  { at: [10, -10], anchor: [0, 1] },
+  { at: [88, -10], anchor: [0, 1] },
   ITEMS.map(item),
 );
 

@@ -3,6 +3,7 @@
 #include "app/SettingKeys.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "app/ZelcoMain.h"
 #include "minigames/slot/SlotHelpPopu.h"
 #include "minigames/slot/SlotPress.h"
 #include "minigames/slot/SlotScrollView.h"
@@ -11,6 +12,7 @@
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
 #include "ui/widgets/TapGrace.h"
+#include "ui/widgets/TopTip.h"
 
 using namespace engine;
 
@@ -36,6 +38,12 @@ SoundHandle play(SlotSound sound)
 std::int64_t ownMoney()
 {
     return g_MyUserData->GetMoney();
+}
+
+/// Before the hall has taken the login, it ignores a spin, and no answer would come.
+bool isHallReady()
+{
+    return CZelcoMain::instance()->GetHallLoginStatus() == HallStatus::LoggedIn;
 }
 
 void flashInTurn(Node* first, Node* second)
@@ -113,6 +121,12 @@ void CSlotPopu::showHelp()
     openPopup(help, popupZ::kHigh);
 }
 
+void CSlotPopu::setRewardMap(const slot::PayTable& payTable)
+{
+    m_payTable = payTable;
+    showBet();
+}
+
 void CSlotPopu::SetTouJiangFormat(const std::string& format)
 {
     m_topPrizeFormat = format;
@@ -150,8 +164,14 @@ bool CSlotPopu::checkMoney()
 
 void CSlotPopu::spin()
 {
-    if (!checkMoney())
+    // Only the second click of the press whose spin has just been let go of meets the latch still closed.
+    if (!checkMoney() || m_spinRequest.isWaiting())
         return;
+    if (!isHallReady()) {
+        showTip("str_network_error");
+        freeButtons();
+        return;
+    }
     m_autoButton->setEnabled(false);
     play(SlotSound::Start);
     placeBet();
@@ -163,6 +183,7 @@ void CSlotPopu::placeBet()
     if (!m_onSpin || !m_spinRequest.take())
         return;
     m_onSpin(m_bet);
+    m_unansweredBet = m_bet;
     setUserMoney(ownMoney() - m_bet);
     showMoneyChange(-m_bet);
 }
@@ -174,24 +195,75 @@ void CSlotPopu::toggleAutoSpin()
         m_isAutoSpinning = false;
         return;
     }
+    const bool isUnanswered = m_spinRequest.isUnanswered();
+    // Switched on by the second click of the press whose spin has just been let go of, they would wait for nothing.
+    if (!m_isAutoSpinning && m_spinRequest.isWaiting() && !isUnanswered)
+        return;
+    if (!m_isAutoSpinning && !isHallReady()) {
+        showTip("str_network_error");
+        return;
+    }
     m_isAutoSpinning = !m_isAutoSpinning;
+    showAutoSpinning();
+    m_freesSpinOnResult = !m_isAutoSpinning && isUnanswered;
+    if (m_isAutoSpinning) {
+        // A spin that is still unanswered counts as the first: the next follows when its reels stop.
+        m_spinButton->setEnabled(false);
+        if (!isUnanswered)
+            placeBet();
+    } else {
+        m_spinButton->setEnabled(!isUnanswered);
+    }
+}
+
+void CSlotPopu::showAutoSpinning()
+{
     m_autoButton->setPictures(m_isAutoSpinning ? kAutoOnPicture : kAutoOffPicture,
                               m_isAutoSpinning ? kAutoOffPicture : kAutoOnPicture, {}, ImageSource::Frame);
-    if (m_isAutoSpinning)
-        placeBet();
-    else
-        m_spinButton->setEnabled(true);
+}
+
+void CSlotPopu::onSpinLost()
+{
+    // The bet may or may not have reached the server. The balances of the next login will tell, and until then the
+    // player sees what he had.
+    if (const int bet = std::exchange(m_unansweredBet, 0)) {
+        setUserMoney(ownMoney() + bet);
+        if (m_onMoneyChange)
+            m_onMoneyChange(bet);
+    }
+    freeButtons();
+}
+
+void CSlotPopu::freeButtons()
+{
+    // Automatic spins would go on without him once the link is back.
+    if (std::exchange(m_isAutoSpinning, false))
+        showAutoSpinning();
+    m_freesSpinOnResult = false;
+    m_spinButton->setEnabled(true);
+    m_autoButton->setEnabled(true);
 }
 
 void CSlotPopu::playSlotSuccess(const icSVar& result)
 {
     m_spinRequest.release();
+    m_unansweredBet = 0;
     m_outcome = {result["IsShot"].ToInt() > 0, result["RewardMoney"].ToInt(), result["UserMoney"].ToInt64()};
-    // Switching automatic spins off frees the spin button while the reels still run.
+    // Switching automatic spins off frees the spin button while the reels still run, so a second spin may be under
+    // way. Switched off before the result came, they free it now.
     CPublicAudioMusic::instance()->StopOneEffect(m_loopSound);
     m_loopSound = play(SlotSound::Loop);
-    m_spinButton->setEnabled(false);
+    m_spinButton->setEnabled(std::exchange(m_freesSpinOnResult, false));
     m_reels->start(result, [this] { onReelsStopped(); });
+}
+
+void CSlotPopu::UpdateMoney()
+{
+    m_unansweredBet = 0;
+    if (m_outcome)
+        m_outcome->money = ownMoney();
+    else
+        m_moneyLabel->setText(std::to_string(ownMoney()));
 }
 
 CSlotPopu::Outcome CSlotPopu::settle()

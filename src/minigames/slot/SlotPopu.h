@@ -16,7 +16,8 @@ class Label;
 } // namespace engine
 
 /// The slot machine. It takes the bet off the balance at once and hands it to its owner's spin callback; when the
-/// server's result arrives, the reels run, and the win is shown and credited as they stop.
+/// server's result arrives, the reels run, and the win is shown and credited as they stop. A spin whose answer can no
+/// longer come gives the bet back to the balance shown and frees the buttons; the next login's balances then tell.
 class CSlotPopu : public CPopuLayer {
 public:
     static CSlotPopu* create() { return createPopup<CSlotPopu>(); }
@@ -24,7 +25,8 @@ public:
     bool init() override;
     void cleanup() override;
 
-    void setRewardMap(const slot::PayTable& payTable) { m_payTable = payTable; }
+    /// Also redraws the top-prize line, for a machine opened before the server's pay table had come.
+    void setRewardMap(const slot::PayTable& payTable);
     /// The format of the top-prize line. It may take the prize and then the bet.
     void SetTouJiangFormat(const std::string& format);
     void setSpinCallback(const std::function<void(int bet)>& callback) { m_onSpin = callback; }
@@ -39,6 +41,8 @@ public:
 
     /// Takes "IsShot", "RewardMoney", "UserMoney" and the reels' "Value1" to "Value3".
     void playSlotSuccess(const icSVar& result);
+    /// The server's balances have come into the player's record. While the reels run, they reveal them as they stop.
+    void UpdateMoney();
 
 private:
     struct Outcome {
@@ -57,6 +61,10 @@ private:
     void spin();
     void placeBet();
     void toggleAutoSpin();
+    void showAutoSpinning();
+    void onSpinLost();
+    /// Back to rest, with automatic spins off.
+    void freeButtons();
     void onReelsStopped();
     Outcome settle();
     void showMoneyChange(int amount);
@@ -69,7 +77,12 @@ private:
     std::function<void(int)> m_onSpin;
     std::function<void(int)> m_onMoneyChange;
     /// One spin at a time: switching automatic spins off frees the spin button before the last has been answered.
-    protocol::RequestLatch m_spinRequest{protocol::Link::Hall};
+    protocol::RequestLatch m_spinRequest{protocol::Link::Hall, [this] { onSpinLost(); }};
+    /// What the unanswered spin has taken off the balance shown, until the server's figure replaces it.
+    int m_unansweredBet = 0;
+    /// Automatic spins were switched off while their spin was unanswered: the spin button comes back with the result,
+    /// since a press before it could send nothing.
+    bool m_freesSpinOnResult = false;
 
     int m_bet = slot::kBetStep;
     bool m_isAutoSpinning = false;

@@ -2,6 +2,7 @@
 
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
 #include "popups/hall/ProfileRules.h"
 #include "popups/hall/RankedPlayer.h"
 #include "ui/Screen.h"
@@ -15,6 +16,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kLayout = "RankingPopu.json";
 constexpr int kRankingTitle = 1;
 constexpr int kNameLength = 10;
 constexpr PressFeedback kPress{.shade = 168};
@@ -58,30 +60,13 @@ Node* addRow(const LayoutFile& layout, const texasRanking_t& player, Node* list)
     return row;
 }
 
-void LoadRankingItem(const LayoutFile& layout, const std::vector<texasRanking_t>& players, ScrollView* list)
-{
-    kRows.fill(list, players.size(), [&](std::size_t index) { return addRow(layout, players[index], list); });
-}
-
-void addOwnValues(const LayoutFile& layout, Node* centre)
-{
-    const HallData::OwnRanking& own = CZelcoMain::instance()->m_ownRanking;
-    Node* const block = layout.node("MyRankingNode", centre);
-    layout.sprite("MyRankBG", block);
-    layout.caption("RankingMyName", "str_my_rank", block);
-    layout.label("RankingMyScore", ownRankText(own.rank), block);
-    layout.label("RankingMyMoney", std::to_string(own.money), block);
-    layout.caption("RankingMyScoreHistory1", "str_best_rank", block);
-    layout.label("RankingMyScoreHistory2",
-                 std::to_string(DrUserDefault::getInstance()->getIntegerForKey(setting::kBestRank)), block);
-}
-
 } // namespace
 
 bool CTexasRanking::init()
 {
+    setName(popupName::kRanking);
     usePack("SubPack/ranklistPop");
-    const LayoutFile layout("RankingPopu.json");
+    const LayoutFile layout(kLayout);
     Node* const centre = layout.node("CenterNode", this);
     closeOnTouchOutside(layout.image("SubBG", centre));
     layout.sprite("SubTitle", centre)->setTexture(Localized_Subtitle_Font(kRankingTitle));
@@ -90,13 +75,35 @@ bool CTexasRanking::init()
     layout.sprite("RankingTitleBG", centre);
     layout.caption("RankingFont", "str_money_rank", centre);
     layout.button("WorldSelect", "str_world_rank_list", onTap({}, kPress), centre);
-    addOwnValues(layout, centre);
+    buildOwnValues(layout, centre);
 
-    const std::vector<texasRanking_t>& players = CZelcoMain::instance()->m_ranking;
-    ScrollView* const list = layout.scrollView("ContentScrollView", centre);
-    list->setScrollBarEnabled(false);
-    LoadRankingItem(layout, players, list);
-    if (players.empty())
-        layout.caption("NoRankingTip", "str_ranking_empty", centre);
+    m_list = layout.scrollView("ContentScrollView", centre);
+    m_list->setScrollBarEnabled(false);
+    m_emptyTip = layout.caption("NoRankingTip", "str_ranking_empty", centre);
+    LoadRankingItem();
     return true;
+}
+
+void CTexasRanking::buildOwnValues(const LayoutFile& layout, Node* centre)
+{
+    Node* const block = layout.node("MyRankingNode", centre);
+    layout.sprite("MyRankBG", block);
+    layout.caption("RankingMyName", "str_my_rank", block);
+    m_ownRank = layout.label("RankingMyScore", block);
+    m_ownMoney = layout.label("RankingMyMoney", block);
+    layout.caption("RankingMyScoreHistory1", "str_best_rank", block);
+    m_bestRank = layout.label("RankingMyScoreHistory2", block);
+}
+
+void CTexasRanking::LoadRankingItem()
+{
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    m_ownRank->setText(ownRankText(controller.m_ownRanking.rank));
+    m_ownMoney->setText(std::to_string(controller.m_ownRanking.money));
+    m_bestRank->setText(std::to_string(DrUserDefault::getInstance()->getIntegerForKey(setting::kBestRank)));
+
+    const LayoutFile layout(kLayout);
+    const std::vector<texasRanking_t>& players = controller.m_ranking;
+    kRows.fill(m_list, players.size(), [&](std::size_t index) { return addRow(layout, players[index], m_list); });
+    m_emptyTip->setVisible(players.empty());
 }

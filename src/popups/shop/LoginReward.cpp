@@ -2,7 +2,9 @@
 
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "ui/Screen.h"
+#include "ui/widgets/TopTip.h"
 
 #include <fmt/core.h>
 
@@ -72,12 +74,27 @@ void CLoginReward::InitReward(const std::map<int, int>& dayChips, int today)
 
 void CLoginReward::GetRewardCallBack()
 {
+    if (m_claim.isWaiting())
+        return;
+    if (!protocol::isHallLoggedIn()) {
+        showTip("str_network_error");
+        return;
+    }
+    m_claim.take();
     CNetSystem::instance()->RequestLoginReward();
     m_getButton->setVisible(false);
 }
 
 void CLoginReward::UpdateGet()
 {
+    m_claim.release();
     m_getButton->setVisible(false);
     m_receivedMark->setVisible(true);
+}
+
+void CLoginReward::ShowClaimable()
+{
+    m_claim.release();
+    m_getButton->setVisible(true);
+    m_receivedMark->setVisible(false);
 }

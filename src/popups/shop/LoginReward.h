@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/RequestLatch.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <map>
@@ -14,8 +15,10 @@ public:
 
     /// Days count from 1.
     void InitReward(const std::map<int, int>& dayChips, int today);
-    /// The server has granted the claim.
+    /// The server has granted the claim, or says after a login that today's reward is taken.
     void UpdateGet();
+    /// The server offers the reward again, as it does at each login: it is still to be taken.
+    void ShowClaimable();
 
 private:
     void GetRewardCallBack();
@@ -23,4 +26,6 @@ private:
     engine::Node* m_centre = nullptr;
     engine::Node* m_getButton = nullptr;
     engine::Node* m_receivedMark = nullptr;
+    /// While the claim is out, the button is hidden.
+    protocol::RequestLatch m_claim{protocol::Link::Hall, [this] { m_getButton->setVisible(true); }};
 };

@@ -9,8 +9,12 @@
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
 #include "ui/widgets/OnlineImageSprite.h"
+#include "ui/widgets/TopTip.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -60,17 +64,20 @@ void replaceByOnlinePicture(Sprite* builtIn, const std::string& standIn, const s
     builtIn->setVisible(false);
 }
 
+icSVar configOf(const HallData::LuckyWheel& state)
+{
+    icSVar config = state.prizes;
+    config["freetimes"] = state.freeSpins;
+    return config;
+}
+
 } // namespace
 
 void CLuckTurn::open()
 {
     CLuckTurn* const popup = create();
     openPopup(popup, popupZ::kNormal, Entrance::Dimmed);
-
-    const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
-    icSVar config = state.prizes;
-    config["freetimes"] = state.freeSpins;
-    popup->updateUI(config);
+    popup->updateUI(configOf(CZelcoMain::instance()->m_luckyWheel));
 }
 
 bool CLuckTurn::init()
@@ -110,7 +117,7 @@ void CLuckTurn::buildTexts()
     const LayoutFile layout(kLayout);
     const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
     layout.caption("LuckTitle", "str_sumhall_luck_title", m_centre);
-    layout.label("RuleFont", localizedFormat("str_sumhall_luck_rule", state.ruleValue), m_centre);
+    m_rule = layout.label("RuleFont", localizedFormat("str_sumhall_luck_rule", state.ruleValue), m_centre);
     m_tip = layout.caption("LuckTip1", state.freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3",
                            m_centre);
     m_prizeTip = layout.label("LuckTip2", m_centre);
@@ -130,6 +137,8 @@ void CLuckTurn::buildWheel()
     for (int board = 1; board <= kBoardCount; ++board)
         layout.sprite(fmt::format("LuckBoard{}", board), m_wheel);
     m_selectedFrame = layout.sprite("SelectedFrame", m_wheel);
+    m_prizes = Node::create();
+    m_wheel->addChild(m_prizes);
 
     m_selectedLights[0] = layout.sprite("SelectedLight_1", m_centre);
     m_selectedLights[1] = layout.sprite("SelectedLight_2", m_centre);
@@ -163,23 +172,35 @@ void CLuckTurn::addFreeBtnNode_()
 void CLuckTurn::updateUI(const icSVar& config)
 {
     m_freeSpins = config["freetimes"].ToInt();
-    showFreeSpins();
+    // Shown when the wheel comes to rest.
+    if (!isBusy())
+        showFreeSpins();
     addRewardContent_(config["Gifts"]);
     scheduleUpdate();
+}
+
+void CLuckTurn::updateWheelInfo()
+{
+    const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
+    m_rule->setText(localizedFormat("str_sumhall_luck_rule", state.ruleValue));
+    updateUI(configOf(state));
+    if (!m_prizeTip->isVisible())
+        showFreeSpinTip();
 }
 
 void CLuckTurn::addRewardContent_(const icSVar& gifts)
 {
     const LayoutFile layout(kLayout);
+    m_prizes->removeAllChildren();
     for (const wheel::Prize& prize : wheel::prizesOf(gifts)) {
-        Sprite* const picture = layout.sprite(fmt::format("LuckGift{}", prize.sector), m_wheel);
+        Sprite* const picture = layout.sprite(fmt::format("LuckGift{}", prize.sector), m_prizes);
         if (!prize.pictureUrl.empty()) {
             // The list starts with the largest prize, and the piles of chips with the smallest.
             const int pile = std::min(gifts.GetSize() + 1 - prize.place, wheel::kSectorCount);
             replaceByOnlinePicture(picture, fmt::format("Image/MarketChips/BuyChip{}.png", pile), prize.pictureUrl);
         }
         Node* const amount =
-            addDigits(fmt::format("LuckGiftNum{}", prize.sector), kDigitFont, std::to_string(prize.amount), m_wheel);
+            addDigits(fmt::format("LuckGiftNum{}", prize.sector), kDigitFont, std::to_string(prize.amount), m_prizes);
         amount->setScale(kAmountScale);
         amount->setRotation(wheel::angleOf(prize.place));
     }
@@ -188,7 +209,12 @@ void CLuckTurn::addRewardContent_(const icSVar& gifts)
 void CLuckTurn::showFreeSpins()
 {
     m_freeCount->setText(std::to_string(m_freeSpins));
-    m_freeButton->setEnabled(m_freeSpins > 0);
+    m_freeButton->setEnabled(m_freeSpins > 0 && !isBusy());
+}
+
+void CLuckTurn::showFreeSpinTip()
+{
+    LocalizedIt(m_tip, m_freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3");
 }
 
 void CLuckTurn::showTurnLights(bool turning)
@@ -206,21 +232,40 @@ void CLuckTurn::playWheelSound(Sound sound)
 
 void CLuckTurn::onFreeClicked()
 {
-    --m_freeSpins;
+    if (isBusy() || m_spinRequest.isWaiting())
+        return;
+    if (!protocol::isHallLoggedIn()) {
+        showTip("str_network_error");
+        return;
+    }
+    m_spinRequest.take();
+    m_spin.start();
+    m_freeSpins = std::max(m_freeSpins - 1, 0);
     showFreeSpins();
-    m_freeButton->setEnabled(false);
     stopLuckturnEndAnimation_();
     showTurnLights(true);
     playWheelSound(Sound::WheelStart);
-    m_spin.start();
     CNetSystem::instance()->RequireLuckTurn();
 }
 
 void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
 {
+    m_spinRequest.release();
     m_prize.reset();
     if (won)
         m_prize = {.sector = result["rewardId"].ToInt(), .amount = result["rewardNums"].ToInt()};
+    m_freeSpins = CZelcoMain::instance()->m_luckyWheel.freeSpins;
+    // A wheel that was opened again while the spin was out starts turning here.
+    m_spin.beginStopping();
+    m_freeButton->setEnabled(false);
+    showTurnLights(true);
+}
+
+// No answer will come. The wheel comes to rest between two sectors, and the free spins are as the server last said.
+void CLuckTurn::giveSpinBack()
+{
+    m_prize.reset();
+    m_freeSpins = CZelcoMain::instance()->m_luckyWheel.freeSpins;
     m_spin.beginStopping();
 }
 
@@ -234,8 +279,7 @@ void CLuckTurn::update(float)
 
 void CLuckTurn::playLuckturnCallback_()
 {
-    if (!m_prize)
-        ++m_freeSpins;
+    m_isGliding = true;
     const float glide = m_spin.glideTo(m_prize ? std::optional(m_prize->sector) : std::nullopt);
     m_wheel->runAction(act::sequence(act::eased(ease::exponentialOut, act::rotateBy(kGlideSeconds, glide)),
                                      act::call([this] { OnLuckTurnStopped(); })));
@@ -243,6 +287,7 @@ void CLuckTurn::playLuckturnCallback_()
 
 void CLuckTurn::OnLuckTurnStopped()
 {
+    m_isGliding = false;
     if (const std::optional<wheel::Prize> prize = std::exchange(m_prize, std::nullopt)) {
         playLuckturnEndAnimation_(prize->sector);
         showRewardDialog_(prize->amount);

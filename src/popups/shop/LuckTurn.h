@@ -2,6 +2,7 @@
 
 #include "app/AudioMusic.h"
 #include "popups/shop/WheelRules.h"
+#include "protocol/RequestLatch.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <optional>
@@ -26,7 +27,9 @@ public:
 
     /// Takes "freetimes" and the table "Gifts".
     void updateUI(const icSVar& config);
-    /// The answer to a spin; a win comes with "rewardId" and "rewardNums".
+    /// The controller has the server's prizes and free spins, which come with every login.
+    void updateWheelInfo();
+    /// The answer to a spin; a win comes with "rewardId" and "rewardNums". The controller has the free spins left.
     void updateLuckturnStatus(bool won, const icSVar& result);
 
 private:
@@ -36,6 +39,10 @@ private:
     void addFreeBtnNode_();
     void addRewardContent_(const icSVar& gifts);
     void showFreeSpins();
+    void showFreeSpinTip();
+    /// From the press until the wheel has come to rest.
+    bool isBusy() const { return m_spin.isTurning() || m_isGliding; }
+    void giveSpinBack();
     void showTurnLights(bool turning);
     void playWheelSound(Sound sound);
 
@@ -49,15 +56,21 @@ private:
     wheel::Spin m_spin;
     /// From the answer until it has been shown.
     std::optional<wheel::Prize> m_prize;
+    /// As the server counts them, but for the one that is being spun.
     int m_freeSpins = 0;
+    bool m_isGliding = false;
+    protocol::RequestLatch m_spinRequest{protocol::Link::Hall, [this] { giveSpinBack(); }};
     SoundHandle m_sound = 0;
 
     engine::Node* m_centre = nullptr;
     engine::Node* m_wheel = nullptr;
+    /// In the wheel: the prizes' pictures and amounts.
+    engine::Node* m_prizes = nullptr;
     engine::Node* m_selectedFrame = nullptr;
     engine::Node* m_selectedLights[2] = {};
     engine::Node* m_normalLights = nullptr;
     engine::Node* m_turnLights = nullptr;
+    engine::Label* m_rule = nullptr;
     engine::Label* m_tip = nullptr;
     engine::Label* m_prizeTip = nullptr;
     engine::Button* m_freeButton = nullptr;

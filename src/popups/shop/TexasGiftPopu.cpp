@@ -1,10 +1,13 @@
 #include "popups/shop/TexasGiftPopu.h"
 
 #include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "ui/Screen.h"
 #include "ui/widgets/RowList.h"
 #include "ui/widgets/TapGrace.h"
+#include "ui/widgets/TopTip.h"
 
 using namespace engine;
 
@@ -22,7 +25,7 @@ void CTexasGiftPopu::open()
 
 bool CTexasGiftPopu::init()
 {
-    setName("GiftPopu");
+    setName(popupName::kFreeRewards);
     usePack("SubPack/message");
     const LayoutFile layout(kLayout);
     Node* const centre = layout.node("CenterNode", this);
@@ -42,10 +45,23 @@ bool CTexasGiftPopu::init()
 void CTexasGiftPopu::LoadGiftList()
 {
     CZelcoMain& controller = *CZelcoMain::instance();
-    std::vector gifts{&controller.m_loginGift, &controller.m_versionGift};
-    std::erase_if(gifts, [](const texasGift_t* gift) { return !gift->available; });
+    std::vector<texasGift_t*> gifts;
+    for (texasGift_t* gift : {&controller.m_loginGift, &controller.m_versionGift}) {
+        // The server has paid it, or says at a login that it is taken: either way the claim is settled.
+        if (!gift->available)
+            claimOf(*gift).release();
+        else if (!claimOf(*gift).isUnanswered())
+            gifts.push_back(gift);
+    }
     kMessageRows.fill(m_rows, gifts.size(), [&](std::size_t index) { return addRow(*gifts[index]); });
     m_emptyTip->setVisible(gifts.empty());
+    // The rows below one that went have moved up under the finger.
+    ignoreTapsAfterOpening(m_rows);
+}
+
+protocol::RequestLatch& CTexasGiftPopu::claimOf(const texasGift_t& gift)
+{
+    return gift.kind == GiftKind::Login ? m_loginClaim : m_versionClaim;
 }
 
 Node* CTexasGiftPopu::addRow(texasGift_t& gift)
@@ -60,15 +76,19 @@ Node* CTexasGiftPopu::addRow(texasGift_t& gift)
     return row;
 }
 
-// The row goes at once. Should the claim get lost, the server offers the reward again at the next login.
+// The row goes at once, and comes back should the claim get no answer.
 void CTexasGiftPopu::GetRewardCallBack(texasGift_t& gift)
 {
+    if (claimOf(gift).isWaiting())
+        return;
+    if (!protocol::isHallLoggedIn()) {
+        showTip("str_network_error");
+        return;
+    }
+    claimOf(gift).take();
     if (gift.kind == GiftKind::Login)
         CNetSystem::instance()->RequestLoginReward();
     else
         CNetSystem::instance()->RequestVersionReward();
-    gift.available = false;
     LoadGiftList();
-    // The next reward's row has moved up under the finger.
-    ignoreTapsAfterOpening(m_rows);
 }

@@ -358,6 +358,8 @@ private:
     bool sendInteraction(int itemId, unsigned char toSeat);
     void OnHeGuanInteractiveChip();
     void OnDealerFeeCall();
+    void showTipButton();
+    void forgetTip();
 
     // GameRoomTreasure.cpp
     void OnCMDBaoXiangReward(const icSVar& status);
@@ -382,8 +384,10 @@ private:
     CSignalIndicator* signalIndicator = nullptr;
     CBatteryIndicator* batteryIndicator = nullptr;
     engine::Button* dealerFeeBtn = nullptr;
-    /// The tip's answer is quick enough to bring its button back under the second click of a double click.
-    protocol::RequestLatch tipping{protocol::Link::Table};
+    /// The tip's answer is quick enough to bring its button back under the second click of a double click. The button
+    /// is away from the press until the answer to the player's own tip, or until none can come: the link has changed,
+    /// or the seat is gone.
+    protocol::RequestLatch tipping{protocol::Link::Table, [this] { showTipButton(); }};
     engine::Button* buyInBtn = nullptr;
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;

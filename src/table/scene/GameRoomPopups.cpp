@@ -40,6 +40,8 @@ void CGameRoom::RoomShowMenu()
     roomMenu->ShowMenu();
     roomMenu->SetPlayer(myPlayer);
     roomMenu->ShowHightCardBG(g_RoomConfig.m_myCardType);
+    // The menu's button lies outside it, and the second click of a double click must not close it again.
+    ignoreTapsAfterOpening(roomMenu);
 }
 
 /// Offers a seated player more chips, which he gets when the hand is over.

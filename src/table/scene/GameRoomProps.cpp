@@ -85,7 +85,7 @@ void CGameRoom::OnHeGuanInteractiveChip()
     ignoreTapsAfterOpening(props);
 }
 
-/// A tip is one small blind. The button is away until the server has answered.
+/// A tip is one small blind.
 void CGameRoom::OnDealerFeeCall()
 {
     if (!myPlayer)
@@ -98,10 +98,23 @@ void CGameRoom::OnDealerFeeCall()
     CNetSystem::instance()->RequestPropByMoney(tableInfo.smallBlind);
 }
 
-void CGameRoom::onPropByMoney(const icSVar& tip)
+void CGameRoom::showTipButton()
+{
+    dealerFeeBtn->setVisible(true);
+}
+
+/// Ends the wait for the answer to the player's tip.
+void CGameRoom::forgetTip()
 {
     tipping.release();
-    dealerFeeBtn->setVisible(true);
+    showTipButton();
+}
+
+void CGameRoom::onPropByMoney(const icSVar& tip)
+{
+    // The table hears every seat's tip, and only the player's own answers his.
+    if (tip["Uid"].ToInt() == g_MyUserData->GetID())
+        forgetTip();
     const int seat = tip["SeatID"].ToInt();
     CPlayer* const tipper = GetPlayerLogic(seat);
     if (!tipper)

@@ -184,6 +184,8 @@ void CGameRoom::leaveOwnSeat()
     hideActionControls();
     ShowCardBtnTimer();
     HideBaoXiangBtn();
+    // The server answers in turn, and ignores a tip from a seat that it has freed: a tip unanswered now never will be.
+    forgetTip();
 }
 
 void CGameRoom::ShowUserPointer()

@@ -197,3 +197,30 @@ TEST_F(DailyReward, AnOfferThatComesBeforeTheLobbyIsStillOpenThere)
     EXPECT_EQ(textOf("ItemNode1"), "Day 1\n200 chips");
     EXPECT_EQ(textOf("ItemNode2"), "Day 2\n750 chips");
 }
+
+TEST_F(DailyReward, TheOfferAtALoginDecidesWhatAnOpenPopupShows)
+{
+    enterLobby();
+    const auto offer = [this](std::uint8_t canTake) {
+        server().send(Command::LoginRewardInfo, {std::int16_t{1}, std::int16_t{1}, 750, canTake, 1});
+    };
+    offer(1);
+    ASSERT_TRUE(stepUntil([] { return findNode("GetBtn") != nullptr; }));
+    tap("GetBtn");
+    expectRequest(Command::LoginReward);
+    step();
+    EXPECT_FALSE(findNode("GetBtn")->isVisible());
+
+    // Sent before a login, the claim was not taken.
+    offer(1);
+    ASSERT_TRUE(stepUntil([] { return findNode("GetBtn")->isVisible(); }));
+    advance(0.5f);
+    tap("GetBtn");
+    expectRequest(Command::LoginReward);
+
+    // Its answer was lost with the link.
+    offer(0);
+    ASSERT_TRUE(stepUntil([] { return findNode("GetChipLogo")->isVisible(); }));
+    EXPECT_FALSE(findNode("GetBtn")->isVisible());
+    EXPECT_FALSE(controller().m_loginGift.available);
+}
