@@ -3,18 +3,18 @@
 #include "support/Clock.h"
 #include "support/Log.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int kNeverRanked = 101;
 constexpr int kSocialLoginSeconds = 3600;
 
-void writeDefaults(DrUserDefault& store)
+/// Writes a new file with the first run's settings. One save for them all spares a new profile's disk a whole-file
+/// write and two syncs for each.
+void writeDefaults()
 {
     using namespace setting;
     const int now = static_cast<int>(support::Clock::seconds());
-    const std::pair<const char*, int> defaults[] = {
+    const DrUserDefault::IntegerSetting defaults[] = {
         {kMusicOn, 1},
         {kEffectsOn, 1},
         {kIsFirstLogin, 1},
@@ -35,9 +35,9 @@ void writeDefaults(DrUserDefault& store)
         {kTailorView3d, 1},
         {kImageCachePurgeTime, now},
         {kLastStartTime, now},
+        {kAreaLanguage, 1},
     };
-    for (const auto& [key, value] : defaults)
-        store.setIntegerForKey(key, value);
+    DrUserDefault::createXMLFile(defaults);
 }
 
 } // namespace
@@ -48,8 +48,7 @@ void LoadGameConfig()
     if (!DrUserDefault::isXMLFileSound()) {
         if (DrUserDefault::isXMLFileExist())
             support::log::warning("{} is damaged; starting with the defaults", DrUserDefault::getXMLFilePath());
-        DrUserDefault::createXMLFile();
-        writeDefaults(store);
+        writeDefaults();
     }
     if (store.getIntegerForKey(setting::kAreaLanguage) == 0)
         store.setIntegerForKey(setting::kAreaLanguage, 1);

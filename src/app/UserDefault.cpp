@@ -213,10 +213,12 @@ void DrUserDefault::removeStaleDrafts()
     engine::files::removeDrafts(keyFilePath());
 }
 
-bool DrUserDefault::createXMLFile()
+bool DrUserDefault::createXMLFile(std::span<const IntegerSetting> settings)
 {
     SettingsFile file;
     file.clear();
+    for (const auto& [key, value] : settings)
+        file.root().InsertNewChildElement(key)->InsertNewText(std::to_string(value).c_str());
     return file.save();
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The settings store: typed values under the keys of SettingKeys.h, in one XML file of the profile. Nothing is cached,
@@ -17,6 +19,7 @@
 class DrUserDefault {
 public:
     using Data = std::vector<std::uint8_t>;
+    using IntegerSetting = std::pair<const char*, int>;
 
     static DrUserDefault* getInstance();
     /// The next getInstance() makes a new store and looks for the profile anew.
@@ -28,8 +31,8 @@ public:
     static bool isXMLFileExist();
     /// Whether the file exists and is a document with a root.
     static bool isXMLFileSound();
-    /// Writes a file without any setting.
-    static bool createXMLFile();
+    /// Writes a file that holds these settings alone, in this order, in one save.
+    static bool createXMLFile(std::span<const IntegerSetting> settings = {});
     /// Removes what saves that the end of an earlier run cut short left beside the store's files.
     static void removeStaleDrafts();
 

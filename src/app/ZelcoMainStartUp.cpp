@@ -55,6 +55,7 @@ void removeStaleDrafts()
 {
     DrUserDefault::removeStaleDrafts();
     engine::files::removeDrafts(engine::files::writablePath() + HallData::GetFileName());
+    OnlineImageSprite::RemoveDrafts();
 }
 
 /// Empties the cache of downloaded pictures every four days, and after an absence as long.

@@ -82,6 +82,10 @@ int inflateInto(std::span<const std::uint8_t> payload, std::size_t room, std::st
         inflateAtMost(payload, room, {reinterpret_cast<std::uint8_t*>(content.data()), content.size()});
     const int outcome = outcomeOf(inflated, room);
     content.resize(outcome == Z_OK ? inflated.size : 0);
+    // A stream whose claim was true filled its room and keeps it without a copy. One that claimed more than it holds
+    // gives back what it does not use, at the cost of a copy of what it does.
+    if (content.size() < room)
+        content.shrink_to_fit();
     return outcome;
 }
 

@@ -87,6 +87,9 @@ TEST_F(StartUpTest, DraftsThatAnEndedRunLeftOfItsFilesAreRemoved)
         {"DrUserDefault.xml.a1B2c3", false},
         {"DrUserDefault.key.ZZZZZZ", false},
         {"PersionalMsg.bin.000000", false},
+        {"OnlineImage/head.jpg.q9Rt5w", false},
+        {"OnlineImage/face-of-a-new-player.png.0Ab1Cd", false},
+        {"OnlineImage/head.jpg", true},
         // Whatever else is there stays, however alike.
         {"DrUserDefault.xml", true},
         {"DrUserDefault.xml.bak", true},
@@ -98,6 +101,10 @@ TEST_F(StartUpTest, DraftsThatAnEndedRunLeftOfItsFilesAreRemoved)
     };
     for (const auto& [name, kept] : files)
         writeFile(name, "<druserDefaultRoot/>");
+    // A purge of the pictures that is due would take their drafts too.
+    const int now = static_cast<int>(support::Clock::seconds());
+    DrUserDefault::getInstance()->setIntegerForKey("OnlineImageDeleteTime", now);
+    DrUserDefault::getInstance()->setIntegerForKey("UserLastLoginTime", now);
     startGame();
     for (const auto& [name, kept] : files)
         EXPECT_EQ(!readFile(name).empty(), kept) << name;

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -17,6 +19,40 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
+
+/// Counts the saves of a file in a folder from the moment it is made. Each save renames a draft of its own, and the
+/// drafts' names differ, which keeps the system from merging their notices into one.
+class SaveCounter {
+public:
+    SaveCounter(const std::filesystem::path& folder, const std::string& name)
+        : m_watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_draftPrefix(name + ".")
+    {
+        if (m_watch < 0 || inotify_add_watch(m_watch, folder.c_str(), IN_MOVED_FROM) < 0)
+            throw std::runtime_error("cannot watch the profile");
+    }
+    SaveCounter(const SaveCounter&) = delete;
+    SaveCounter& operator=(const SaveCounter&) = delete;
+    ~SaveCounter() { close(m_watch); }
+
+    /// The saves since the last call.
+    int take()
+    {
+        int saves = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                saves += event->len > 0 && std::string_view(event->name).starts_with(m_draftPrefix);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return saves;
+    }
+
+private:
+    int m_watch;
+    std::string m_draftPrefix;
+};
 
 class UserDefaultTest : public ProfileFixture {
 protected:
@@ -87,6 +123,21 @@ TEST_F(UserDefaultTest, DefaultsAreWrittenOnTheFirstRunOnly)
     EXPECT_EQ(store().getIntegerForKey("KeyBgVolume", 1), 0);
     EXPECT_EQ(store().getIntegerForKey("MyRankBest", -1), -1);
     EXPECT_EQ(store().getIntegerForKey("GameAreaLanguage"), 1);
+}
+
+TEST_F(UserDefaultTest, AFirstStartSavesAllItsDefaultsAtOnce)
+{
+    SaveCounter saves(profile(), kFile);
+    LoadGameConfig();
+    EXPECT_EQ(saves.take(), 1);
+    const std::string file = readFile(kFile);
+    const std::size_t first = file.find("<KeyBgVolume>1</KeyBgVolume>");
+    const std::size_t last = file.find("<UserLastLoginTime>");
+    const std::size_t area = file.find("<GameAreaLanguage>1</GameAreaLanguage>\n</druserDefaultRoot>");
+    EXPECT_TRUE(first < last && last < area && area != std::string::npos) << file;
+
+    LoadGameConfig();
+    EXPECT_EQ(saves.take(), 0);
 }
 
 TEST_F(UserDefaultTest, ADamagedFileGivesWayToTheDefaults)

@@ -106,6 +106,17 @@ TEST(PakItem, OnlyTheFirstGzipMemberIsReadWhateverTheBytesAfterItClaim)
         EXPECT_TRUE(unpackResource(first + after) == content) << StringUtil::hex(after);
 }
 
+TEST(PakItem, ASmallStreamThatClaimsTheMostKeepsNoMoreMemoryThanItsContent)
+{
+    // The bytes after the member claim 64 MiB less one, and are enough of them for the claim to be believed at first.
+    const std::string member = packResource("ten bytes.", PakMethod::Gzip);
+    const std::string claim = "\xFF\xFF\xFF\x03"s;
+    const std::string item = member + std::string(70'000, '\0') + claim;
+    const std::string content = unpackResource(item);
+    EXPECT_EQ(content, "ten bytes.");
+    EXPECT_LT(content.capacity(), 1024u);
+}
+
 TEST(PakItem, RandomHuffmanStreamsDecodeWholeOrNotAtAll)
 {
     for (std::size_t size = 1; size < 3000; size += 37) {

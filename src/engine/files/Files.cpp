@@ -67,6 +67,28 @@ bool isDraftOf(std::string_view name, std::string_view target)
            name[target.size()] == '.' && std::ranges::all_of(name.substr(target.size() + 1), isLetterOrDigit);
 }
 
+/// Whether a name is that of a draft of some file.
+bool isDraft(std::string_view name)
+{
+    return name.size() > kDraftSuffix.size() && isDraftOf(name, name.substr(0, name.size() - kDraftSuffix.size()));
+}
+
+/// Removes the plain files directly in a folder whose names pass the test.
+template <typename NameTest>
+void removeFilesIn(const fs::path& folder, NameTest isToGo)
+{
+    std::vector<std::string> doomed;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+            isToGo(entry->path().filename().string()))
+            doomed.push_back(entry->path().string());
+    }
+    for (const std::string& file : doomed)
+        remove(file);
+}
+
 bool writeAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -88,13 +110,20 @@ bool reachesTheDisk(int descriptor)
     return result == 0;
 }
 
-bool folderReachesTheDisk(const std::string& path)
+/// Some file systems cannot sync a folder at all, and say so. What they keep of a new name is then out of the
+/// program's hands, and the save that made it has done all that it can there.
+bool isRefusedFolderSync(int error)
 {
-    const std::string folder = folderOf(path);
+    return error == EINVAL || error == ENOTSUP;
+}
+
+/// Whether the names that were changed in a folder ("" for the working one) have reached the disk.
+bool folderReachesTheDisk(const std::string& folder)
+{
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    const bool synced = reachesTheDisk(descriptor);
+    const bool synced = reachesTheDisk(descriptor) || isRefusedFolderSync(errno);
     return ::close(descriptor) == 0 && synced;
 }
 
@@ -193,7 +222,7 @@ bool write(const std::string& path, std::string_view bytes)
     // or the old name on the old content.
     const bool written = writeAll(descriptor, bytes) && reachesTheDisk(descriptor);
     if (::close(descriptor) == 0 && written && rename(draft, path))
-        return folderReachesTheDisk(path);
+        return folderReachesTheDisk(folderOf(path));
     remove(draft);
     return false;
 }
@@ -202,19 +231,13 @@ void removeDrafts(const std::string& path)
 {
     const fs::path target(path);
     const std::string name = target.filename().string();
-    if (name.empty())
-        return;
-    std::vector<std::string> drafts;
-    std::error_code error;
-    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code ignored;
-        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
-            isDraftOf(entry->path().filename().string(), name))
-            drafts.push_back(entry->path().string());
-    }
-    for (const std::string& draft : drafts)
-        remove(draft);
+    if (!name.empty())
+        removeFilesIn(target.parent_path(), [&name](std::string_view file) { return isDraftOf(file, name); });
+}
+
+void removeDraftsIn(const std::string& folder)
+{
+    removeFilesIn(folder, isDraft);
 }
 
 bool rename(const std::string& from, const std::string& to)
@@ -235,9 +258,27 @@ bool directoryExists(const std::string& path)
 
 bool createDirectory(const std::string& path)
 {
+    fs::path folder = fs::path(path).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    std::vector<fs::path> missing;
     std::error_code error;
-    fs::create_directories(path, error);
-    return directoryExists(path);
+    while (!folder.empty() && !fs::exists(folder, error)) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path())
+            break;
+        folder = folder.parent_path();
+    }
+    // A folder that is made is a new name in its parent, which needs a sync as much as the new name of a file: without
+    // it a loss of power could take the folder with all that was saved in it, however well each file was saved.
+    bool synced = true;
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+        if (::mkdir(made->c_str(), 0777) == 0)
+            synced = folderReachesTheDisk(made->parent_path().string()) && synced;
+        else if (errno != EEXIST)
+            break;
+    }
+    return directoryExists(path) && synced;
 }
 
 bool removeDirectory(const std::string& path)

@@ -38,11 +38,16 @@ bool write(const std::string& path, std::string_view bytes);
 /// Removes the drafts that write() leaves beside the file when the process ends in the middle: files named after it,
 /// with a dot and six letters or digits. Nothing else is touched. Call it before anything writes the file.
 void removeDrafts(const std::string& path);
+/// The same for every file of a folder whose names are not known in advance: any plain file in it whose name ends in a
+/// dot and six letters or digits goes, even one that write() did not leave. Meant for a cache.
+void removeDraftsIn(const std::string& folder);
 /// Replaces the file at `to`, whose missing folders are created.
 bool rename(const std::string& from, const std::string& to);
 bool remove(const std::string& path);
 
 bool directoryExists(const std::string& path);
+/// Makes the folder and any missing folder above it. True when the folder is there and the names of the folders that
+/// were made have reached the disk.
 bool createDirectory(const std::string& path);
 /// Removes a folder with all that is in it.
 bool removeDirectory(const std::string& path);

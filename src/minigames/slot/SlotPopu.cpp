@@ -3,11 +3,11 @@
 #include "app/SettingKeys.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
-#include "app/ZelcoMain.h"
 #include "minigames/slot/SlotHelpPopu.h"
 #include "minigames/slot/SlotPress.h"
 #include "minigames/slot/SlotScrollView.h"
 #include "popups/PopupNames.h"
+#include "protocol/Screens.h"
 #include "support/SVar.h"
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
@@ -38,12 +38,6 @@ SoundHandle play(SlotSound sound)
 std::int64_t ownMoney()
 {
     return g_MyUserData->GetMoney();
-}
-
-/// Before the hall has taken the login, it ignores a spin, and no answer would come.
-bool isHallReady()
-{
-    return CZelcoMain::instance()->GetHallLoginStatus() == HallStatus::LoggedIn;
 }
 
 void flashInTurn(Node* first, Node* second)
@@ -167,7 +161,7 @@ void CSlotPopu::spin()
     // Only the second click of the press whose spin has just been let go of meets the latch still closed.
     if (!checkMoney() || m_spinRequest.isWaiting())
         return;
-    if (!isHallReady()) {
+    if (!protocol::isHallLoggedIn()) {
         showTip("str_network_error");
         freeButtons();
         return;
@@ -199,7 +193,7 @@ void CSlotPopu::toggleAutoSpin()
     // Switched on by the second click of the press whose spin has just been let go of, they would wait for nothing.
     if (!m_isAutoSpinning && m_spinRequest.isWaiting() && !isUnanswered)
         return;
-    if (!m_isAutoSpinning && !isHallReady()) {
+    if (!m_isAutoSpinning && !protocol::isHallLoggedIn()) {
         showTip("str_network_error");
         return;
     }

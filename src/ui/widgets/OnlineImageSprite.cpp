@@ -107,6 +107,12 @@ void OnlineImageSprite::DeleteCache()
     InitOnlineImageDir();
 }
 
+void OnlineImageSprite::RemoveDrafts()
+{
+    // A picture's name comes from its address, so a file taken for a draft may be a picture: it is only fetched again.
+    files::removeDraftsIn(cacheFolder());
+}
+
 void OnlineImageSprite::DeleteImage(const std::string& url)
 {
     const std::string path = getImagePath(url);

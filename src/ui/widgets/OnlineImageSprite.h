@@ -41,6 +41,8 @@ public:
     static void InitOnlineImageDir();
     /// Empties the disk cache.
     static void DeleteCache();
+    /// Removes what downloads that the end of an earlier run cut short left in the disk cache.
+    static void RemoveDrafts();
     /// Forgets one picture, on disk and in the texture cache.
     static void DeleteImage(const std::string& url);
 
