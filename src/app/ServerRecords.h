@@ -89,6 +89,8 @@ struct texasShopItemInfo_t {
     std::string giveText;
     std::string originalDescription;
     bool isBest = false;
+
+    friend bool operator==(const texasShopItemInfo_t&, const texasShopItemInfo_t&) = default;
 };
 
 /// One row of the purchase history.

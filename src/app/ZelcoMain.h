@@ -59,6 +59,8 @@ public:
     void SetHallLoginStatus(HallStatus status);
     /// The type to be saved when the login completes.
     void SetLastLoginType(LoginType type) { m_lastLoginType = type; }
+    /// The type of the login sent last if it has had no answer yet, as when the link lost it; else None.
+    LoginType unansweredLogin() const { return m_loginUnanswered ? m_lastLoginType : LoginType::None; }
     /// Makes sure that the next login is sent, since it is for another account than the last.
     void forgetLastLogin() { m_lastLoginType = LoginType::None; }
     /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
@@ -205,6 +207,13 @@ public:
             std::string localPhoto;
         };
         std::optional<Head> replaced;
+        /// A stored photo whose address the hall has yet to confirm. The link may have lost the news or its answer,
+        /// so it is told again when the same player logs in anew.
+        struct Untold {
+            int userId = 0;
+            std::string headUrl;
+        };
+        std::optional<Untold> untold;
     } m_avatarUpload;
 
     /// The shop writes it before it calls the store; the purchase report reads it.
@@ -236,6 +245,8 @@ private:
     void finishLoading();
 
     void undoPhotoChange();
+    /// Drops an upload that has ended for an account that the player has left.
+    void forgetPhotoChange();
 
     void LoginGameVisitor();
     void LoginGamePhone();
@@ -257,6 +268,7 @@ private:
 
     HallStatus m_hallStatus = HallStatus::Reconnect;
     LoginType m_lastLoginType = LoginType::None;
+    bool m_loginUnanswered = false;
     LoginType m_deferredLogin = LoginType::None;
     std::string m_changeAccount;
     std::string m_changePassword;

@@ -38,6 +38,12 @@ void CZelcoMain::changeOwnPhoto(const std::string& path)
     PushUserHeaderImg();
 }
 
+void CZelcoMain::forgetPhotoChange()
+{
+    m_avatarUpload.inProgress = false;
+    m_avatarUpload.replaced.reset();
+}
+
 void CZelcoMain::undoPhotoChange()
 {
     m_avatarUpload.inProgress = false;
@@ -79,7 +85,13 @@ void CZelcoMain::PushUserHeaderImg()
                             std::move(*jpeg)};
     m_avatarUpload.inProgress = true;
     engine::http::send(avatarUploadRequest(m_avatarUpload.url, photo, deployment().uploadSalt),
-                       [this](const engine::HttpResponse& response) { onPostCompleted(response); });
+                       [this, userId](const engine::HttpResponse& response) {
+                           // A late answer is for an account that the player may have left meanwhile.
+                           if (g_MyUserData->GetID() == userId)
+                               onPostCompleted(response);
+                           else
+                               forgetPhotoChange();
+                       });
 }
 
 void CZelcoMain::onPostCompleted(const engine::HttpResponse& response)
@@ -100,5 +112,6 @@ void CZelcoMain::onPostCompleted(const engine::HttpResponse& response)
     m_avatarUpload.replaced.reset();
     m_avatarUpload.inProgress = false;
     AddTopTipMsg(LocalizedIt("str_upload_success"));
+    m_avatarUpload.untold = {g_MyUserData->GetID(), *url};
     CNetSystem::instance()->RequestUploadUserHeader(kOwnPhotoHead, *url);
 }

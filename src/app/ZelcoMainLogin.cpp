@@ -74,6 +74,7 @@ void CZelcoMain::SetHallLoginStatus(HallStatus status)
     m_hallStatus = status;
     if (status != HallStatus::LoggedIn)
         return;
+    m_loginUnanswered = false;
 
     DrUserDefault& store = *DrUserDefault::getInstance();
     store.setIntegerForKey(setting::kLoginType, static_cast<int>(m_lastLoginType));
@@ -112,6 +113,7 @@ void CZelcoMain::LoginGameByType(LoginType type)
     default: return;
     }
     m_lastLoginType = type;
+    m_loginUnanswered = true;
 }
 
 void CZelcoMain::LoginGameVisitor()

@@ -12,6 +12,7 @@ inline constexpr const char* kLoginRefusal = "LoginTipNet";
 inline constexpr const char* kLoginReward = "LoginRewardBoard";
 inline constexpr const char* kLuckyWheel = "LuckTurnBoard";
 inline constexpr const char* kNewVersion = "UpdateVersion";
+inline constexpr const char* kPurchaseRecords = "BuyRecord";
 inline constexpr const char* kQuitDialog = "SubDialog";
 inline constexpr const char* kRanking = "TexasRanking";
 inline constexpr const char* kRegister = "RegisterScene";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/RequestLatch.h"
 #include "table/scene/TableTypes.h"
 
 #include <atomic>
@@ -168,6 +169,9 @@ private:
         bool showsUploadTip = true;
         bool showsProfileTip = true;
         bool hasSlotHelp = false;
+        /// The payout account of the last request to bind one, which only its answer makes the player's.
+        std::string payoutAccountAsked;
+        std::string payoutNameAsked;
     };
 
     CNetSystem();
@@ -290,4 +294,6 @@ private:
     std::mutex m_transportLock;
     std::atomic<bool> m_transportStatus = false;
     Session m_session;
+    /// A request for the purchase history whose answer is lost with its link does not count against the pause.
+    protocol::RequestLatch m_payRecordsAsked{protocol::Link::Hall, [this] { m_session.lastPayRecordTime = 0; }};
 };

@@ -141,6 +141,7 @@ void CNetSystem::RequestUploadUserHeader(int kind, const std::string& url)
 // Byte result
 void CNetSystem::ProcessUploadUserHeader(Reader& in)
 {
+    controller().m_avatarUpload.untold.reset();
     if (in.byte() != 0)
         return;
     g_MyUserData->setHeaderID(0);

@@ -5,6 +5,7 @@
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "popups/PopupNames.h"
+#include "popups/hall/TexasUserInfo.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Links.h"
@@ -59,6 +60,8 @@ void showAccount(LoginType type, std::int64_t gain)
         lobby->UpdateUserNickName();
         lobby->UpdateUserHeader();
     }
+    if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
+        profile->showAccount();
     UpdateGlobalOnlineSprite(g_MyUserData->GetHeadUrl());
 }
 
@@ -95,7 +98,9 @@ void CNetSystem::OnConnect()
     const SceneType scene = controller().GetSceneType();
     if (scene == SceneType::Login || controller().isLoginWaiting())
         return;
-    const LoginType type = savedLoginType();
+    // A login that the link took with it goes again, for only its answer would have saved it.
+    const LoginType unanswered = controller().unansweredLogin();
+    const LoginType type = unanswered != LoginType::None ? unanswered : savedLoginType();
     if (type == LoginType::Facebook && scene != SceneType::Room && isSocialLoginExpired())
         controller().LoadLoginScene();
     else if (type != LoginType::None)
@@ -218,6 +223,14 @@ void CNetSystem::ProcessAccountData(Reader& in)
     if (std::exchange(controller().m_avatarUpload.inProgress, false)) {
         m_session.showsUploadTip = false;
         RequestUploadUserHeader(0, previousHeadUrl);
+    }
+    // The news of a stored photo went down with the link, or its answer did: either way a login followed.
+    const auto& untold = controller().m_avatarUpload.untold;
+    if (!wasLoggedIn && untold && untold->userId == m_session.gameId) {
+        m_session.showsUploadTip = false;
+        me.SetHeadUrl(untold->headUrl);
+        me.setHeaderID(kOwnPhotoHead);
+        RequestUploadUserHeader(kOwnPhotoHead, untold->headUrl);
     }
     if (type == LoginType::Facebook && me.GetHeadUrl().size() <= kBlankHeadUrlLength) {
         me.SetHeadUrl(controller().m_facebookLogin.iconUrl);

@@ -1,6 +1,7 @@
 #include "protocol/NetSystem.h"
 
 #include "popups/PopupNames.h"
+#include "popups/shop/BuyRecord.h"
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/FuncWebPayPopu.h"
 #include "popups/shop/TexasShop.h"
@@ -99,6 +100,9 @@ void CNetSystem::ProcessNewTexasStoreInfo(Reader& in)
         if (const std::optional<Json::Value> item = parseJson(in.string()))
             controller().AddShopBuyItem(toShopItem(*item));
     });
+    // On a slow link the player may have opened the shop before its catalogue came.
+    if (auto* shop = findPopup<CTexasShop>(popupName::kShop))
+        shop->OnCatalogueChanged();
 }
 
 // Int count, count x item
@@ -183,25 +187,36 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
 
 void CNetSystem::RequirePayRecord()
 {
-    if (takeTurn(m_session.lastPayRecordTime, kPayRecordPause))
-        sendJsonToHall(Command::PayRecords);
+    if (!takeTurn(m_session.lastPayRecordTime, kPayRecordPause))
+        return;
+    // Nothing is kept from going here: the latch only watches for the answer.
+    m_payRecordsAsked.take();
+    sendJsonToHall(Command::PayRecords);
 }
 
 // Int count, count x purchase
 void CNetSystem::ProcessPayRerecord(Reader& in)
 {
+    m_payRecordsAsked.release();
     controller().m_buyRecords = in.list(in.int32(), readPurchase);
+    if (auto* records = findPopup<CBuyRecord>(popupName::kPurchaseRecords))
+        records->ShowRecords();
 }
 
 // Byte bound; when 1: String account, String holder's name
 void CNetSystem::ProcessAliBabaBind(Reader& in)
 {
-    if (in.byte() == 1)
-        controller().m_payoutAccount = {.account = in.string(), .name = in.string()};
+    if (in.byte() != 1)
+        return;
+    controller().m_payoutAccount = {.account = in.string(), .name = in.string()};
+    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
+        popup->ShowHallData();
 }
 
 void CNetSystem::RequireBindAliAccount(const std::string& account, const std::string& name)
 {
+    m_session.payoutAccountAsked = account;
+    m_session.payoutNameAsked = name;
     sendJsonToHall(Command::BindPayoutAccount, {{"AliAccount", account}, {"AliName", name}});
 }
 
@@ -210,10 +225,14 @@ void CNetSystem::ProcessBindAliAccount(Reader& in)
 {
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
-    if (result != 0)
-        controller().m_payoutAccount = {};
-    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
+    // Only the answer makes the account the player's, and a refusal leaves him none.
+    using Account = HallData::PayoutAccount;
+    controller().m_payoutAccount =
+        result == 0 ? Account{.account = m_session.payoutAccountAsked, .name = m_session.payoutNameAsked} : Account{};
+    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange)) {
+        popup->OnBindAnswered();
         popup->UpdateBindAli(result);
+    }
 }
 
 void CNetSystem::RequireDuiHuanDiamond(int amount)
@@ -249,4 +268,6 @@ void CNetSystem::ProcessOtherContected(Reader& in)
                                    .line = JsonToString(*data, "line"),
                                    .whatsApp = JsonToString(*data, "whatsapp")};
     }
+    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
+        popup->ShowHallData();
 }

@@ -4,7 +4,9 @@
 #include "app/Localized.h"
 #include "minigames/slot/SlotPopu.h"
 #include "popups/PopupNames.h"
+#include "popups/hall/TexasUserInfo.h"
 #include "popups/room/RoomBuyInPop.h"
+#include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/TexasShop.h"
 #include "scenes/lobby/GameHallScene.h"
 #include "scenes/lobby/SumScene.h"
@@ -69,6 +71,10 @@ void refreshBalances()
         hall->UpdateMoney();
     if (auto* buyIn = findPopup<CRoomBuyInPop>(CRoomBuyInPop::kName))
         buyIn->UpdateMoney();
+    if (auto* exchange = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
+        exchange->UpdateDiamondCount();
+    if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
+        profile->UpdateMoney();
     if (auto* shop = findPopup<CTexasShop>(popupName::kShop)) {
         shop->UpdateMoney();
         RemovePopuUpViewIm(popupName::kWebPay);

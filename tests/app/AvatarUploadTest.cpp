@@ -61,6 +61,72 @@ TEST_F(AvatarUploadTest, WaitsForTheAddressAndThenTellsTheHall)
     EXPECT_EQ(textOf("TopTipMsg"), LocalizedIt("str_upload_success"));
 }
 
+TEST_F(AvatarUploadTest, APhotoWhoseNewsTheLinkLostIsToldAgainAtTheNextLogin)
+{
+    LoopbackServer service;
+    const std::string picture = service.url("/heads/1.jpg");
+    service.serve("/upload", R"({"ret":0,"data":")" + picture + "\"}");
+    enterLobby();
+    controller().m_avatarUpload.url = service.url("/upload");
+    writeFile("me.jpg", "the photo");
+
+    controller().changeOwnPhoto(profile() / "me.jpg");
+    // The upload is done within the next frame, whose network pass is the first to hear of the cut.
+    server().dropConnections();
+    step();
+    EXPECT_EQ(server().count(Command::UploadHead), 0);
+
+    reachHall();
+    acceptLogin();
+    icBnetPacket change = expectRequest(Command::UploadHead);
+    EXPECT_THAT(std::string(change.data(), change.size()), testing::HasSubstr(picture));
+    EXPECT_EQ(g_MyUserData->GetHeadUrl(), picture);
+    EXPECT_EQ(g_MyUserData->getHeaderID(), 0);
+
+    // Account data that the hall pushes meanwhile follows no lost link.
+    server().send(Command::AccountData, {0, kUserId, 0, "Tester", "token", 0, picture, kChips, kDiamonds});
+    step(3);
+    EXPECT_EQ(server().count(Command::UploadHead), 0);
+
+    // Once the hall has answered, a later login tells it no more.
+    server().send(Command::UploadHead, {std::uint8_t{0}});
+    step(2);
+    server().dropConnections();
+    reachHall();
+    acceptLogin();
+    step(5);
+    EXPECT_EQ(server().count(Command::UploadHead), 0);
+}
+
+TEST_F(AvatarUploadTest, AnUploadThatEndsAfterAnotherAccountHasLoggedInIsDropped)
+{
+    for (const char* reply : {R"({"ret":0,"data":"http://127.0.0.1/heads/1.jpg"})", R"({"ret":1})"}) {
+        SCOPED_TRACE(reply);
+        LoopbackServer service;
+        service.serve("/upload", reply);
+        if (!controller().GetSumHallScene())
+            enterLobby();
+        controller().m_avatarUpload.url = service.url("/upload");
+        g_MyUserData->SetID(kUserId);
+        g_MyUserData->setHeaderID(7);
+        writeFile("me.jpg", "the photo");
+        controller().changeOwnPhoto(profile() / "me.jpg");
+
+        // The next account's data, before the upload has ended.
+        g_MyUserData->SetID(kUserId + 1);
+        g_MyUserData->SetHeadUrl("");
+        g_MyUserData->SetLocalHeader("");
+        g_MyUserData->setHeaderID(3);
+        step(3);
+        EXPECT_EQ(server().count(Command::UploadHead), 0);
+        EXPECT_EQ(g_MyUserData->GetHeadUrl(), "");
+        EXPECT_EQ(g_MyUserData->GetLocalHeadUrl(), "");
+        EXPECT_EQ(g_MyUserData->getHeaderID(), 3);
+        EXPECT_FALSE(controller().m_avatarUpload.inProgress);
+        EXPECT_EQ(service.requests().size(), 1u);
+    }
+}
+
 TEST_F(AvatarUploadTest, ARefusedPhotoBringsTheOldHeadBack)
 {
     LoopbackServer service;

@@ -70,6 +70,21 @@ TEST_F(HallLoginTest, ALoginAskedForWhileTheLinkIsDownGoesBeforeTheSavedOne)
     EXPECT_EQ(savedLoginType(), LoginType::Phone);
 }
 
+TEST_F(HallLoginTest, ALoginWhoseAnswerIsLostGoesAgainInPlaceOfTheSavedOne)
+{
+    enterLobby();
+    store().setStringForKey("AccountName", "5550100");
+    store().setStringForKey("Passwd", "hunter2");
+    controller().LoginGameByType(LoginType::Phone);
+    expectRequest(Command::PhoneLogin);
+    server().dropConnections();
+
+    reachHall();
+    acceptLogin(Command::PhoneLogin);
+    EXPECT_EQ(server().count(Command::GuestLogin), 0);
+    EXPECT_EQ(savedLoginType(), LoginType::Phone);
+}
+
 TEST_F(HallLoginTest, ALaunchWithoutAServerKeepsTrying)
 {
     server().setListening(false);

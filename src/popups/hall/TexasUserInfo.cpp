@@ -76,7 +76,7 @@ void CTexasUserInfo::buildRecord(const LayoutFile& layout)
     layout.sprite("RecordBG", m_centre);
     layout.sprite("UserMoneyLogo", m_centre);
     layout.caption("UserMoneyLabel", "str_UserInfo_label_coin", m_centre);
-    layout.label("UserMoneyString", wtoformatNumber_label(me.GetMoney()), m_centre);
+    m_money = layout.label("UserMoneyString", wtoformatNumber_label(me.GetMoney()), m_centre);
     layout.caption("UserLevelLabel", "str_UserInfo_label_level", m_centre);
     layout.label("UserLevelString", levelText(me.getLevel(), me.getExp()), m_centre);
     layout.caption("UserWinRatioLabel", "str_UserInfo_label_winrecord", m_centre);
@@ -100,11 +100,12 @@ void CTexasUserInfo::buildHead(const LayoutFile& layout)
 void CTexasUserInfo::buildChoices(const LayoutFile& layout)
 {
     layout.caption("UserNameLabel", "str_UserInfo_label_nickname", m_centre);
-    if (EditBox* const name = lookup::build(AddEditBoxByJson, GetJsonContent(kLayout), "UserNameInputField", m_centre,
-                                            "#userInfo/input_bg.png")) {
-        name->setDelegate(this);
-        name->setPlaceholder(g_MyUserData->getNickName());
-        name->setMaxLength(kLongestNickname);
+    m_nickname = lookup::build(AddEditBoxByJson, GetJsonContent(kLayout), "UserNameInputField", m_centre,
+                               "#userInfo/input_bg.png");
+    if (m_nickname) {
+        m_nickname->setDelegate(this);
+        m_nickname->setPlaceholder(g_MyUserData->getNickName());
+        m_nickname->setMaxLength(kLongestNickname);
         layout.sprite("UserNameLogo", m_centre);
     }
 
@@ -112,9 +113,9 @@ void CTexasUserInfo::buildChoices(const LayoutFile& layout)
     const radioGroup_t sexes{
         {"UserSexManRadio", "UserSexManFont", "UserSexManLogo", LocalizedIt("str_UserInfo_sex_man")},
         {"UserSexWomanRadio", "UserSexWomanFont", "UserSexWomanLogo", LocalizedIt("str_UserInfo_sex_woman")}};
-    RadioGroup* const group = addRadioChoices(
+    m_sexes = addRadioChoices(
         layout, sexes, [this](int index) { SexRadioCallBack(index); }, m_centre);
-    group->selectSilently(g_MyUserData->GetSex() == kSexMale ? kSexMale : kSexFemale);
+    m_sexes->selectSilently(g_MyUserData->GetSex() == kSexMale ? kSexMale : kSexFemale);
 }
 
 void CTexasUserInfo::buildAccount(const LayoutFile& layout)
@@ -136,6 +137,28 @@ void CTexasUserInfo::UpdateUserHeaderImg()
         lobby->UpdateUserHeader();
         lobby->UpdateRankingBoard();
     }
+}
+
+void CTexasUserInfo::UpdateMoney()
+{
+    if (m_money)
+        m_money->setText(wtoformatNumber_label(g_MyUserData->GetMoney()));
+}
+
+void CTexasUserInfo::showAccount()
+{
+    const CUserData& me = *g_MyUserData;
+    UpdateMoney();
+    // A name that the player is typing stays his to finish.
+    if (m_nickname && !m_nickname->isEditing()) {
+        m_nickname->setText("");
+        m_nickname->setPlaceholder(me.getNickName());
+    }
+    m_sexes->selectSilently(me.GetSex() == kSexMale ? kSexMale : kSexFemale);
+    if (auto* const choice = dynamic_cast<CAlterScene*>(GetChildFromRoot(popupName::kHeadChoice)))
+        choice->OnHeadChanged();
+    else
+        UpdateUserHeaderImg();
 }
 
 void CTexasUserInfo::UpdateUserName(EditBox* box)

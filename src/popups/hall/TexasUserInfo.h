@@ -5,8 +5,13 @@
 
 class LayoutFile;
 
-/// The own profile: the player's record as it stands when the popup opens, with the nickname, the sex and the head
-/// picture to change. It also leads to another account, and to binding a phone number.
+namespace engine {
+class Label;
+class RadioGroup;
+} // namespace engine
+
+/// The own profile: the player's record, with the nickname, the sex and the head picture to change. It also leads to
+/// another account, and to binding a phone number.
 class CTexasUserInfo : public CPopuLayer, public engine::EditBoxDelegate {
 public:
     static CTexasUserInfo* create() { return createPopup<CTexasUserInfo>(); }
@@ -15,6 +20,9 @@ public:
 
     /// Draws the head picture anew, here and in the lobby.
     void UpdateUserHeaderImg();
+    void UpdateMoney();
+    /// Shows the record again after the server has sent it: a change that never reached the server is undone here.
+    void showAccount();
 
     void editBoxEditingDidEnd(engine::EditBox* box) override { UpdateUserName(box); }
 
@@ -30,6 +38,9 @@ private:
     void OnBindPhoneButton();
 
     engine::Node* m_centre = nullptr;
+    engine::Label* m_money = nullptr;
+    engine::EditBox* m_nickname = nullptr;
+    engine::RadioGroup* m_sexes = nullptr;
     engine::Sprite* m_headPlaceholder = nullptr;
     engine::Node* m_head = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "popups/shop/BuyRecord.h"
 
 #include "app/ZelcoMain.h"
+#include "popups/PopupNames.h"
 #include "popups/shop/PayRules.h"
 #include "popups/shop/ShopLayout.h"
 #include "protocol/NetSystem.h"
@@ -31,8 +32,8 @@ void CBuyRecord::open()
 
 bool CBuyRecord::init()
 {
+    setName(popupName::kPurchaseRecords);
     CNetSystem::instance()->RequirePayRecord();
-    const std::vector<buyRecordInfo_t>& records = CZelcoMain::instance()->m_buyRecords;
 
     const LayoutFile layout(shop::kLayout);
     Node* const centre = layout.node("RecordCenterNode", this);
@@ -42,12 +43,20 @@ bool CBuyRecord::init()
     layout.sprite("BuyRecordTitleBG", centre);
     layout.caption("BuyRecordTitle", "str_store_texas_buyrecord_title", centre);
     layout.button("BuyRecordCloseBtn", onTap([this] { close(); }, press::kGrowSlightly), centre);
-    layout.caption("BuyRecordNoTip", "str_store_texas_buyrecord_notip", centre)->setVisible(records.empty());
-
-    ListView* const list = layout.listView("BuyRecordListView", centre);
-    list->setScrollBarEnabled(false);
-    list->setVisible(!records.empty());
-    for (const buyRecordInfo_t& record : records)
-        addRow(layout, record, list);
+    m_emptyTip = layout.caption("BuyRecordNoTip", "str_store_texas_buyrecord_notip", centre);
+    m_list = layout.listView("BuyRecordListView", centre);
+    m_list->setScrollBarEnabled(false);
+    ShowRecords();
     return true;
+}
+
+void CBuyRecord::ShowRecords()
+{
+    const std::vector<buyRecordInfo_t>& records = CZelcoMain::instance()->m_buyRecords;
+    const LayoutFile layout(shop::kLayout);
+    m_list->removeAllChildren();
+    for (const buyRecordInfo_t& record : records)
+        addRow(layout, record, m_list);
+    m_emptyTip->setVisible(records.empty());
+    m_list->setVisible(!records.empty());
 }

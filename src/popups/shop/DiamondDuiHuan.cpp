@@ -46,20 +46,6 @@ EditBox* addInput(const std::string& name, std::string_view placeholderKey, Node
     return input;
 }
 
-void buildContactsTab(Node* content)
-{
-    const LayoutFile layout(kLayout);
-    const HallData::Contacts& contacts = CZelcoMain::instance()->m_contacts;
-    layout.sprite("OtherContactsBG", content);
-    layout.caption("OtherWeChatDesc", "str_duihuan_diamond_c3_other_wechat_desc", content);
-    layout.label("OtherWeChatText", contacts.weChat, content);
-    layout.caption("OtherLineAccountDesc", "str_duihuan_diamond_c3_other_line_desc", content);
-    layout.label("OtherLineAccountText", contacts.line, content);
-    layout.caption("OtherWhatsAppDesc", "str_duihuan_diamond_c3_other_whatsapp_desc", content);
-    layout.label("OtherWhatsAppText", contacts.whatsApp, content);
-    layout.caption("OtherDuiHuanTipDesc", "str_duihuan_diamond_c3_other_tip", content);
-}
-
 } // namespace
 
 void CDiamondDuiHuan::open()
@@ -87,7 +73,7 @@ bool CDiamondDuiHuan::init()
     buildExchangeTab(m_tabs[kExchangeTab].content);
     buildContactsTab(m_tabs[kContactsTab].content);
 
-    UpdateBindAli(kBound);
+    ShowHallData();
     UpdateDiamondCount();
     OnLeftBtnSelect(m_tabs[kExchangeTab]);
     return true;
@@ -134,6 +120,31 @@ void CDiamondDuiHuan::buildExchangeTab(Node* content)
                   onTap([this] { DuiHuanAliPayBtnCallBack(); }, kSubmitPress), content);
 }
 
+void CDiamondDuiHuan::buildContactsTab(Node* content)
+{
+    const LayoutFile layout(kLayout);
+    layout.sprite("OtherContactsBG", content);
+    layout.caption("OtherWeChatDesc", "str_duihuan_diamond_c3_other_wechat_desc", content);
+    m_contacts[0] = layout.label("OtherWeChatText", content);
+    layout.caption("OtherLineAccountDesc", "str_duihuan_diamond_c3_other_line_desc", content);
+    m_contacts[1] = layout.label("OtherLineAccountText", content);
+    layout.caption("OtherWhatsAppDesc", "str_duihuan_diamond_c3_other_whatsapp_desc", content);
+    m_contacts[2] = layout.label("OtherWhatsAppText", content);
+    layout.caption("OtherDuiHuanTipDesc", "str_duihuan_diamond_c3_other_tip", content);
+}
+
+void CDiamondDuiHuan::ShowHallData()
+{
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    const HallData::Contacts& contacts = controller.m_contacts;
+    m_contacts[0]->setText(contacts.weChat);
+    m_contacts[1]->setText(contacts.line);
+    m_contacts[2]->setText(contacts.whatsApp);
+    // The account that waits for its answer keeps showing as bound.
+    if (!m_binding.isUnanswered())
+        showPayoutAccount(controller.m_payoutAccount);
+}
+
 void CDiamondDuiHuan::UpdateDiamondCount()
 {
     m_balance->setText(std::to_string(g_RoomConfig.ownDiamonds()));
@@ -141,7 +152,11 @@ void CDiamondDuiHuan::UpdateDiamondCount()
 
 void CDiamondDuiHuan::UpdateBindAli(int result)
 {
-    const auto bound = result == kBound ? CZelcoMain::instance()->m_payoutAccount : HallData::PayoutAccount{};
+    showPayoutAccount(result == kBound ? CZelcoMain::instance()->m_payoutAccount : HallData::PayoutAccount{});
+}
+
+void CDiamondDuiHuan::showPayoutAccount(const HallData::PayoutAccount& bound)
+{
     m_account.show(bound.account);
     m_name.show(bound.name);
     m_bindButton->setVisible(bound.name.empty());
@@ -192,10 +207,11 @@ void CDiamondDuiHuan::BindAliPayBtnCallBack()
     if (typed.name.empty())
         return showTip("str_ali_pay_bind_error_name_tip");
 
-    // It counts as bound until the server refuses it.
-    CZelcoMain::instance()->m_payoutAccount = typed;
+    if (!m_binding.take())
+        return;
     CNetSystem::instance()->RequireBindAliAccount(typed.account, typed.name);
-    UpdateBindAli(kBound);
+    // It shows as bound until the server answers.
+    showPayoutAccount(typed);
 }
 
 void CDiamondDuiHuan::DuiHuanAliPayBtnCallBack()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HallData.h"
 #include "protocol/RequestLatch.h"
 #include "ui/widgets/PopuLayer.h"
 
@@ -14,7 +15,8 @@ enum class TouchEvent;
 } // namespace engine
 
 /// The exchange of diamonds for a payout. One tab binds the account that is paid to, one exchanges, and one lists whom
-/// to ask about other ways. The popup checks what is typed and sends it; the protocol client brings the answers.
+/// to ask about other ways. The popup checks what is typed and sends it; the protocol client brings the answers, and
+/// calls ShowHallData() when the server's word on the account or the contacts arrives while the popup is open.
 class CDiamondDuiHuan : public CPopuLayer {
 public:
     static CDiamondDuiHuan* create() { return createPopup<CDiamondDuiHuan>(); }
@@ -25,8 +27,11 @@ public:
     void UpdateDiamondCount();
     /// Whatever came of an exchange, the button may send the next.
     void OnExchangeAnswered() { m_exchange.release(); }
+    void OnBindAnswered() { m_binding.release(); }
     /// A result of 0 means that the payout account is bound.
     void UpdateBindAli(int result);
+    /// The payout account and the contacts as the controller holds them.
+    void ShowHallData();
 
 private:
     struct Tab {
@@ -44,6 +49,9 @@ private:
 
     void buildBindTab(engine::Node* content);
     void buildExchangeTab(engine::Node* content);
+    void buildContactsTab(engine::Node* content);
+    /// Tab 1 with the account as bound, or with its inputs and the bind button while the account is empty.
+    void showPayoutAccount(const HallData::PayoutAccount& account);
 
     void LeftBtnCallBack(const Tab& tab, engine::TouchEvent event);
     void ResetLeftBtn();
@@ -58,5 +66,8 @@ private:
     engine::Label* m_balance = nullptr;
     engine::Label* m_payoutTarget = nullptr;
     engine::EditBox* m_amount = nullptr;
+    std::array<engine::Label*, 3> m_contacts{};
     protocol::RequestLatch m_exchange{protocol::Link::Hall};
+    /// The account shows as bound from the press; should the answer be lost, what the server had confirmed shows again.
+    protocol::RequestLatch m_binding{protocol::Link::Hall, [this] { ShowHallData(); }};
 };

@@ -53,6 +53,23 @@ const PayChannel& storeChannel(int platform)
     return kChannels[platform == kAndroidPlatform ? 1 : 0];
 }
 
+std::vector<const PayChannel*> listedChannels(const std::map<int, std::vector<texasShopItemInfo_t>>& catalogue)
+{
+    std::vector<const PayChannel*> listed;
+    for (const auto& offer : catalogue) {
+        if (const PayChannel* channel = findChannel(offer.first))
+            listed.push_back(channel);
+    }
+    return listed;
+}
+
+const PayChannel* channelToShow(std::span<const PayChannel* const> listed, const PayChannel* shownBefore)
+{
+    if (listed.empty())
+        return nullptr;
+    return std::ranges::find(listed, shownBefore) != listed.end() ? shownBefore : listed.front();
+}
+
 std::string orderBody(const Buyer& buyer, const Order& order)
 {
     Json::Value body;

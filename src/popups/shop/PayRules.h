@@ -1,12 +1,16 @@
 #pragma once
 
 #include "app/Locale.h"
+#include "app/ServerRecords.h"
 #include "support/platform/PayRecords.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The decisions behind a purchase and an exchange. Prices are the server's, and so is every credit.
 namespace shop {
@@ -29,6 +33,12 @@ struct PayChannel {
 const PayChannel* findChannel(int code);
 /// The platform's own store, which is the only way to pay while the server hides the others.
 const PayChannel& storeChannel(int platform);
+
+/// The channels of a catalogue, filed by code, that this client knows, in ascending order of code.
+std::vector<const PayChannel*> listedChannels(const std::map<int, std::vector<texasShopItemInfo_t>>& catalogue);
+/// The channel shown among those listed: the one shown before while it is still listed, else the first. Null when none
+/// is listed.
+const PayChannel* channelToShow(std::span<const PayChannel* const> listed, const PayChannel* shownBefore);
 
 struct Buyer {
     int userId = 0;

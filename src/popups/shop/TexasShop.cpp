@@ -8,6 +8,7 @@
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 #include "ui/layout/Resources.h"
+#include "ui/widgets/TapGrace.h"
 
 using namespace engine;
 using namespace shop;
@@ -18,6 +19,9 @@ constexpr float kChannelListWidth = 328;
 /// The logo and the balances above the channels.
 constexpr float kChannelListTop = 252;
 constexpr float kTabSlideSeconds = 0.2f;
+/// The pages of a catalogue come one after the other, with no more than a few frames between them.
+constexpr const char* kCatalogueTimer = "CatalogueSettles";
+constexpr float kCataloguePagesSeconds = 0.3f;
 
 constexpr const char* kChannelNormal = "store/tab1.png";
 constexpr const char* kChannelPressed = "store/tab2.png";
@@ -75,13 +79,40 @@ void CTexasShop::InitView()
     layout.caption("ShopEmptyTip", "str_store_texas_empty", m_emptyNotice);
     buildCardEntry(top);
     buildChannels(left);
-    LoadBuyItem();
+    showCatalogue(nullptr);
+}
 
+void CTexasShop::showCatalogue(const PayChannel* shown)
+{
     const CZelcoMain& controller = *CZelcoMain::instance();
+    m_catalogue = controller.m_shopItems;
+    fillChannels(shown);
+    LoadBuyItem();
     if (m_channel && !controller.isFeatureOn(Feature::PayChannels)) {
-        left->getChildByName("ChannelList")->setVisible(false);
+        m_channelList->setVisible(false);
         m_channel = &storeChannel(controller.m_platCode);
     }
+}
+
+// The first page empties the catalogue, so the list waits for the last one: until then the rows stand as they were, and
+// every one of them still buys what it shows.
+void CTexasShop::OnCatalogueChanged()
+{
+    unschedule(kCatalogueTimer);
+    scheduleOnce(kCatalogueTimer, kCataloguePagesSeconds, [this](float) { showNewCatalogue(); });
+}
+
+void CTexasShop::showNewCatalogue()
+{
+    // The same again, as after each login, leaves the list where the player has scrolled it.
+    if (CZelcoMain::instance()->m_shopItems == m_catalogue)
+        return;
+    // While the server hides the channels, the list shows the first one's items and purchases go to the store, as
+    // when the shop opens.
+    showCatalogue(m_channelList->isVisible() ? m_channel : nullptr);
+    // The rows have come under a finger that was aimed at what stood there before.
+    ignoreTapsAfterOpening(m_channelList);
+    ignoreTapsAfterOpening(m_items);
 }
 
 void CTexasShop::buildTopBar(Node* top)
@@ -115,24 +146,28 @@ void CTexasShop::buildBalances(Node* left)
 
 void CTexasShop::buildChannels(Node* left)
 {
-    const LayoutFile layout(kLayout);
-    ListView* const list = layout.listView("ChannelList", left);
-    list->setScrollBarEnabled(false);
-    list->setContentSize({kChannelListWidth, g_display.pixelHeight - kChannelListTop});
+    m_channelList = LayoutFile(kLayout).listView("ChannelList", left);
+    m_channelList->setScrollBarEnabled(false);
+    m_channelList->setContentSize({kChannelListWidth, g_display.pixelHeight - kChannelListTop});
+}
 
-    for (const auto& offer : CZelcoMain::instance()->m_shopItems) {
-        const PayChannel* const channel = findChannel(offer.first);
-        if (!channel)
-            continue;
-        Node* const row = layout.panel("ListItem", list);
+void CTexasShop::fillChannels(const PayChannel* shown)
+{
+    const LayoutFile layout(kLayout);
+    m_channelList->removeAllChildren();
+    m_channelButtons.clear();
+    const std::vector<const PayChannel*> listed = listedChannels(m_catalogue);
+    for (const PayChannel* channel : listed) {
+        Node* const row = layout.panel("ListItem", m_channelList);
         const auto choose = [this, channel] { BuyItemSelected(*channel); };
         Button* const button = layout.button("ButtonSelect", onTap(choose, press::kSilent), row);
         layout.sprite("IconButton", button)->setFrame(pictureNamed(channel->icon));
         layout.image("DivisionLine", row);
         m_channelButtons[channel->code] = button;
     }
-    if (!m_channelButtons.empty())
-        ResetPayTypeBG(*findChannel(m_channelButtons.begin()->first));
+    m_channel = channelToShow(listed, shown);
+    if (m_channel)
+        ResetPayTypeBG(*m_channel);
 }
 
 void CTexasShop::UpdateMoney()

@@ -7,8 +7,6 @@
 #include <map>
 #include <string>
 
-struct texasShopItemInfo_t;
-
 namespace engine {
 class Button;
 class Label;
@@ -16,8 +14,9 @@ class ListView;
 } // namespace engine
 
 /// The shop, which covers the screen: the balances and the pay channels on the left, a tab for each type of item at the
-/// top, and below it what the chosen channel sells. The catalogue is the controller's. The shop only starts a purchase;
-/// the server credits it later, and the protocol client then calls UpdateMoney().
+/// top, and below it what the chosen channel sells. The catalogue is the controller's, and the protocol client calls
+/// OnCatalogueChanged() when a page of it arrives while the shop is open. The shop only starts a purchase; the server
+/// credits it later, and the protocol client then calls UpdateMoney().
 class CTexasShop : public CPopuLayer {
 public:
     static CTexasShop* create() { return createPopup<CTexasShop>(); }
@@ -26,8 +25,11 @@ public:
 
     bool init() override;
     void UpdateMoney();
+    /// A page of the catalogue has arrived. Once they have all come, the channels and items are listed again, with the
+    /// chosen channel and tab kept where the catalogue still has them.
+    void OnCatalogueChanged();
     /// The server has answered the order of the last purchase, whatever came of it.
-    void OnOrderAnswered() { m_ordering.release(); }
+    void OnOrderAnswered();
 
 private:
     /// A number of a prepaid card, and the label that shows it.
@@ -45,6 +47,10 @@ private:
     void buildTopBar(engine::Node* top);
     void buildBalances(engine::Node* left);
     void buildChannels(engine::Node* left);
+    /// Lists what the catalogue holds now, and shows the channel given while it is still listed, else the first.
+    void showCatalogue(const shop::PayChannel* shown);
+    void showNewCatalogue();
+    void fillChannels(const shop::PayChannel* shown);
     void BuyItemSwitchCallBack(shop::ItemType type);
     void OnBuyItemSwitchFinished(shop::ItemType type);
     void BuyItemSelected(const shop::PayChannel& channel);
@@ -65,17 +71,24 @@ private:
     /// The text key of the complaint about a card that is not filled in, or null.
     const char* cardComplaint() const;
     void DianKaPay();
+    /// No answer will come: a card that was sent may be sent again without being typed again.
+    void OnOrderLetGo();
 
+    /// The catalogue as the shop lists it.
+    std::map<int, std::vector<texasShopItemInfo_t>> m_catalogue;
     shop::ItemType m_itemType = shop::ItemType::Chips;
     /// Null while the catalogue holds no channel that this client knows.
     const shop::PayChannel* m_channel = nullptr;
     CardField m_cardNumber{"str_shop_input_cardno_tip"};
     CardField m_serialNumber{"str_shop_input_serno_tip"};
+    /// The number of the card whose order has had no answer yet. Only the answer spends it.
+    std::string m_cardOrdered;
     /// For the purchases that the shop starts itself: in the store, on the web and by card.
-    protocol::RequestLatch m_ordering{protocol::Link::Hall};
+    protocol::RequestLatch m_ordering{protocol::Link::Hall, [this] { OnOrderLetGo(); }};
 
     engine::Label* m_chips = nullptr;
     engine::Label* m_diamonds = nullptr;
+    engine::ListView* m_channelList = nullptr;
     std::map<int, engine::Button*> m_channelButtons;
     std::map<shop::ItemType, engine::Label*> m_tabCaptions;
     engine::Button* m_tabMarker = nullptr;

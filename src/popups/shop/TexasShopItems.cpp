@@ -23,9 +23,9 @@ constexpr int kItemPictureCount = 6;
 constexpr float kPriceFontSize = 42;
 constexpr float kPriceWidth = 250;
 
-std::span<const texasShopItemInfo_t> itemsOf(const PayChannel* channel)
+std::span<const texasShopItemInfo_t> itemsOf(const std::map<int, std::vector<texasShopItemInfo_t>>& catalogue,
+                                             const PayChannel* channel)
 {
-    const auto& catalogue = CZelcoMain::instance()->m_shopItems;
     const auto offer = channel ? catalogue.find(channel->code) : catalogue.end();
     return offer != catalogue.end() ? offer->second : std::span<const texasShopItemInfo_t>();
 }
@@ -56,7 +56,7 @@ void CTexasShop::LoadBuyItem()
 {
     m_items->removeAllChildren();
     int rows = 0;
-    for (const texasShopItemInfo_t& item : itemsOf(m_channel)) {
+    for (const texasShopItemInfo_t& item : itemsOf(m_catalogue, m_channel)) {
         // Props are not for sale, whatever the catalogue lists.
         if (item.itemType == static_cast<int>(m_itemType) && m_itemType != ItemType::Props)
             addItemRow(item, ++rows);

@@ -156,10 +156,27 @@ void CTexasShop::DianKaPay()
     if (!m_ordering.take())
         return;
 
+    m_cardOrdered = std::exchange(m_cardNumber.digits, {});
     const Order order{.channel = *m_channel,
                       .itemType = m_itemType,
-                      .cardNumber = std::exchange(m_cardNumber.digits, {}),
+                      .cardNumber = m_cardOrdered,
                       .serialNumber = m_serialNumber.digits};
     controller.m_cardPayment = cardPayment(currentBuyer(), order, deployment().cardProductId);
     CNetSystem::instance()->RequireWebPayURL(orderBody(currentBuyer(), order));
+}
+
+void CTexasShop::OnOrderAnswered()
+{
+    m_ordering.release();
+    m_cardOrdered.clear();
+}
+
+void CTexasShop::OnOrderLetGo()
+{
+    std::string ordered = std::exchange(m_cardOrdered, {});
+    // Unless another number has been typed since.
+    if (ordered.empty() || !m_cardNumber.digits.empty())
+        return;
+    m_cardNumber.digits = std::move(ordered);
+    m_cardNumber.showDigits();
 }

@@ -60,3 +60,21 @@ TEST(PayRules, AnExchangeLeavesAtLeastOneDiamond)
         EXPECT_EQ(exchangeAmount(typed, 500), amount) << typed;
     EXPECT_EQ(exchangeAmount("4294967297", 9'000'000'000), std::nullopt) << "more than the request can carry";
 }
+
+TEST(PayRules, ACatalogueThatChangesKeepsTheShownChannelWhileItIsListed)
+{
+    std::map<int, std::vector<texasShopItemInfo_t>> catalogue;
+    EXPECT_TRUE(listedChannels(catalogue).empty());
+    EXPECT_EQ(channelToShow({}, findChannel(3)), nullptr);
+
+    for (const int code : {13, 4, 0, 3})
+        catalogue[code];
+    const std::vector<const PayChannel*> listed = listedChannels(catalogue);
+    ASSERT_EQ(listed.size(), 2u) << "only the channels that this client knows";
+    EXPECT_EQ(listed[0]->code, 3);
+    EXPECT_EQ(listed[1]->code, 4);
+
+    const std::pair<int, int> cases[] = {{0, 3}, {4, 4}, {3, 3}, {1, 3}};
+    for (const auto& [shownBefore, shown] : cases)
+        EXPECT_EQ(channelToShow(listed, findChannel(shownBefore))->code, shown) << shownBefore;
+}

@@ -2,9 +2,12 @@
 
 #include "app/Localized.h"
 #include "engine/input/Input.h"
+#include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/LuckTurn.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -155,6 +158,44 @@ TEST_F(ShopPopups, ASpentCardLeavesItsNumberOnShowButIsNotSentAgain)
     EXPECT_EQ(server().count(Command::WebPay), 1);
     EXPECT_EQ(textOf("TopInputPlaceHold"), "074");
     EXPECT_EQ(textOf("TopTipMsg"), LocalizedIt("str_shop_input_cardno_empty"));
+}
+
+TEST_F(ShopPopups, ACatalogueThatComesAgainInPagesKeepsTheChosenChannelAndTab)
+{
+    offer(3, "web_chips");
+    offer(4, "sms_diamonds", "35 THB", 2);
+    openShop();
+    tap(findNode("ChannelList")->getChildren()[1]->getChildByName("ButtonSelect"));
+    tap("BuyDiamonSelectBtn");
+    advance(0.5f);
+    ASSERT_TRUE(isShown("sms_diamonds"));
+
+    const auto page = [this](std::int16_t number, int channel, const char* id) {
+        const std::string item = fmt::format(
+            R"({{"paychannelid": {}, "itemtype": 2, "priceitem": "{}", "goodsprice": "35 THB"}})", channel, id);
+        server().send(Command::ShopCatalogue, {number, std::uint8_t{0}, 1, item});
+    };
+    page(0, 3, "web_diamonds");
+    step(3);
+    page(1, 4, "sms_gems");
+    ASSERT_TRUE(stepUntil([] { return findNode("sms_gems") != nullptr; }));
+    EXPECT_TRUE(isShown("sms_gems"));
+    EXPECT_EQ(textOf("TabMarker"), "Diamonds");
+    EXPECT_FALSE(findNode("web_diamonds"));
+}
+
+TEST_F(ShopPopups, AnOpenExchangeShowsTheAccountAndTheContactsWhenTheyCome)
+{
+    CDiamondDuiHuan::open();
+    step();
+    tap("BindAliPayBtn");
+    EXPECT_TRUE(isShown("BindSubAliPayBtn"));
+    server().send(Command::Contacts, {R"({"weixin": "velmora_help", "line": "@velmora", "whatsapp": "+1 202"})"});
+    server().send(Command::PayoutAccount, {std::uint8_t{1}, "alex@example.org", "Alex Doe"});
+    ASSERT_TRUE(stepUntil([] { return textOf("DuiHuanAliPayText") == "alex@example.org"; }));
+    EXPECT_EQ(textOf("BindAliNameText"), "Alex Doe");
+    EXPECT_FALSE(isShown("BindSubAliPayBtn"));
+    EXPECT_EQ(textOf("OtherWhatsAppText"), "+1 202");
 }
 
 TEST_F(ShopPopups, APaymentPageThatIsNoWebAddressShowsAnError)
