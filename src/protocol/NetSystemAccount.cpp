@@ -63,6 +63,10 @@ void CNetSystem::ProcessSendCode(Reader& in)
 {
     if (in.int32() != 0) {
         showTip("str_net_phone_code_failed", kShortTipSeconds);
+        if (g_registScene)
+            g_registScene->AfterCodeRefused();
+        if (g_forgetPasswdScene)
+            g_forgetPasswdScene->AfterCodeRefused();
         return;
     }
     in.string();

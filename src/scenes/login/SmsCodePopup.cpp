@@ -32,14 +32,19 @@ Label* SmsCodePopup::addForm(const LayoutFile& layout, Node* centre)
 
 void SmsCodePopup::OnGetCode()
 {
-    if (m_form.phone.empty())
+    if (m_form.phone.empty()) {
         CZelcoMain::instance()->AddTopTipMsg(login::tip::kNoPhone, kRefusalSeconds);
-    else
-        CNetSystem::instance()->RequireSendCode(m_form.phone);
+        return;
+    }
+    if (!m_codeAsked.take())
+        return;
+    CNetSystem::instance()->RequireSendCode(m_form.phone);
+    m_getCode->setEnabled(false);
 }
 
 void SmsCodePopup::AfterSendCode(int seconds)
 {
+    m_codeAsked.release();
     if (!m_getCode)
         return;
     m_countdown = std::max(seconds, 0);
@@ -55,7 +60,20 @@ void SmsCodePopup::NextSendTimer()
         showCountdown();
         return;
     }
+    showGetCode();
+}
+
+void SmsCodePopup::AfterCodeRefused()
+{
+    m_codeAsked.release();
+    showGetCode();
+}
+
+void SmsCodePopup::showGetCode()
+{
     unschedule(kCountdownTimer);
+    if (!m_getCode)
+        return;
     m_getCode->setEnabled(true);
     m_getCode->setTitle("获取验证码");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/RequestLatch.h"
 #include "scenes/login/LoginRules.h"
 #include "scenes/login/PhonePopup.h"
 
@@ -14,6 +15,8 @@ class SmsCodePopup : public PhonePopup {
 public:
     /// The server has sent a code; another may be asked for after that many seconds.
     void AfterSendCode(int seconds);
+    /// The server has sent no code: one may be asked for again.
+    void AfterCodeRefused();
 
 protected:
     /// Builds the fields and buttons, and gives the label of the button that confirms.
@@ -25,9 +28,13 @@ private:
     void OnGetCode();
     void NextSendTimer();
     void showCountdown();
+    /// The button that asks for a code, ready for a press.
+    void showGetCode();
     void OnConfirm();
 
     login::SmsForm m_form;
     engine::Button* m_getCode = nullptr;
     int m_countdown = 0;
+    /// Each code cancels the one before it, so a second press before the answer would spoil the code being typed.
+    protocol::RequestLatch m_codeAsked{protocol::Link::Hall, [this] { showGetCode(); }};
 };
