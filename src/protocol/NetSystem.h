@@ -169,6 +169,8 @@ private:
         bool showsUploadTip = true;
         bool showsProfileTip = true;
         bool hasSlotHelp = false;
+        /// From the account data to the next message, which is the must-bind message if the account needs a phone.
+        bool isBindingUntold = false;
         /// The payout account of the last request to bind one, which only its answer makes the player's.
         std::string payoutAccountAsked;
         std::string payoutNameAsked;
@@ -192,6 +194,9 @@ private:
 
     // NetSystemAccount.cpp
     void ProcessIsBindAccount(Reader& in);
+    /// The account data and the must-bind message that follows them, if any, have told whether the account needs a
+    /// phone.
+    void OnBindingTold();
     void ProcessUserInfoChange(Reader& in);
     void ProcessSendCode(Reader& in);
     void ProcessMobileRegist(Reader& in);

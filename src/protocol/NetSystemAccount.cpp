@@ -13,6 +13,15 @@ using namespace protocol;
 
 namespace {
 
+/// The phone number and password of the form are the account's now, and log in from now on.
+void takePhoneAccount()
+{
+    controller().storeChangedAccount();
+    controller().SetLastLoginType(LoginType::Phone);
+    controller().SetHallLoginStatus(HallStatus::LoggedIn);
+    showTip("str_account_regist_success", kShortTipSeconds);
+}
+
 void sendPhoneAccount(Command command, const mobileRegist_t& account)
 {
     Request request(command);
@@ -92,11 +101,10 @@ void CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 void CNetSystem::ProcessMobileRegist(Reader& in)
 {
     const bool inLobby = controller().GetSceneType() == SceneType::SumHall;
+    if (g_registScene)
+        g_registScene->AfterAnswer();
     if (in.int32() == 0) {
-        controller().storeChangedAccount();
-        controller().SetLastLoginType(LoginType::Phone);
-        controller().SetHallLoginStatus(HallStatus::LoggedIn);
-        showTip("str_account_regist_success", kShortTipSeconds);
+        takePhoneAccount();
         if (!inLobby)
             controller().LoadSumHallScene();
         postWaitingReports();
@@ -116,6 +124,8 @@ void CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std
 // Int result, String unused
 void CNetSystem::ProcessForgetMobileNo(Reader& in)
 {
+    if (g_forgetPasswdScene)
+        g_forgetPasswdScene->AfterAnswer();
     if (in.int32() != 0) {
         showTip("str_account_regist_failed", kShortTipSeconds);
         return;
@@ -135,6 +145,17 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
 void CNetSystem::ProcessIsBindAccount(Reader&)
 {
     g_MyUserData->setNeedBind(true);
+    if (std::exchange(m_session.isBindingUntold, false))
+        OnBindingTold();
+}
+
+void CNetSystem::OnBindingTold()
+{
+    // Only a binding whose answer the link lost waits for this, and only the visitor's own login follows it then.
+    if (!g_registScene || !g_registScene->takeUnconfirmedBinding() || g_MyUserData->getNeedBind())
+        return;
+    takePhoneAccount();
+    RemovePopuUpView(popupName::kRegister);
 }
 
 void CNetSystem::RequestUploadUserHeader(int kind, const std::string& url)

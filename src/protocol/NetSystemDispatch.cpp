@@ -5,6 +5,7 @@
 #include "protocol/Reader.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace protocol;
 
@@ -110,10 +111,16 @@ int CNetSystem::ProcessPacket(icBnetPacket* packet)
         {Command::ChatHistory, &CNetSystem::ProcessChatHistory},
     };
 
-    const auto* route = std::ranges::find(kRoutes, static_cast<Command>(packet->GetCmdType()), &Route::command);
+    const auto command = static_cast<Command>(packet->GetCmdType());
+    // The must-bind message comes right after the account data, or not at all.
+    if (command != Command::MustBindAccount && std::exchange(m_session.isBindingUntold, false))
+        OnBindingTold();
+    const auto* route = std::ranges::find(kRoutes, command, &Route::command);
     if (route != std::end(kRoutes)) {
         Reader in(*packet);
         (this->*route->handler)(in);
     }
+    if (command == Command::AccountData)
+        m_session.isBindingUntold = true;
     return 0;
 }

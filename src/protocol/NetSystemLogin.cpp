@@ -113,6 +113,8 @@ void CNetSystem::OnDisconnect(int /*reason*/)
     if (m_session.netType == NetType::HallServer)
         controller().SetHallLoginStatus(HallStatus::Reconnect);
     ClearPacketQlib();
+    // The next message comes on another link, after another login.
+    m_session.isBindingUntold = false;
 }
 
 void CNetSystem::RequireHallAddress()

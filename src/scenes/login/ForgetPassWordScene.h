@@ -13,6 +13,7 @@ public:
 
 private:
     void submit(const login::SmsForm& form) override;
+    void answerLost() override { logInOnceLinked(); }
 };
 
 /// The open popup, or null.

@@ -76,6 +76,12 @@ void CPhoneLogin::OnLogin()
     store.setStringForKey(setting::kAccountName, m_account);
     store.setStringForKey(setting::kPassword, m_password);
 
+    // A login kept until the link is back would log in behind this popup, which stays; the player asks again then.
+    if (const HallStatus status = controller.GetHallLoginStatus();
+        status == HallStatus::Connecting || status == HallStatus::Reconnect) {
+        controller.AddTopTipMsg(login::tip::kNoLink);
+        return;
+    }
     controller.LoginGameByType(LoginType::Phone);
     const HallStatus status = controller.GetHallLoginStatus();
     if (status == HallStatus::LoginSent || status == HallStatus::LoggedIn)

@@ -51,3 +51,13 @@ void CRegisterScene::submit(const login::SmsForm& form)
     account.sex = g_MyUserData->GetSex();
     CNetSystem::instance()->RequireBindAccount(account);
 }
+
+void CRegisterScene::answerLost()
+{
+    // A new account is logged in by the server, on a link that is gone. The visitor's own login comes again by itself,
+    // and the account data that follow it tell whether his account has the phone now.
+    if (m_mode == Mode::Register)
+        logInOnceLinked();
+    else
+        m_bindingUnconfirmed = true;
+}

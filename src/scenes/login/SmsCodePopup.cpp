@@ -13,6 +13,7 @@ namespace {
 constexpr float kRefusalSeconds = 1.5f;
 constexpr PressFeedback kFormButton{.scale = 1.05f, .shade = 235};
 constexpr const char* kCountdownTimer = "NextGameStart";
+constexpr const char* kLinkWatch = "LogInOnceLinked";
 
 } // namespace
 
@@ -95,7 +96,23 @@ void SmsCodePopup::OnConfirm()
         controller.AddTopTipMsg(login::tip::kNoLink);
         return;
     }
+    if (!m_submitted.take())
+        return;
     controller.SetChangeAccount(m_form.phone);
     controller.SetChangePasswd(m_form.password);
     submit(m_form);
+}
+
+void SmsCodePopup::logInOnceLinked()
+{
+    schedule(kLinkWatch, 0, [this] {
+        CZelcoMain& controller = *CZelcoMain::instance();
+        if (controller.GetHallLoginStatus() != HallStatus::Connected)
+            return;
+        unschedule(kLinkWatch);
+        controller.storeChangedAccount();
+        controller.forgetLastLogin();
+        controller.LoginGameByType(LoginType::Phone);
+        controller.LoadSumHallScene();
+    });
 }

@@ -17,12 +17,19 @@ public:
     void AfterSendCode(int seconds);
     /// The server has sent no code: one may be asked for again.
     void AfterCodeRefused();
+    /// The server has answered the form, either way.
+    void AfterAnswer() { m_submitted.release(); }
 
 protected:
     /// Builds the fields and buttons, and gives the label of the button that confirms.
     engine::Label* addForm(const LayoutFile& layout, engine::Node* centre);
     /// Sends a form that has passed all checks.
     virtual void submit(const login::SmsForm& form) = 0;
+    /// The answer to the form went down with the link: the server may have taken the form, and will not say so.
+    virtual void answerLost() = 0;
+    /// Logs in with the form's number and password as soon as the link is back, as the good answer would have led
+    /// to: the login tells whether the server took the form.
+    void logInOnceLinked();
 
 private:
     void OnGetCode();
@@ -37,4 +44,6 @@ private:
     int m_countdown = 0;
     /// Each code cancels the one before it, so a second press before the answer would spoil the code being typed.
     protocol::RequestLatch m_codeAsked{protocol::Link::Hall, [this] { showGetCode(); }};
+    /// A second form would be refused, as its code has been used by the first.
+    protocol::RequestLatch m_submitted{protocol::Link::Hall, [this] { answerLost(); }};
 };

@@ -50,6 +50,24 @@ protected:
         return sent;
     }
 
+    /// Confirms a binding in the lobby whose answer goes down with the link, and lets the visitor log in again on the
+    /// new link. The account data tell whether the account still needs a phone.
+    void loseBinding(bool needsPhone)
+    {
+        enterLobby();
+        CRegisterScene::open(CRegisterScene::Mode::Bind);
+        fillForm();
+        tap("Ensure");
+        expectRequest(Command::BindPhone);
+        server().dropConnections();
+        reachHall();
+        acceptLogin();
+        if (needsPhone)
+            server().send(Command::MustBindAccount);
+        server().send(Command::PayServer, {R"({"payurl":""})"});
+        advance(0.5f);
+    }
+
     Credentials nextLogin()
     {
         icBnetPacket login = expectRequest(Command::PhoneLogin);
@@ -94,6 +112,29 @@ TEST_F(PhoneAccountTest, ARefusedBindingLeavesTheVisitorAVisitor)
     EXPECT_EQ(stored(), kOld);
     EXPECT_EQ(savedLoginType(), LoginType::Visitor);
     EXPECT_EQ(g_registScene, nullptr);
+}
+
+TEST_F(PhoneAccountTest, ABindingWhoseAnswerIsLostIsDoneWhenTheNextLoginNeedsNoPhone)
+{
+    loseBinding(false);
+    EXPECT_EQ(g_registScene, nullptr);
+    EXPECT_EQ(stored(), kNew);
+    EXPECT_EQ(savedLoginType(), LoginType::Phone);
+}
+
+TEST_F(PhoneAccountTest, ABindingWhoseAnswerIsLostMayBeTriedAgainWhenTheNextLoginNeedsAPhone)
+{
+    loseBinding(true);
+    ASSERT_NE(g_registScene, nullptr);
+    EXPECT_EQ(stored(), kOld);
+    EXPECT_EQ(savedLoginType(), LoginType::Visitor);
+
+    tap("Ensure");
+    expectRequest(Command::BindPhone);
+    server().send(Command::BindPhone, {0, ""});
+    advance(0.5f);
+    EXPECT_EQ(g_registScene, nullptr);
+    EXPECT_EQ(stored(), kNew);
 }
 
 TEST_F(PhoneAccountTest, AResetLogsInWithTheNewPassword)
