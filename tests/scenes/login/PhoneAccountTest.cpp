@@ -1,3 +1,4 @@
+#include "engine/widgets/Button.h"
 #include "popups/PopupNames.h"
 #include "scenes/login/RegisterScene.h"
 #include "support/Log.h"
@@ -208,6 +209,23 @@ TEST_F(PhoneAccountTest, ASecondCodeRestartsTheCountdown)
     EXPECT_EQ(textOf("GetCode"), "获取验证码");
     tap("GetCode");
     EXPECT_EQ(expectRequest(Command::SendCode).ReadString(), kNew.first);
+}
+
+TEST_F(PhoneAccountTest, ARefusedCodeMayBeAskedForAgain)
+{
+    openForm("Register");
+    fill("AccountField", kNew.first);
+    tap("GetCode");
+    expectRequest(Command::SendCode);
+    const auto& button = dynamic_cast<const engine::Button&>(*findNode("GetCode"));
+    EXPECT_FALSE(button.isEnabled());
+
+    server().send(Command::SendCode, {1, "", 60});
+    advance(0.5f);
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_EQ(textOf("GetCode"), "获取验证码");
+    tap("GetCode");
+    expectRequest(Command::SendCode);
 }
 
 TEST_F(PhoneAccountTest, OnlyOtherCredentialsLogInAgain)
