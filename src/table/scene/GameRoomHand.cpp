@@ -45,8 +45,9 @@ void CGameRoom::OnReceiveTableBaseInfo(const TableInfo_S& table)
 void CGameRoom::clearGameElements()
 {
     flow = {};
-    // The server does not answer a show that comes too late.
+    // The server does not answer a show that comes too late, nor a move that came after the turn.
     showingCards.release();
+    acting.release();
     cardValues.fill(kNotDealt);
     g_RoomConfig.OnGameStart();
     g_RoomConfig.SetLastBuyIn(0);
