@@ -276,7 +276,7 @@ private:
     void setOwnCards(short card1, short card2);
     void offerToShowCards();
     void offerShowCardsAgain();
-    void topUpStack();
+    void topUpStack(int requested);
 
     // GameRoomDeal.cpp
     void InitBackCard();
