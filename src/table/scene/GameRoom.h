@@ -253,6 +253,8 @@ private:
     void setMyPlayer(CPlayer* player);
     void ShowHideChangeRoomBtn();
     void showStack(CPlayer& player, int stack);
+    /// An open player card shows the money that its player has now.
+    void refreshPlayerCard();
     /// Chips that join or leave the stack for good, not as a bet, change the player's money by as much.
     static void moveMoneyWithStack(CPlayer& player, int stack);
 

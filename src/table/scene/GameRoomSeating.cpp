@@ -123,6 +123,7 @@ void CGameRoom::OnReceiveUserLogin(const gameUserInfo& user)
     if (player->GetTexasStatus() == SeatStatus::Playing && !isSeatMoving)
         showHandCardIndex(player->GetPhyID());
     ShowHideChangeRoomBtn();
+    refreshPlayerCard();
 }
 
 void CGameRoom::OnReceiveUpdateMyselfData(const gameUserInfo& user)
@@ -193,6 +194,7 @@ void CGameRoom::OnReceiveStandUp(int seat, std::int64_t money, const std::string
     }
     UpdatePlayerSeat();
     ShowHideChangeRoomBtn();
+    refreshPlayerCard();
 }
 
 /// Takes away all that only a seated player has.
