@@ -100,6 +100,7 @@ void CNetSystem::ProcessUserUplevel(Reader& in)
     g_MyUserData->setLevel(in.int32());
     const int reward = in.int32();
     g_RoomConfig.setOwnChips(in.int64());
+    refreshBalances();
     if (CGameRoom* room = controller().GetRoomScene())
         room->UpdateUserLevel(reward);
 }

@@ -6,6 +6,7 @@
 #include "popups/PopupNames.h"
 #include "popups/hall/TexasUserInfo.h"
 #include "popups/room/RoomBuyInPop.h"
+#include "popups/room/RoomPlayerInfo.h"
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/TexasShop.h"
 #include "scenes/lobby/GameHallScene.h"
@@ -71,6 +72,8 @@ void refreshBalances()
         hall->UpdateMoney();
     if (auto* buyIn = findPopup<CRoomBuyInPop>(CRoomBuyInPop::kName))
         buyIn->UpdateMoney();
+    if (auto* card = findPopup<CRoomPlayerInfo>(CRoomPlayerInfo::kName))
+        card->UpdateMoney();
     if (auto* exchange = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
         exchange->UpdateDiamondCount();
     if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))

@@ -9,6 +9,7 @@
 #include "table/scene/GameRoom.h"
 #include "table/scene/Interactions.h"
 #include "table/scene/RoomConfig.h"
+#include "table/seats/Player.h"
 #include "table/seats/RoomLayout.h"
 #include "ui/Screen.h"
 #include "ui/layout/FrameTables.h"
@@ -38,6 +39,7 @@ std::string captioned(const char* captionKey, const std::string& value)
 
 bool CRoomPlayerInfo::init()
 {
+    setName(kName);
     m_content = roomLayout().node("UserInfoNode", roomLayout().node("RightButtomNode", this));
     return true;
 }
@@ -46,6 +48,7 @@ void CRoomPlayerInfo::ShowPlayerInfo(const icSVar& info, const CUserData* user)
 {
     m_content->removeAllChildren();
     m_targetSeat = info["SeatID"].ToInt();
+    m_userId = info["GameID"].ToInt();
 
     closeOnTouchOutside(roomLayout().sprite("UserInfoBG", m_content));
     Sprite* const frame = roomLayout().sprite("UserInfoHeader", m_content);
@@ -53,7 +56,7 @@ void CRoomPlayerInfo::ShowPlayerInfo(const icSVar& info, const CUserData* user)
         head->setZOrder(kHeadZ);
 
     addFigures(info);
-    addButtons(info["GameID"].ToInt() == g_MyUserData->GetID());
+    addButtons(m_userId == g_MyUserData->GetID());
     addCooldown();
     PlayAnim();
 }
@@ -87,8 +90,23 @@ Node* CRoomPlayerInfo::addMoney(std::int64_t money)
     Node* const group = layout.node("UserInfoSumCoinNode", m_content);
     layout.sprite("UserInfoCoinLogo", group)
         ->setFrame(g_RoomConfig.m_roomType == RoomType::Chips ? "coin.png" : "common_diamond_icon.png");
-    layout.label("UserInfoSumCoin", wtoformatNumber_label(money), group);
+    m_money = layout.label("UserInfoSumCoin", wtoformatNumber_label(money), group);
     return group;
+}
+
+const CUserData* CRoomPlayerInfo::shownUser() const
+{
+    if (m_userId == g_MyUserData->GetID())
+        return g_MyUserData;
+    const CGameRoom* const room = CZelcoMain::instance()->GetRoomScene();
+    const CPlayer* const player = room ? room->GetPlayerLogic(m_targetSeat) : nullptr;
+    return player && player->GetUserData()->GetID() == m_userId ? player->GetUserData() : nullptr;
+}
+
+void CRoomPlayerInfo::UpdateMoney()
+{
+    if (const CUserData* const user = shownUser(); user && m_money)
+        m_money->setText(wtoformatNumber_label(user->GetMoney()));
 }
 
 void CRoomPlayerInfo::addButtons(bool isOwnCard)

@@ -120,6 +120,9 @@ public:
     void OnReceiveRoundOver(int code, const std::vector<poolPot_t>& pots);
     /// Offers the buttons of the own turn.
     void showChipinButton();
+    /// Sends the player's move and takes his buttons away until it is answered. False, and nothing is sent, while the
+    /// answer to his last move may still come.
+    bool requestAction(PlayerAction action, int amount = 0);
     /// The server seat whose turn it is, or 0.
     int GetChipInID() const { return chipInId; }
     void SetChipInID(int seat) { chipInId = seat; }
@@ -250,6 +253,8 @@ private:
     void setMyPlayer(CPlayer* player);
     void ShowHideChangeRoomBtn();
     void showStack(CPlayer& player, int stack);
+    /// An open player card shows the money that its player has now.
+    void refreshPlayerCard();
     /// Chips that join or leave the stack for good, not as a bet, change the player's money by as much.
     static void moveMoneyWithStack(CPlayer& player, int stack);
 
@@ -273,7 +278,7 @@ private:
     void setOwnCards(short card1, short card2);
     void offerToShowCards();
     void offerShowCardsAgain();
-    void topUpStack();
+    void topUpStack(int requested);
 
     // GameRoomDeal.cpp
     void InitBackCard();
@@ -403,6 +408,10 @@ private:
     /// The show-cards button goes when it is pressed after the hand, and comes back if the answer is lost while the
     /// offer lasts.
     protocol::RequestLatch showingCards{protocol::Link::Table, [this] { offerShowCardsAgain(); }};
+    /// A move takes its buttons away, as its answer would, and until that answer a second click sends nothing. They do
+    /// not come back when the link changes: the move may have landed, and no press could reach the server before the
+    /// link is back. Then the table's state, which follows each connection, offers the turn again if it is still his.
+    protocol::RequestLatch acting{protocol::Link::Table};
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
     CMyTexasView* myView = nullptr;

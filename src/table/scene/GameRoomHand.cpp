@@ -45,8 +45,9 @@ void CGameRoom::OnReceiveTableBaseInfo(const TableInfo_S& table)
 void CGameRoom::clearGameElements()
 {
     flow = {};
-    // The server does not answer a show that comes too late.
+    // The server does not answer a show that comes too late, nor a move that came after the turn.
     showingCards.release();
+    acting.release();
     cardValues.fill(kNotDealt);
     g_RoomConfig.OnGameStart();
     g_RoomConfig.SetLastBuyIn(0);
@@ -205,11 +206,13 @@ void CGameRoom::OnReceiveGameOver()
     ClearLight();
     chipInId = 0;
 
+    // What he asked for during the hand goes now or not at all.
+    const int requested = g_RoomConfig.GetLastBuyIn();
+    g_RoomConfig.SetLastBuyIn(0);
     if (myPlayer) {
         offerToShowCards();
-        topUpStack();
+        topUpStack(requested);
     }
-    g_RoomConfig.SetLastBuyIn(0);
 }
 
 /// Shows the cards that the player chose during the hand, or else lets him decide for a few seconds more.
@@ -237,18 +240,19 @@ void CGameRoom::offerShowCardsAgain()
         ShowCardButton();
 }
 
-void CGameRoom::topUpStack()
+/// Goes as the player's own request for chips would, so that neither can be sent twice or answer the other.
+void CGameRoom::topUpStack(int requested)
 {
     // His standing up may be what ended the hand, and a buy-in that followed it would seat him again.
     if (flow.standUpRequested)
         return;
     const std::optional<int> buyIn = rules::automaticBuyIn({.money = myPlayer->GetUserData()->GetMoney(),
                                                             .stack = myPlayer->GetGameData()->getSeatMoney(),
-                                                            .requested = g_RoomConfig.GetLastBuyIn(),
+                                                            .requested = requested,
                                                             .minBuyIn = tableInfo.minBuyIn,
                                                             .maxBuyIn = tableInfo.maxBuyIn,
                                                             .keepAtMaximum = isOn(setting::kBuyInMax),
                                                             .refillWhenShort = isOn(setting::kBuyInMin)});
     if (buyIn)
-        CNetSystem::instance()->UserRequireSitDown(static_cast<unsigned char>(myPlayer->GetServerSeatID()), *buyIn);
+        requestSitDown(myPlayer->GetServerSeatID(), *buyIn);
 }

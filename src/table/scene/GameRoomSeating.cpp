@@ -65,8 +65,11 @@ void CGameRoom::OnReceiveSitdown(const icSVar& info, bool animate)
         takeOwnSeat(*player, info);
     giveStack(*player, info["Money"].ToInt());
     showStack(*player, info["Money"].ToInt());
-    if (isTopUp)
+    if (isTopUp) {
+        // The chips have come, and the player may ask for more.
+        g_RoomConfig.SetLastBuyIn(0);
         return;
+    }
 
     const int ownPlace = player->GetPhyID();
     if (animate)
@@ -120,6 +123,7 @@ void CGameRoom::OnReceiveUserLogin(const gameUserInfo& user)
     if (player->GetTexasStatus() == SeatStatus::Playing && !isSeatMoving)
         showHandCardIndex(player->GetPhyID());
     ShowHideChangeRoomBtn();
+    refreshPlayerCard();
 }
 
 void CGameRoom::OnReceiveUpdateMyselfData(const gameUserInfo& user)
@@ -190,6 +194,7 @@ void CGameRoom::OnReceiveStandUp(int seat, std::int64_t money, const std::string
     }
     UpdatePlayerSeat();
     ShowHideChangeRoomBtn();
+    refreshPlayerCard();
 }
 
 /// Takes away all that only a seated player has.

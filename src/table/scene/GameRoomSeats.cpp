@@ -1,6 +1,7 @@
 #include "table/scene/GameRoomParts.h"
 
 #include "popups/room/RoomMenu.h"
+#include "popups/room/RoomPlayerInfo.h"
 
 namespace {
 
@@ -138,6 +139,14 @@ void CGameRoom::showStack(CPlayer& player, int stack)
     player.updateMoney(stack);
     if (&player == myPlayer)
         myView->UpdateSeatMoney(stack);
+    // Money moves with the stack.
+    refreshPlayerCard();
+}
+
+void CGameRoom::refreshPlayerCard()
+{
+    if (auto* card = dynamic_cast<CRoomPlayerInfo*>(GetChildFromRoot(CRoomPlayerInfo::kName)))
+        card->UpdateMoney();
 }
 
 void CGameRoom::UpdatePlayerGameInfo(const texasPlayerInfo_t& info)

@@ -17,6 +17,8 @@ constexpr int kLightZ = 90;
 
 void CGameRoom::OnReceiveNextUserChipIn(int seat, int call, int minRaise, int maxRaise)
 {
+    // The server has dealt with the player's move, or has refused it and asks him again.
+    acting.release();
     operatePanel->SetCurChipIn(call);
     chipInId = seat;
     turnCall = call;
@@ -71,8 +73,16 @@ void CGameRoom::UpdateMyTurnInfo()
     dropPreAction();
     hand.setChipinBtnState(move ? ButtonSet::PreActionSent : rules::chooseButtons(turn));
     if (move)
-        CNetSystem::instance()->HandleUserRequireChipIn(static_cast<unsigned char>(chipInId), move->action,
-                                                        move->amount);
+        requestAction(move->action, move->amount);
+}
+
+bool CGameRoom::requestAction(PlayerAction action, int amount)
+{
+    if (!acting.take())
+        return false;
+    CNetSystem::instance()->HandleUserRequireChipIn(static_cast<unsigned char>(chipInId), action, amount);
+    operatePanel->hideChipinButton();
+    return true;
 }
 
 void CGameRoom::onCMDStartChipin(int seat)

@@ -1,6 +1,5 @@
 #include "table/seats/ActionRow.h"
 
-#include "protocol/NetSystem.h"
 #include "table/seats/RoomLayout.h"
 #include "ui/Screen.h"
 
@@ -37,12 +36,7 @@ std::string ActionRow::callText(int amount)
                       : LocalizedIt("str_user_look");
 }
 
-void sendAction(PlayerAction action, int amount)
+PlayerAction callOrCheck(int amount)
 {
-    CNetSystem::instance()->HandleUserRequireChipIn(0, action, amount);
-}
-
-void sendCall(int amount)
-{
-    sendAction(amount > 0 ? PlayerAction::Call : PlayerAction::Check, amount);
+    return amount > 0 ? PlayerAction::Call : PlayerAction::Check;
 }

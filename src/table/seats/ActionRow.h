@@ -39,7 +39,5 @@ private:
     std::array<engine::Label*, kSlotCount> m_labels{};
 };
 
-/// Sends the local player's action to the table server.
-void sendAction(PlayerAction action, int amount = 0);
-/// A call of that amount, or a check for none.
-void sendCall(int amount);
+/// What the middle button sends for that amount to call: a call, or a check for none.
+PlayerAction callOrCheck(int amount);

@@ -157,10 +157,13 @@ void CChipinSlider::playTick(int percent)
 
 void CChipinSlider::onChipIn(ActionRow::Slot slot)
 {
+    if (!m_player)
+        return DismissItCallBack(this);
+    CGameRoom& room = *m_player->getRoom();
     if (slot == ActionRow::kFold)
-        sendAction(PlayerAction::Fold);
+        room.requestAction(PlayerAction::Fold);
     else if (slot == ActionRow::kCall)
-        sendCall(m_needCall);
+        room.requestAction(callOrCheck(m_needCall), m_needCall);
     else
         raise(m_amount, m_looksAllIn);
     DismissItCallBack(this);
@@ -168,14 +171,15 @@ void CChipinSlider::onChipIn(ActionRow::Slot slot)
 
 void CChipinSlider::onQuickChipIn(std::size_t index)
 {
+    if (!m_player)
+        return DismissItCallBack(this);
     raise(m_quickAmounts[index], index == kAllInButton);
     DismissItCallBack(this);
 }
 
 void CChipinSlider::raise(int amount, bool allIn)
 {
-    sendAction(PlayerAction::Raise, amount);
-    if (allIn)
+    if (m_player->getRoom()->requestAction(PlayerAction::Raise, amount) && allIn)
         playSound(Sound::AllIn);
 }
 

@@ -40,7 +40,7 @@ private:
     void playTick(int percent);
     void onChipIn(ActionRow::Slot slot);
     void onQuickChipIn(std::size_t index);
-    static void raise(int amount, bool allIn);
+    void raise(int amount, bool allIn);
 
     /// Lives as long as the table scene, and so does this popup at most.
     CPlayer* m_player = nullptr;

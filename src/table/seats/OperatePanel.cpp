@@ -3,6 +3,7 @@
 #include "protocol/NetSystem.h"
 #include "support/Clock.h"
 #include "table/rules/Amount.h"
+#include "table/scene/GameRoom.h"
 #include "table/seats/ChipinSlider.h"
 #include "table/seats/Player.h"
 #include "table/seats/RoomLayout.h"
@@ -134,10 +135,11 @@ void COperatePanel::hideChipinButton()
 
 void COperatePanel::onChipIn(ActionRow::Slot slot)
 {
+    CGameRoom& room = *m_player->getRoom();
     if (slot == ActionRow::kFold)
-        sendAction(PlayerAction::Fold);
+        room.requestAction(PlayerAction::Fold);
     else if (slot == ActionRow::kCall)
-        sendCall(m_callAmount);
+        room.requestAction(callOrCheck(m_callAmount), m_callAmount);
     else
         onBtnAddClick();
 }
@@ -146,8 +148,9 @@ void COperatePanel::onBtnAddClick()
 {
     if (offersAllIn(m_buttonSet)) {
         const CGameData& hand = *m_player->GetGameData();
-        sendAction(PlayerAction::Raise, rules::toAmount(std::int64_t{hand.getChipinMoney()} + hand.getSeatMoney()));
-        playSound(Sound::AllIn);
+        const int everything = rules::toAmount(std::int64_t{hand.getChipinMoney()} + hand.getSeatMoney());
+        if (m_player->getRoom()->requestAction(PlayerAction::Raise, everything))
+            playSound(Sound::AllIn);
         return;
     }
     CChipinSlider* const popup = CChipinSlider::create();
