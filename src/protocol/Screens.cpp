@@ -57,9 +57,12 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     return diamondGain > 0 ? diamondGain : chipGain;
 }
 
-bool isHallLoggedIn()
+bool hallTakesRequests()
 {
-    return controller().GetHallLoginStatus() == HallStatus::LoggedIn;
+    if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
+        return true;
+    showTip("str_network_error");
+    return false;
 }
 
 void refreshBalances()

@@ -36,8 +36,9 @@ void showRecharge(std::int64_t amount);
 /// Takes over both balances from the server. Returns the diamonds gained, or else the chips gained, or else 0.
 std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds);
 
-/// Whether the hall has taken the login. Before that it ignores requests, and none would be answered.
-bool isHallLoggedIn();
+/// Whether the hall has taken the login. Before that it ignores requests, and none would be answered: a press that
+/// would send one tells the player that there is no connection instead.
+bool hallTakesRequests();
 
 /// Redraws the balances wherever they show. In the shop, new balances also mean that the payment page has done its
 /// work.

@@ -12,7 +12,6 @@
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
 #include "ui/widgets/TapGrace.h"
-#include "ui/widgets/TopTip.h"
 
 using namespace engine;
 
@@ -161,8 +160,7 @@ void CSlotPopu::spin()
     // Only the second click of the press whose spin has just been let go of meets the latch still closed.
     if (!checkMoney() || m_spinRequest.isWaiting())
         return;
-    if (!protocol::isHallLoggedIn()) {
-        showTip("str_network_error");
+    if (!protocol::hallTakesRequests()) {
         freeButtons();
         return;
     }
@@ -193,10 +191,8 @@ void CSlotPopu::toggleAutoSpin()
     // Switched on by the second click of the press whose spin has just been let go of, they would wait for nothing.
     if (!m_isAutoSpinning && m_spinRequest.isWaiting() && !isUnanswered)
         return;
-    if (!m_isAutoSpinning && !protocol::isHallLoggedIn()) {
-        showTip("str_network_error");
+    if (!m_isAutoSpinning && !protocol::hallTakesRequests())
         return;
-    }
     m_isAutoSpinning = !m_isAutoSpinning;
     showAutoSpinning();
     m_freesSpinOnResult = !m_isAutoSpinning && isUnanswered;

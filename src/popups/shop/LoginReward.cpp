@@ -4,7 +4,6 @@
 #include "protocol/NetSystem.h"
 #include "protocol/Screens.h"
 #include "ui/Screen.h"
-#include "ui/widgets/TopTip.h"
 
 #include <fmt/core.h>
 
@@ -76,10 +75,8 @@ void CLoginReward::GetRewardCallBack()
 {
     if (m_claim.isWaiting())
         return;
-    if (!protocol::isHallLoggedIn()) {
-        showTip("str_network_error");
+    if (!protocol::hallTakesRequests())
         return;
-    }
     m_claim.take();
     CNetSystem::instance()->RequestLoginReward();
     m_getButton->setVisible(false);

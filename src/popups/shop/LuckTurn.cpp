@@ -9,7 +9,6 @@
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
 #include "ui/widgets/OnlineImageSprite.h"
-#include "ui/widgets/TopTip.h"
 
 #include <fmt/core.h>
 
@@ -234,10 +233,8 @@ void CLuckTurn::onFreeClicked()
 {
     if (isBusy() || m_spinRequest.isWaiting())
         return;
-    if (!protocol::isHallLoggedIn()) {
-        showTip("str_network_error");
+    if (!protocol::hallTakesRequests())
         return;
-    }
     m_spinRequest.take();
     m_spin.start();
     m_freeSpins = std::max(m_freeSpins - 1, 0);

@@ -7,7 +7,6 @@
 #include "ui/Screen.h"
 #include "ui/widgets/RowList.h"
 #include "ui/widgets/TapGrace.h"
-#include "ui/widgets/TopTip.h"
 
 using namespace engine;
 
@@ -81,10 +80,8 @@ void CTexasGiftPopu::GetRewardCallBack(texasGift_t& gift)
 {
     if (claimOf(gift).isWaiting())
         return;
-    if (!protocol::isHallLoggedIn()) {
-        showTip("str_network_error");
+    if (!protocol::hallTakesRequests())
         return;
-    }
     claimOf(gift).take();
     if (gift.kind == GiftKind::Login)
         CNetSystem::instance()->RequestLoginReward();

@@ -27,6 +27,18 @@ protected:
         CRoomBuyInPop::openForSeat(3);
         advance(0.5f);
     }
+
+    /// Confirms a buy-in again a moment after the last, and gives the tip that refused it: no sit-down may go.
+    std::string buyInAgain()
+    {
+        advance(0.5f);
+        openBuyIn();
+        tap("SureBtn");
+        const std::string refusal = tip();
+        advance(0.5f);
+        EXPECT_EQ(table().count(Command::SitDown), 0);
+        return refusal;
+    }
 };
 
 TEST_F(TablePopups, TheCoverOfASilentTableTakesTheTapsForTenSeconds)
@@ -87,12 +99,7 @@ TEST_F(TablePopups, ADoubleClickBuysInOnceAndOnlyALaterTryIsRefused)
     EXPECT_EQ(tip(), "");
     EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
 
-    advance(0.5f);
-    openBuyIn();
-    tap("SureBtn");
-    EXPECT_NE(tip(), "");
-    advance(0.5f);
-    EXPECT_EQ(table().count(Command::SitDown), 0);
+    EXPECT_NE(buyInAgain(), "");
 }
 
 TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
@@ -104,12 +111,7 @@ TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
 
     // The hand that ran when he asked ends, and with it what the table waited to buy in.
     receive(static_cast<unsigned>(Command::HandOver));
-    advance(0.5f);
-    openBuyIn();
-    tap("SureBtn");
-    EXPECT_EQ(tip(), "A buy-in is already on its way");
-    advance(0.5f);
-    EXPECT_EQ(table().count(Command::SitDown), 0);
+    EXPECT_EQ(buyInAgain(), "A buy-in is already on its way");
 
     // The link that would have brought the answer is gone.
     table().dropConnections();
