@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/PendingRequests.h"
 #include "protocol/RequestLatch.h"
 #include "table/scene/TableTypes.h"
 
@@ -154,6 +155,12 @@ public:
     void StartTestNetSpeed();
     void StopTestNetSpeed();
 
+    // Requests that wait for their answers. Each function above that sends one returns whether it went.
+    /// Whether the request has gone and is still unanswered: a screen opened meanwhile shows it waiting.
+    bool isAsked(protocol::Command request) const { return m_session.pending.isOut(request); }
+    /// Whether a press that would send it sends nothing now.
+    bool isWaiting(protocol::Command request) const { return m_session.pending.isWaiting(request); }
+
 private:
     using PacketQueue = std::deque<std::unique_ptr<icBnetPacket>>;
     using Reader = protocol::Reader;
@@ -174,10 +181,25 @@ private:
         /// The payout account of the last request to bind one, which only its answer makes the player's.
         std::string payoutAccountAsked;
         std::string payoutNameAsked;
+        protocol::PendingRequests pending;
     };
+
+    /// Who must have answered before a hall request is taken: the hall ignores most requests before the login.
+    enum class Gate { Link, Login };
+    /// Whether a refused request tells the player so: a press does, a request that a screen makes by itself does not.
+    enum class Refusal { Tell, Quiet };
 
     CNetSystem();
     ~CNetSystem();
+
+    // NetSystemPending.cpp
+    /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
+    /// refused, and the player told that there is no connection.
+    [[nodiscard]] bool ask(protocol::Command request, Gate gate = Gate::Login, Refusal refusal = Refusal::Tell);
+    /// Settles what a received packet answers. Runs before its handler, which may send the same request again.
+    void settleAnswer(const icBnetPacket& packet);
+    /// A link connected or dropped: whatever was out on it gets no answer.
+    void onLinkChange(protocol::Link link);
 
     void RequireNetSpeed();
     void onHeartBeatTimeout();
@@ -299,6 +321,4 @@ private:
     std::mutex m_transportLock;
     std::atomic<bool> m_transportStatus = false;
     Session m_session;
-    /// A request for the purchase history whose answer is lost with its link does not count against the pause.
-    protocol::RequestLatch m_payRecordsAsked{protocol::Link::Hall, [this] { m_session.lastPayRecordTime = 0; }};
 };

@@ -115,6 +115,7 @@ int CNetSystem::ProcessPacket(icBnetPacket* packet)
     // The must-bind message comes right after the account data, or not at all.
     if (command != Command::MustBindAccount && std::exchange(m_session.isBindingUntold, false))
         OnBindingTold();
+    settleAnswer(*packet);
     const auto* route = std::ranges::find(kRoutes, command, &Route::command);
     if (route != std::end(kRoutes)) {
         Reader in(*packet);

@@ -80,13 +80,13 @@ void CNetSystem::ProcessRedirectAddress(Reader& in)
 
 void CNetSystem::OnConnect_Room()
 {
-    noteLinkChange(Link::Table);
+    onLinkChange(Link::Table);
     LoginGameServer(m_session.gameId);
 }
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/)
 {
-    noteLinkChange(Link::Table);
+    onLinkChange(Link::Table);
     // A table link that fails twice a second would keep taking the answers away from a hall login.
     if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
         ClearPacketQlib();

@@ -86,7 +86,7 @@ void CNetSystem::ConnectToHall()
 
 void CNetSystem::OnConnect()
 {
-    noteLinkChange(Link::Hall);
+    onLinkChange(Link::Hall);
     if (m_session.netType == NetType::EntryServer) {
         RequireHallAddress();
         return;
@@ -109,7 +109,7 @@ void CNetSystem::OnConnect()
 
 void CNetSystem::OnDisconnect(int /*reason*/)
 {
-    noteLinkChange(Link::Hall);
+    onLinkChange(Link::Hall);
     if (m_session.netType == NetType::HallServer)
         controller().SetHallLoginStatus(HallStatus::Reconnect);
     ClearPacketQlib();

@@ -189,15 +189,14 @@ void CNetSystem::RequirePayRecord()
 {
     if (!takeTurn(m_session.lastPayRecordTime, kPayRecordPause))
         return;
-    // Nothing is kept from going here: the latch only watches for the answer.
-    m_payRecordsAsked.take();
+    // Only the pause keeps this from going: the book is there to tell an answer lost with its link.
+    static_cast<void>(m_session.pending.take(Command::PayRecords, Link::Hall));
     sendJsonToHall(Command::PayRecords);
 }
 
 // Int count, count x purchase
 void CNetSystem::ProcessPayRerecord(Reader& in)
 {
-    m_payRecordsAsked.release();
     controller().m_buyRecords = in.list(in.int32(), readPurchase);
     if (auto* records = findPopup<CBuyRecord>(popupName::kPurchaseRecords))
         records->ShowRecords();

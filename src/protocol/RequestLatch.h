@@ -1,13 +1,12 @@
 #pragma once
 
+#include "protocol/PendingRequests.h"
 #include "support/Clock.h"
 
 #include <functional>
 #include <optional>
 
 namespace protocol {
-
-enum class Link { Hall, Table };
 
 /// To be told whenever the link connects or drops. A request that went before will get no answer over it: one sent
 /// while it was down was dropped, and one sent before it dropped is lost with it.

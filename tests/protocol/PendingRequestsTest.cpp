@@ -1,0 +1,73 @@
+#include "protocol/PendingRequests.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using protocol::Command;
+using protocol::Link;
+
+namespace {
+
+class PendingRequestsTest : public testing::Test {
+protected:
+    support::VirtualClock clock;
+    protocol::PendingRequests pending;
+};
+
+} // namespace
+
+TEST_F(PendingRequestsTest, ARequestIsOutFromItsPressToItsAnswer)
+{
+    ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    EXPECT_TRUE(pending.isOut(Command::SlotSpin));
+    clock.advance(100ms);
+    EXPECT_FALSE(pending.take(Command::SlotSpin, Link::Hall)) << "the second click of a double click";
+    clock.advance(1min);
+    EXPECT_FALSE(pending.take(Command::SlotSpin, Link::Hall)) << "a slow answer is still awaited";
+    EXPECT_TRUE(pending.take(Command::WheelSpin, Link::Hall)) << "another request";
+
+    pending.settle(Command::SlotSpin);
+    EXPECT_FALSE(pending.isOut(Command::SlotSpin));
+    EXPECT_FALSE(pending.isWaiting(Command::SlotSpin));
+    EXPECT_TRUE(pending.isOut(Command::WheelSpin));
+    EXPECT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+}
+
+TEST_F(PendingRequestsTest, AnAnswerQuickerThanADoubleClickDoesNotLetItsSecondClickSend)
+{
+    ASSERT_TRUE(pending.take(Command::TipDealer, Link::Table));
+    clock.advance(30ms);
+    pending.settle(Command::TipDealer);
+    EXPECT_FALSE(pending.isOut(Command::TipDealer));
+    clock.advance(70ms);
+    EXPECT_FALSE(pending.take(Command::TipDealer, Link::Table));
+    clock.advance(300ms);
+    EXPECT_TRUE(pending.take(Command::TipDealer, Link::Table)) << "a deliberate press";
+}
+
+TEST_F(PendingRequestsTest, AChangeOfLinkLetsGoOfWhatWasOutOnIt)
+{
+    EXPECT_FALSE(pending.letGo(Link::Hall)) << "nothing was out";
+    ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    ASSERT_TRUE(pending.take(Command::SitDown, Link::Table));
+    clock.advance(1s);
+
+    EXPECT_TRUE(pending.letGo(Link::Table));
+    EXPECT_TRUE(pending.isOut(Command::SlotSpin)) << "the other link";
+    EXPECT_FALSE(pending.isWaiting(Command::SitDown));
+    EXPECT_FALSE(pending.letGo(Link::Table)) << "once for each request";
+
+    EXPECT_TRUE(pending.letGo(Link::Hall));
+    EXPECT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    pending.settle(Command::SlotSpin);
+    EXPECT_FALSE(pending.letGo(Link::Hall)) << "an answered request";
+}
+
+TEST_F(PendingRequestsTest, AnAnswerToNothingOutChangesNothing)
+{
+    pending.settle(Command::SlotSpin);
+    EXPECT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    clock.advance(1s);
+    pending.settle(Command::WheelSpin);
+    EXPECT_TRUE(pending.isOut(Command::SlotSpin));
+}
