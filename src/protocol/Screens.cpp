@@ -9,6 +9,7 @@
 #include "popups/room/RoomPlayerInfo.h"
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/TexasShop.h"
+#include "protocol/News.h"
 #include "scenes/lobby/GameHallScene.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/RoomConfig.h"
@@ -67,6 +68,7 @@ bool hallTakesRequests()
 
 void refreshBalances()
 {
+    tellScreens(News::Balances);
     if (CSumScene* lobby = controller().GetSumHallScene()) {
         lobby->UpdateMoney();
         lobby->UpdateFangKa();
