@@ -65,7 +65,10 @@ PopupPictures popupPicturesOf(SceneType scene)
                  {"LuckTurn.json"},
                  {"SlotMerchine.json"},
                  {"TexasShopScene.json"},
-                 {"ChooseGameScene.json"}},
+                 {"ChooseGameScene.json"},
+                 // The spinner of a popup that waits for its data.
+                 {"LoginScene.json", "LoadCenter"},
+                 {"LoginScene.json", "LoadOutSide"}},
                 pictures};
     }
     case SceneType::GameHall:

@@ -15,12 +15,12 @@ constexpr const char* kRing = "LoadOutSide";
 constexpr Vec2 kOffset{0, -88};
 constexpr float kTurnSeconds = 2;
 
-Sprite* addPart(const char* name, Node* parent)
+Sprite* addPart(const char* name, Node* parent, Vec2 position)
 {
     Sprite* const sprite = AddSpriteLoginScene(name, parent);
     if (sprite) {
         sprite->setZOrder(popupZ::kHigh);
-        sprite->setPosition(g_display.center() + kOffset);
+        sprite->setPosition(position);
     }
     return sprite;
 }
@@ -29,8 +29,13 @@ Sprite* addPart(const char* name, Node* parent)
 
 void addLoadingSpinner(Node* parent)
 {
-    addPart(kCentre, parent);
-    if (Sprite* const ring = addPart(kRing, parent))
+    addLoadingSpinner(parent, g_display.center() + kOffset);
+}
+
+void addLoadingSpinner(Node* parent, Vec2 position)
+{
+    addPart(kCentre, parent, position);
+    if (Sprite* const ring = addPart(kRing, parent, position))
         ring->runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
 }
 
