@@ -110,6 +110,8 @@ struct texasGift_t {
     std::string text;
     GiftKind kind = GiftKind::Login;
     bool available = false;
+    /// Whether the server has said yet if it can be taken.
+    bool isKnown = false;
     /// Both numbers are set for the new-version reward only.
     int amount = 0;
     int value = 0;

@@ -118,9 +118,10 @@ public:
     void RequireDuiHuanDiamond(int amount);
 
     // Rewards, lucky wheel and slot machine
-    void RequestVersionReward();
-    void RequestLoginReward();
-    void RequireLuckTurn();
+    bool RequestVersionReward();
+    /// The daily reward's popup and the list of free rewards claim it alike, and share the one request.
+    bool RequestLoginReward();
+    bool RequireLuckTurn();
     void RequireSlotHelpInfo(); ///< Until it has come.
     void RequireSlotSpin(int bet);
 

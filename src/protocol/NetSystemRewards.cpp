@@ -5,8 +5,8 @@
 #include "popups/PopupNames.h"
 #include "popups/shop/LoginReward.h"
 #include "popups/shop/LuckTurn.h"
-#include "popups/shop/TexasGiftPopu.h"
 #include "protocol/JsonCommands.h"
+#include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
 #include "protocol/Screens.h"
@@ -19,19 +19,19 @@ using namespace protocol;
 
 namespace {
 
-/// The lobby's dot and an open list of free rewards follow the records.
+/// The lobby's dot, and the popups that offer the rewards, follow the records.
 void showGifts()
 {
     if (CSumScene* lobby = controller().GetSumHallScene())
         lobby->UpdateGiftNotice();
-    if (auto* list = findPopup<CTexasGiftPopu>(popupName::kFreeRewards))
-        list->LoadGiftList();
+    tellScreens(News::Gifts);
 }
 
 void payOut(texasGift_t& gift, int amount, std::int64_t chips)
 {
     gift.available = false;
     g_RoomConfig.setOwnChips(chips);
+    refreshBalances();
     controller().addPersonalMessage(gift.text);
     celebrateReward(amount);
     showGifts();
@@ -74,6 +74,7 @@ void CNetSystem::ProcessGetVersionRewardInfo(Reader& in)
 {
     texasGift_t& gift = controller().m_versionGift;
     gift.available = in.byte() == 0;
+    gift.isKnown = true;
     gift.value = in.int32();
     gift.amount = in.int32();
     if (gift.available)
@@ -81,9 +82,12 @@ void CNetSystem::ProcessGetVersionRewardInfo(Reader& in)
     showGifts();
 }
 
-void CNetSystem::RequestVersionReward()
+bool CNetSystem::RequestVersionReward()
 {
+    if (!ask(Command::VersionReward))
+        return false;
     Request(Command::VersionReward).sendToHall();
+    return true;
 }
 
 // Int64 chips
@@ -100,31 +104,28 @@ void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
     const bool isOffered = in.byte() == 1;
     const int today = in.int32();
     texasGift_t& gift = controller().m_loginGift;
-    auto* popup = findPopup<CLoginReward>(popupName::kLoginReward);
+    gift.isKnown = true;
     // At a login after the link was lost, this is how a claim whose answer went with it shows as taken.
-    if (!isOffered) {
-        gift.available = false;
-        showGifts();
-        if (popup)
-            popup->UpdateGet();
-        return;
-    }
-
-    gift.text = describeLoginReward(dayChips, today);
-    gift.available = true;
+    gift.available = isOffered;
+    if (isOffered)
+        gift.text = describeLoginReward(dayChips, today);
+    // An open popup redraws itself, and a claim that is out stays out.
     showGifts();
 
-    if (popup) {
-        popup->ShowClaimable();
-    } else if ((popup = CLoginReward::create())) {
+    if (!isOffered || findPopup<CLoginReward>(popupName::kLoginReward))
+        return;
+    if (CLoginReward* popup = CLoginReward::create()) {
         popup->InitReward(dayChips, today);
         openPopup(popup, popupZ::kNormal);
     }
 }
 
-void CNetSystem::RequestLoginReward()
+bool CNetSystem::RequestLoginReward()
 {
+    if (!ask(Command::LoginReward))
+        return false;
     Request(Command::LoginReward).sendToHall();
+    return true;
 }
 
 // Int unused, Int amount, Int64 chips
@@ -133,8 +134,6 @@ void CNetSystem::ProcessGetLoginReward(Reader& in)
     in.int32();
     const int amount = in.int32();
     payOut(controller().m_loginGift, amount, in.int64());
-    if (auto* popup = findPopup<CLoginReward>(popupName::kLoginReward))
-        popup->UpdateGet();
 }
 
 // Short rule value, Short free spins, Short count, count x (Int id, Short type, Int amount, String picture address)
@@ -152,14 +151,16 @@ void CNetSystem::ProcessLuckTurnInfo(Reader& in)
         prize["GiftURL"] = in.string();
         wheel.prizes["Gifts"].Push(prize);
     });
-    if (auto* popup = findPopup<CLuckTurn>(popupName::kLuckyWheel))
-        popup->updateWheelInfo();
+    tellScreens(News::Wheel);
     updateWheelNotice();
 }
 
-void CNetSystem::RequireLuckTurn()
+bool CNetSystem::RequireLuckTurn()
 {
+    if (!ask(Command::WheelSpin))
+        return false;
     sendJsonToHall(Command::WheelSpin);
+    return true;
 }
 
 // Short free spins, Byte won; when 1: Int id, Short type, Int amount, String unused, Int64 chips
@@ -175,10 +176,10 @@ void CNetSystem::ProcessLuckTurnRequest(Reader& in)
         in.string();
         g_RoomConfig.setOwnChips(in.int64());
     }
+    // A wheel that was closed and opened again while the spin was out shows it as well.
     if (auto* popup = findPopup<CLuckTurn>(popupName::kLuckyWheel))
         popup->updateLuckturnStatus(won, prize);
-    else
-        refreshBalances();
+    refreshBalances();
     updateWheelNotice();
 }
 

@@ -1,9 +1,10 @@
 #include "popups/shop/LoginReward.h"
 
+#include "app/ZelcoMain.h"
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
-#include "protocol/Screens.h"
 #include "ui/Screen.h"
+#include "ui/widgets/LoadingSpinner.h"
 
 #include <fmt/core.h>
 
@@ -49,7 +50,11 @@ bool CLoginReward::init()
     m_getButton = layout.button("GetBtn", "str_hall_message_MessageBtnGet",
                                 onTap([this] { GetRewardCallBack(); }, press::kGrowSlightly), m_centre);
     m_receivedMark = layout.image("GetChipLogo", m_centre);
-    m_receivedMark->setVisible(false);
+    showClaim();
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Gifts || news == protocol::News::RequestsLetGo)
+            showClaim();
+    });
     return true;
 }
 
@@ -73,25 +78,18 @@ void CLoginReward::InitReward(const std::map<int, int>& dayChips, int today)
 
 void CLoginReward::GetRewardCallBack()
 {
-    if (m_claim.isWaiting())
-        return;
-    if (!protocol::hallTakesRequests())
-        return;
-    m_claim.take();
-    CNetSystem::instance()->RequestLoginReward();
-    m_getButton->setVisible(false);
+    if (CNetSystem::instance()->RequestLoginReward())
+        showClaim();
 }
 
-void CLoginReward::UpdateGet()
+// An offer that comes while the claim is out leaves it out: only its answer, or a change of link, settles it.
+void CLoginReward::showClaim()
 {
-    m_claim.release();
-    m_getButton->setVisible(false);
-    m_receivedMark->setVisible(true);
-}
-
-void CLoginReward::ShowClaimable()
-{
-    m_claim.release();
-    m_getButton->setVisible(true);
-    m_receivedMark->setVisible(false);
+    const bool isTaken = !CZelcoMain::instance()->m_loginGift.available;
+    const bool isAsked = CNetSystem::instance()->isAsked(protocol::Command::LoginReward);
+    m_getButton->setVisible(!isTaken && !isAsked);
+    m_receivedMark->setVisible(isTaken);
+    removeLoadingSpinner(m_centre);
+    if (isAsked)
+        addLoadingSpinner(m_centre, m_getButton->getPosition());
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "protocol/RequestLatch.h"
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <map>
 
 /// The daily login reward: five days with their chips, today among them, and a button that claims it. No button opens
-/// it; the protocol client does when the server offers the reward.
+/// it; the protocol client does when the server offers the reward. The button shows while the reward can be taken and
+/// no claim is out, from this popup or from the list of free rewards, which shows waiting in its place; the received
+/// mark once the server says it is taken.
 class CLoginReward : public CPopuLayer {
 public:
     static CLoginReward* create() { return createPopup<CLoginReward>(); }
@@ -15,17 +17,14 @@ public:
 
     /// Days count from 1.
     void InitReward(const std::map<int, int>& dayChips, int today);
-    /// The server has granted the claim, or says after a login that today's reward is taken.
-    void UpdateGet();
-    /// The server offers the reward again, as it does at each login: it is still to be taken.
-    void ShowClaimable();
 
 private:
     void GetRewardCallBack();
+    /// Draws the button and the mark from the controller's record and the claim that is out.
+    void showClaim();
 
     engine::Node* m_centre = nullptr;
     engine::Node* m_getButton = nullptr;
     engine::Node* m_receivedMark = nullptr;
-    /// While the claim is out, the button is hidden.
-    protocol::RequestLatch m_claim{protocol::Link::Hall, [this] { m_getButton->setVisible(true); }};
+    protocol::NewsListener m_news;
 };

@@ -4,10 +4,10 @@
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
 #include "protocol/Screens.h"
-#include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
 #include "support/platform/SysPublic.h"
 #include "ui/Screen.h"
+#include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/OnlineImageSprite.h"
 
 #include <fmt/core.h>
@@ -74,9 +74,7 @@ icSVar configOf(const HallData::LuckyWheel& state)
 
 void CLuckTurn::open()
 {
-    CLuckTurn* const popup = create();
-    openPopup(popup, popupZ::kNormal, Entrance::Dimmed);
-    popup->updateUI(configOf(CZelcoMain::instance()->m_luckyWheel));
+    openPopup(create(), popupZ::kNormal, Entrance::Dimmed);
 }
 
 bool CLuckTurn::init()
@@ -87,17 +85,28 @@ bool CLuckTurn::init()
     setName(popupName::kLuckyWheel);
     usePack("dialog_luckturn_texture");
     InitView();
+    updateWheelInfo();
+    if (CNetSystem::instance()->isAsked(protocol::Command::WheelSpin))
+        turnForSpinAsked();
+    m_news.listen([this](protocol::News news) { onNews(news); });
     return true;
 }
 
 void CLuckTurn::cleanup()
 {
+    m_news.stop();
     if (m_sound != 0)
         CTexasAudioMusic::instance()->StopOneEffect(std::exchange(m_sound, 0));
-    // A prize that the wheel has not reached yet is the player's all the same.
-    if (CSumScene* const lobby = CZelcoMain::instance()->GetSumHallScene(); lobby && m_prize)
-        lobby->UpdateMoney();
     CPopuLayer::cleanup();
+}
+
+void CLuckTurn::onNews(protocol::News news)
+{
+    if (news == protocol::News::Wheel)
+        updateWheelInfo();
+    else if (news == protocol::News::RequestsLetGo && m_awaitsAnswer &&
+             !CNetSystem::instance()->isAsked(protocol::Command::WheelSpin))
+        giveSpinBack();
 }
 
 void CLuckTurn::InitView()
@@ -114,11 +123,10 @@ void CLuckTurn::InitView()
 void CLuckTurn::buildTexts()
 {
     const LayoutFile layout(kLayout);
-    const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
     layout.caption("LuckTitle", "str_sumhall_luck_title", m_centre);
-    m_rule = layout.label("RuleFont", localizedFormat("str_sumhall_luck_rule", state.ruleValue), m_centre);
-    m_tip = layout.caption("LuckTip1", state.freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3",
-                           m_centre);
+    // Both are filled with the server's figures.
+    m_rule = layout.label("RuleFont", m_centre);
+    m_tip = layout.label("LuckTip1", m_centre);
     m_prizeTip = layout.label("LuckTip2", m_centre);
     m_prizeTip->setVisible(false);
 
@@ -161,7 +169,7 @@ void CLuckTurn::addFreeBtnNode_()
     Node* const group = layout.node("FreeBtnNode", m_centre);
     m_freeButton = layout.button("FreeBtn", "str_sumhall_luck_spin",
                                  onTap([this] { onFreeClicked(); }, press::kGrowSlightly), group);
-    layout.sprite("FreeBadge", group);
+    m_freeBadge = layout.sprite("FreeBadge", group);
     m_freeCount = addDigits("FreeLabel", "Fonts/luckturn_free.fnt", {}, group);
     layout.sprite("Arrow1", group)->runAction(sway(kArrowTravel));
     layout.sprite("Arrow2", group)->runAction(sway(-kArrowTravel));
@@ -181,7 +189,13 @@ void CLuckTurn::updateUI(const icSVar& config)
 void CLuckTurn::updateWheelInfo()
 {
     const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
+    // Until the server has spoken, the wheel says nothing rather than that there are no spins.
+    m_hasInfo = state.infoTime != 0;
     m_rule->setText(localizedFormat("str_sumhall_luck_rule", state.ruleValue));
+    m_rule->setVisible(m_hasInfo);
+    removeLoadingSpinner(m_centre);
+    if (!m_hasInfo)
+        addLoadingSpinner(m_centre, m_normalLights->getPosition());
     updateUI(configOf(state));
     if (!m_prizeTip->isVisible())
         showFreeSpinTip();
@@ -208,12 +222,16 @@ void CLuckTurn::addRewardContent_(const icSVar& gifts)
 void CLuckTurn::showFreeSpins()
 {
     m_freeCount->setText(std::to_string(m_freeSpins));
-    m_freeButton->setEnabled(m_freeSpins > 0 && !isBusy());
+    m_freeCount->setVisible(m_hasInfo);
+    m_freeBadge->setVisible(m_hasInfo);
+    m_freeButton->setEnabled(m_hasInfo && m_freeSpins > 0 && !isBusy());
 }
 
 void CLuckTurn::showFreeSpinTip()
 {
-    LocalizedIt(m_tip, m_freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3");
+    m_tip->setVisible(m_hasInfo);
+    if (m_hasInfo)
+        LocalizedIt(m_tip, m_freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3");
 }
 
 void CLuckTurn::showTurnLights(bool turning)
@@ -231,23 +249,25 @@ void CLuckTurn::playWheelSound(Sound sound)
 
 void CLuckTurn::onFreeClicked()
 {
-    if (isBusy() || m_spinRequest.isWaiting())
+    if (isBusy() || !m_hasInfo || !CNetSystem::instance()->RequireLuckTurn())
         return;
-    if (!protocol::hallTakesRequests())
-        return;
-    m_spinRequest.take();
+    turnForSpinAsked();
+    stopLuckturnEndAnimation_();
+    playWheelSound(Sound::WheelStart);
+}
+
+void CLuckTurn::turnForSpinAsked()
+{
+    m_awaitsAnswer = true;
     m_spin.start();
     m_freeSpins = std::max(m_freeSpins - 1, 0);
     showFreeSpins();
-    stopLuckturnEndAnimation_();
     showTurnLights(true);
-    playWheelSound(Sound::WheelStart);
-    CNetSystem::instance()->RequireLuckTurn();
 }
 
 void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
 {
-    m_spinRequest.release();
+    m_awaitsAnswer = false;
     m_prize.reset();
     if (won)
         m_prize = {.sector = result["rewardId"].ToInt(), .amount = result["rewardNums"].ToInt()};
@@ -261,6 +281,7 @@ void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
 // No answer will come. The wheel comes to rest between two sectors, and the free spins are as the server last said.
 void CLuckTurn::giveSpinBack()
 {
+    m_awaitsAnswer = false;
     m_prize.reset();
     m_freeSpins = CZelcoMain::instance()->m_luckyWheel.freeSpins;
     m_spin.beginStopping();

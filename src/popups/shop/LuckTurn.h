@@ -2,7 +2,7 @@
 
 #include "app/AudioMusic.h"
 #include "popups/shop/WheelRules.h"
-#include "protocol/RequestLatch.h"
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <optional>
@@ -15,6 +15,8 @@ class Label;
 
 /// The lucky wheel. The player spends a free spin, the wheel turns while the request travels, and it comes to rest on
 /// the prize that the server chose. The protocol client has stored the new balance by then; the popup only shows it.
+/// A wheel opened while a spin is out turns until its answer comes, and one opened before the server has sent its
+/// prizes shows none until they come.
 class CLuckTurn : public CPopuLayer {
 public:
     static CLuckTurn* create() { return createPopup<CLuckTurn>(); }
@@ -27,7 +29,7 @@ public:
 
     /// Takes "freetimes" and the table "Gifts".
     void updateUI(const icSVar& config);
-    /// The controller has the server's prizes and free spins, which come with every login.
+    /// Shows the server's prizes and free spins that the controller holds, which come with every login.
     void updateWheelInfo();
     /// The answer to a spin; a win comes with "rewardId" and "rewardNums". The controller has the free spins left.
     void updateLuckturnStatus(bool won, const icSVar& result);
@@ -40,6 +42,9 @@ private:
     void addRewardContent_(const icSVar& gifts);
     void showFreeSpins();
     void showFreeSpinTip();
+    void onNews(protocol::News news);
+    /// Turns the wheel for a spin that went before the popup opened.
+    void turnForSpinAsked();
     /// From the press until the wheel has come to rest.
     bool isBusy() const { return m_spin.isTurning() || m_isGliding; }
     void giveSpinBack();
@@ -59,8 +64,12 @@ private:
     /// As the server counts them, but for the one that is being spun.
     int m_freeSpins = 0;
     bool m_isGliding = false;
-    protocol::RequestLatch m_spinRequest{protocol::Link::Hall, [this] { giveSpinBack(); }};
+    /// From the press, or the opening while the spin is out, until its answer comes or the link changes.
+    bool m_awaitsAnswer = false;
+    /// Whether the server has sent the prizes and the free spins.
+    bool m_hasInfo = false;
     SoundHandle m_sound = 0;
+    protocol::NewsListener m_news;
 
     engine::Node* m_centre = nullptr;
     engine::Node* m_wheel = nullptr;
@@ -75,4 +84,5 @@ private:
     engine::Label* m_prizeTip = nullptr;
     engine::Button* m_freeButton = nullptr;
     engine::BitmapLabel* m_freeCount = nullptr;
+    engine::Node* m_freeBadge = nullptr;
 };

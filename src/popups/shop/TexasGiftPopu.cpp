@@ -3,8 +3,8 @@
 #include "app/ZelcoMain.h"
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
-#include "protocol/Screens.h"
 #include "ui/Screen.h"
+#include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/RowList.h"
 #include "ui/widgets/TapGrace.h"
 
@@ -14,6 +14,17 @@ namespace {
 
 constexpr const char* kLayout = "GiftPopu.json";
 constexpr PressFeedback kGetPress{.scale = 1.05f, .shade = 148};
+
+protocol::Command claimOf(const texasGift_t& gift)
+{
+    return gift.kind == GiftKind::Login ? protocol::Command::LoginReward : protocol::Command::VersionReward;
+}
+
+/// Its row leaves while its claim is out, and comes back should the claim get no answer.
+bool isOffered(const texasGift_t& gift)
+{
+    return gift.available && !CNetSystem::instance()->isAsked(claimOf(gift));
+}
 
 } // namespace
 
@@ -38,6 +49,10 @@ bool CTexasGiftPopu::init()
     m_rows->setScrollBarEnabled(false);
     m_emptyTip = layout.caption("NoRewardNowTip", "str_login_raward", centre);
     LoadGiftList();
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Gifts || news == protocol::News::RequestsLetGo)
+            LoadGiftList();
+    });
     return true;
 }
 
@@ -46,21 +61,18 @@ void CTexasGiftPopu::LoadGiftList()
     CZelcoMain& controller = *CZelcoMain::instance();
     std::vector<texasGift_t*> gifts;
     for (texasGift_t* gift : {&controller.m_loginGift, &controller.m_versionGift}) {
-        // The server has paid it, or says at a login that it is taken: either way the claim is settled.
-        if (!gift->available)
-            claimOf(*gift).release();
-        else if (!claimOf(*gift).isUnanswered())
+        if (isOffered(*gift))
             gifts.push_back(gift);
     }
     kMessageRows.fill(m_rows, gifts.size(), [&](std::size_t index) { return addRow(*gifts[index]); });
-    m_emptyTip->setVisible(gifts.empty());
+    const bool isKnown = controller.m_loginGift.isKnown && controller.m_versionGift.isKnown;
+    m_emptyTip->setVisible(isKnown && gifts.empty());
+    // In the place of the tip.
+    removeLoadingSpinner(m_emptyTip->getParent());
+    if (!isKnown && gifts.empty())
+        addLoadingSpinner(m_emptyTip->getParent(), m_emptyTip->getPosition());
     // The rows below one that went have moved up under the finger.
     ignoreTapsAfterOpening(m_rows);
-}
-
-protocol::RequestLatch& CTexasGiftPopu::claimOf(const texasGift_t& gift)
-{
-    return gift.kind == GiftKind::Login ? m_loginClaim : m_versionClaim;
 }
 
 Node* CTexasGiftPopu::addRow(texasGift_t& gift)
@@ -75,17 +87,10 @@ Node* CTexasGiftPopu::addRow(texasGift_t& gift)
     return row;
 }
 
-// The row goes at once, and comes back should the claim get no answer.
 void CTexasGiftPopu::GetRewardCallBack(texasGift_t& gift)
 {
-    if (claimOf(gift).isWaiting())
-        return;
-    if (!protocol::hallTakesRequests())
-        return;
-    claimOf(gift).take();
-    if (gift.kind == GiftKind::Login)
-        CNetSystem::instance()->RequestLoginReward();
-    else
-        CNetSystem::instance()->RequestVersionReward();
-    LoadGiftList();
+    CNetSystem& net = *CNetSystem::instance();
+    const bool went = gift.kind == GiftKind::Login ? net.RequestLoginReward() : net.RequestVersionReward();
+    if (went)
+        LoadGiftList();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/RequestLatch.h"
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 struct texasGift_t;
@@ -10,7 +10,9 @@ class ScrollView;
 }
 
 /// The free rewards that wait to be collected: that of the day, and that of a new version. The controller holds both,
-/// and the protocol client pays them out.
+/// and the protocol client pays them out. A reward whose claim is out has no row, in this list or in one opened later,
+/// until the claim gets its answer or is lost with the link. The list says that it is empty only once the server has
+/// spoken of both; until then it shows that it waits.
 class CTexasGiftPopu : public CPopuLayer {
 public:
     static CTexasGiftPopu* create() { return createPopup<CTexasGiftPopu>(); }
@@ -18,17 +20,14 @@ public:
 
     bool init() override;
 
-    /// Shows what the controller's records offer now, but for a reward whose claim is out.
-    void LoadGiftList();
-
 private:
+    /// Shows what the controller's records offer now, but for the claims that are out.
+    void LoadGiftList();
     engine::Node* addRow(texasGift_t& gift);
     void GetRewardCallBack(texasGift_t& gift);
-    protocol::RequestLatch& claimOf(const texasGift_t& gift);
 
     engine::ScrollView* m_rows = nullptr;
     engine::Node* m_emptyTip = nullptr;
     /// A claim that gets no answer gives its row back, and the server's word at the next login decides.
-    protocol::RequestLatch m_loginClaim{protocol::Link::Hall, [this] { LoadGiftList(); }};
-    protocol::RequestLatch m_versionClaim{protocol::Link::Hall, [this] { LoadGiftList(); }};
+    protocol::NewsListener m_news;
 };

@@ -6,6 +6,7 @@
 #include "popups/shop/LuckTurn.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
+#include "protocol/NetSystem.h"
 
 #include <fmt/format.h>
 
@@ -206,7 +207,8 @@ TEST_F(ShopPopups, APaymentPageThatIsNoWebAddressShowsAnError)
 
 TEST_F(ShopPopups, ARefusedSpinEndsBetweenTwoSectorsAndIsGivenBack)
 {
-    controller().m_luckyWheel.freeSpins = 1;
+    server().send(Command::WheelInfo, {std::int16_t{1}, std::int16_t{1}, std::int16_t{0}});
+    ASSERT_TRUE(stepUntil([] { return controller().m_luckyWheel.freeSpins == 1; }));
     CLuckTurn::open();
     step();
     tap("FreeBtn");
@@ -239,29 +241,35 @@ TEST_F(DailyReward, AnOfferThatComesBeforeTheLobbyIsStillOpenThere)
     EXPECT_EQ(textOf("ItemNode2"), "Day 2\n750 chips");
 }
 
-TEST_F(DailyReward, TheOfferAtALoginDecidesWhatAnOpenPopupShows)
+TEST_F(DailyReward, AClaimThatIsOutStaysOutUntilItsAnswerOrTheLinkChanges)
 {
     enterLobby();
     const auto offer = [this](std::uint8_t canTake) {
         server().send(Command::LoginRewardInfo, {std::int16_t{1}, std::int16_t{1}, 750, canTake, 1});
     };
+    const auto isShown = [](std::string_view name) { return findNode(name)->isVisible(); };
     offer(1);
     ASSERT_TRUE(stepUntil([] { return findNode("GetBtn") != nullptr; }));
     tap("GetBtn");
     expectRequest(Command::LoginReward);
-    step();
-    EXPECT_FALSE(findNode("GetBtn")->isVisible());
 
-    // Sent before a login, the claim was not taken.
+    // The server says again that it can be taken before it answers the claim.
     offer(1);
-    ASSERT_TRUE(stepUntil([] { return findNode("GetBtn")->isVisible(); }));
-    advance(0.5f);
-    tap("GetBtn");
-    expectRequest(Command::LoginReward);
+    advance(1);
+    EXPECT_FALSE(isShown("GetBtn"));
+    EXPECT_FALSE(isShown("GetChipLogo"));
+    EXPECT_NE(findNode("LoadOutSide"), nullptr);
+    EXPECT_TRUE(CNetSystem::instance()->isAsked(Command::LoginReward));
 
-    // Its answer was lost with the link.
+    // No answer comes over a link that dropped, and the login after it says whether the claim was taken.
+    server().dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return isShown("GetBtn"); }));
+    reachHall();
+    acceptLogin();
     offer(0);
-    ASSERT_TRUE(stepUntil([] { return findNode("GetChipLogo")->isVisible(); }));
-    EXPECT_FALSE(findNode("GetBtn")->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return isShown("GetChipLogo"); }));
+    EXPECT_FALSE(isShown("GetBtn"));
+    EXPECT_EQ(findNode("LoadOutSide"), nullptr);
     EXPECT_FALSE(controller().m_loginGift.available);
+    EXPECT_EQ(server().count(Command::LoginReward), 0);
 }
