@@ -122,7 +122,7 @@ public:
     void RequestLoginReward();
     void RequireLuckTurn();
     void RequireSlotHelpInfo(); ///< Until it has come.
-    void RequireSlotSpin(int bet);
+    bool RequireSlotSpin(int bet);
 
     // Table: entry and seating
     void LoginGameServer(int gameId);
