@@ -123,7 +123,7 @@ public:
     bool RequestLoginReward();
     bool RequireLuckTurn();
     void RequireSlotHelpInfo(); ///< Until it has come.
-    void RequireSlotSpin(int bet);
+    bool RequireSlotSpin(int bet);
 
     // Table: entry and seating
     void LoginGameServer(int gameId);

@@ -195,14 +195,16 @@ void CNetSystem::ProcessSlotHelpInfo(Reader& in)
 {
     controller().m_slotPayTable = in.map(in.int16(), &Reader::int32);
     m_session.hasSlotHelp = true;
-    // A machine opened before the table came shows a top prize of nothing.
-    if (auto* popup = findPopup<CSlotPopu>(popupName::kSlotMachine))
-        popup->setRewardMap(controller().m_slotPayTable);
+    // A machine opened before the table came fills in its top prize.
+    tellScreens(News::SlotPayTable);
 }
 
-void CNetSystem::RequireSlotSpin(int bet)
+bool CNetSystem::RequireSlotSpin(int bet)
 {
+    if (!ask(Command::SlotSpin))
+        return false;
     sendJsonToHall(Command::SlotSpin, {{"Chip", bet}});
+    return true;
 }
 
 // Int hit, Int reward, Int64 chips, Short count, count x (Byte reel from 0, Int symbol from 1)
@@ -222,11 +224,10 @@ void CNetSystem::ProcessSlotResult(Reader& in)
         result[reel == 0 ? "Value1" : reel == 1 ? "Value2" : "Value3"] = std::int64_t{in.int32()} - 1;
     });
 
-    // The machine credits the win when its reels stop. If it was closed during the spin, the win is still the player's.
-    if (auto* popup = findPopup<CSlotPopu>(popupName::kSlotMachine)) {
+    // An open machine, whichever sent the spin, runs its reels to the result and holds its own figure back until they
+    // stop. The player's record and every other screen take the server's chips at once.
+    if (auto* popup = findPopup<CSlotPopu>(popupName::kSlotMachine))
         popup->playSlotSuccess(result);
-    } else {
-        g_RoomConfig.setOwnChips(chips);
-        refreshBalances();
-    }
+    g_RoomConfig.setOwnChips(chips);
+    refreshBalances();
 }

@@ -2,7 +2,6 @@
 
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
-#include "minigames/slot/SlotPopu.h"
 #include "popups/PopupNames.h"
 #include "popups/hall/TexasUserInfo.h"
 #include "popups/room/RoomBuyInPop.h"
@@ -87,8 +86,6 @@ void refreshBalances()
         shop->UpdateMoney();
         RemovePopuUpViewIm(popupName::kWebPay);
     }
-    if (auto* slot = findPopup<CSlotPopu>(popupName::kSlotMachine))
-        slot->UpdateMoney();
 }
 
 } // namespace protocol

@@ -3,9 +3,8 @@
 #include "app/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Widget.h"
-#include "protocol/RequestLatch.h"
+#include "protocol/NetSystem.h"
 #include "protocol/Screens.h"
-#include "support/SVar.h"
 #include "tests/app/GameFixture.h"
 #include "tests/protocol/Body.h"
 #include "ui/widgets/Popups.h"
@@ -17,23 +16,48 @@ protected:
     void SetUp() override
     {
         enterLobby();
-        m_slot = CSlotPopu::create();
-        m_slot->setSpinCallback([this](int bet) { bets.push_back(bet); });
-        openPopup(m_slot, popupZ::kNormal);
-        step();
+        openSlot();
     }
 
+    /// As the lobby opens it, with spins that go to the hall.
+    CSlotPopu& openSlot()
+    {
+        m_slot = CSlotPopu::create();
+        m_slot->setSpinCallback([](int bet) { return CNetSystem::instance()->RequireSlotSpin(bet); });
+        openPopup(m_slot, popupZ::kNormal);
+        step();
+        return *m_slot;
+    }
     CSlotPopu& slot() { return *m_slot; }
 
-    /// Lets a losing result arrive, and gives the sound of the reels that it starts.
-    SoundHandle lose(int moneyLeft)
+    /// How many spins the hall has been sent.
+    int spins()
+    {
+        step();
+        return server().count(Command::SlotSpin);
+    }
+
+    /// The hall answers with a result that wins that much, and gives the sound of the reels that it starts.
+    SoundHandle answer(std::int64_t moneyLeft, int reward = 0)
     {
         // Effects are numbered in the order in which they start.
-        const SoundHandle previous = CPublicAudioMusic::instance()->PlayEffect(SlotSound::Click);
-        icSVar result;
-        result["UserMoney"] = moneyLeft;
-        m_slot->playSlotSuccess(result);
-        return previous + 1;
+        const SoundHandle reels = CPublicAudioMusic::instance()->PlayEffect(SlotSound::Click) + 1;
+        server().send(Body().i(reward > 0 ? 1 : 0).i(reward).l(moneyLeft).h(0).packet(4103));
+        EXPECT_TRUE(stepUntil([&] { return engine::audio::isEffectPlaying(reels); }));
+        return reels;
+    }
+    SoundHandle lose(std::int64_t moneyLeft) { return answer(moneyLeft); }
+
+    /// No answer can come over the hall link to what went before; the hall takes no request until the next login.
+    void cutHallLink()
+    {
+        server().dropConnections();
+        ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    }
+    void logInAgain()
+    {
+        reachHall();
+        acceptLogin();
     }
 
     static bool isEnabled(std::string_view button)
@@ -41,10 +65,6 @@ protected:
         return dynamic_cast<engine::Widget&>(*findNode(button)).isEnabled();
     }
     static std::string shownMoney() { return textOf("SlotTopUserMoneyFont"); }
-    /// As when the hall link drops or connects: no answer can come over it to what went before.
-    static void changeHallLink() { protocol::noteLinkChange(protocol::Link::Hall); }
-
-    std::vector<int> bets;
 
 private:
     CSlotPopu* m_slot = nullptr;
@@ -68,81 +88,86 @@ TEST_F(SlotPopu, AutomaticSpinsEndAtAHundredChips)
     tap("SlotAutoBtn");
     lose(200);
     advance(8);
-    EXPECT_EQ(bets.size(), 2u);
+    EXPECT_EQ(spins(), 2);
     lose(100);
     advance(8);
-    EXPECT_EQ(bets.size(), 2u);
+    EXPECT_EQ(spins(), 2);
     EXPECT_EQ(g_MyUserData->GetMoney(), 100);
 }
 
-// Switching automatic spins off frees the spin button before the server has answered.
-TEST_F(SlotPopu, AnotherSpinWaitsForTheAnswerToTheLast)
+// A press while the reels turn would start another spin, and the result of this one would never be seen.
+TEST_F(SlotPopu, SpinTakesNoPressUntilTheReelsHaveStoppedOnTheResult)
 {
     slot().setUserMoney(1000);
     tap("SlotAutoBtn");
     tap("SlotAutoBtn");
+    EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+    EXPECT_FALSE(isEnabled("SlotAutoBtn")) << "Auto comes back at rest, since it starts with a spin of its own";
     advance(0.5f);
     tap("SlotSpinBtn");
-    EXPECT_EQ(bets.size(), 1u);
+    EXPECT_EQ(spins(), 1);
 
-    lose(900);
-    advance(8);
+    answer(1400, 500);
+    for (const float moment : {0.f, 3.f, 2.f}) {
+        SCOPED_TRACE(moment);
+        advance(moment);
+        EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+        tap("SlotSpinBtn");
+        EXPECT_EQ(spins(), 1);
+        EXPECT_EQ(shownMoney(), "900");
+    }
+    advance(1);
+    EXPECT_EQ(shownMoney(), "1400");
+    EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+    EXPECT_TRUE(isEnabled("SlotAutoBtn"));
     tap("SlotSpinBtn");
-    EXPECT_EQ(bets.size(), 2u);
+    EXPECT_EQ(spins(), 2);
+}
+
+// The spin is the session's, not the popup's: a machine opened again while it is out waits for it.
+TEST_F(SlotPopu, AMachineOpenedAgainWhileItsSpinIsOutShowsItWaitingAndItsResult)
+{
+    tap("SlotSpinBtn");
+    DismissItCallBack(&slot());
+    step();
+    openSlot();
+    EXPECT_EQ(shownMoney(), "49900");
+    EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+    EXPECT_FALSE(isEnabled("SlotAutoBtn"));
+    advance(0.5f);
+    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"})
+        tap(press);
+    EXPECT_EQ(spins(), 1);
+
+    answer(50'400, 500);
+    EXPECT_EQ(g_MyUserData->GetMoney(), 50'400) << "the lobby has the server's chips at once";
+    EXPECT_EQ(shownMoney(), "49900") << "the machine's reels reveal them";
+    advance(6);
+    EXPECT_EQ(shownMoney(), "50400");
+    EXPECT_EQ(textOf("MoneyChange"), "+500");
+    EXPECT_TRUE(isEnabled("SlotSpinBtn"));
 }
 
 // Spin, then Auto, work again; Auto has been switched off, since its spins would go on unseen.
 TEST_F(SlotPopu, ASpinWhoseAnswerCanNoLongerComeGivesTheBetBackAndFreesTheButtons)
 {
     slot().setUserMoney(50'000);
+    int sent = 0;
     for (const char* press : {"SlotSpinBtn", "SlotAutoBtn", "SlotAutoBtn", "SlotSpinBtn"}) {
         SCOPED_TRACE(press);
-        const std::size_t before = bets.size();
         tap(press);
-        EXPECT_EQ(bets.size(), before + 1);
+        EXPECT_EQ(spins(), ++sent);
         EXPECT_EQ(shownMoney(), "49900");
         EXPECT_FALSE(isEnabled("SlotSpinBtn"));
 
-        changeHallLink();
+        cutHallLink();
         EXPECT_EQ(shownMoney(), "50000");
         EXPECT_EQ(g_MyUserData->GetMoney(), 50'000);
         EXPECT_TRUE(isEnabled("SlotSpinBtn"));
         EXPECT_TRUE(isEnabled("SlotAutoBtn"));
+        logInAgain();
         advance(1);
     }
-}
-
-TEST_F(SlotPopu, TheSecondClickOfAPressThatWasLetGoOfLeavesTheMachineAsItWas)
-{
-    slot().setUserMoney(50'000);
-    tap("SlotSpinBtn");
-    changeHallLink();
-    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"}) {
-        SCOPED_TRACE(press);
-        tap(press);
-        EXPECT_EQ(bets.size(), 1u);
-        EXPECT_TRUE(isEnabled("SlotSpinBtn"));
-        EXPECT_TRUE(isEnabled("SlotAutoBtn"));
-    }
-    advance(1);
-    tap("SlotSpinBtn");
-    EXPECT_EQ(bets.size(), 2u);
-}
-
-// A press before the answer could send nothing, so it must not look as if it could.
-TEST_F(SlotPopu, SwitchedOffBeforeTheirAnswerAutomaticSpinsFreeTheSpinButtonWithIt)
-{
-    slot().setUserMoney(1000);
-    tap("SlotAutoBtn");
-    tap("SlotAutoBtn");
-    EXPECT_FALSE(isEnabled("SlotSpinBtn"));
-    EXPECT_TRUE(isEnabled("SlotAutoBtn"));
-
-    lose(900);
-    EXPECT_TRUE(isEnabled("SlotSpinBtn"));
-    advance(0.5f);
-    tap("SlotSpinBtn");
-    EXPECT_EQ(bets.size(), 2u);
 }
 
 TEST_F(SlotPopu, TheServersBalanceReplacesTheOneShownAndTheReelsRevealIt)
@@ -152,9 +177,10 @@ TEST_F(SlotPopu, TheServersBalanceReplacesTheOneShownAndTheReelsRevealIt)
     g_MyUserData->SetMoney(50'000);
     protocol::refreshBalances();
     EXPECT_EQ(shownMoney(), "50000");
-    changeHallLink();
+    cutHallLink();
     EXPECT_EQ(shownMoney(), "50000") << "the server's figure has no bet to give back";
 
+    logInAgain();
     advance(1);
     tap("SlotSpinBtn");
     lose(49'900);
@@ -165,33 +191,39 @@ TEST_F(SlotPopu, TheServersBalanceReplacesTheOneShownAndTheReelsRevealIt)
     EXPECT_EQ(shownMoney(), "52000");
 }
 
+// Until then neither the machine nor its pay table names a prize that the server has not announced.
 TEST_F(SlotPopu, APayTableThatComesAfterTheMachineOpenedShowsItsTopPrize)
 {
-    EXPECT_EQ(textOf("SlotTopFontTip"), "Winner: max.0");
-    server().send(Body().h(1).i(1).i(1000).packet(4102));
+    slot().setHelpContent2("Three sevens win %s");
+    EXPECT_EQ(textOf("SlotTopFontTip"), "");
+    tap("SlotHelp");
+    EXPECT_EQ(textOf("SlotHelpTipText2"), "");
+
+    server().send(Body().h(2).i(1).i(1000).i(2).i(90).packet(4102));
     ASSERT_TRUE(stepUntil([] { return textOf("SlotTopFontTip") == "Winner: max.100000"; }));
+    EXPECT_EQ(textOf("SlotHelpTipText2"), "Three sevens win 100K");
+    EXPECT_EQ(textOf("SlotItemBig2"), "100 * 90");
 }
 
-// The hall ignores a spin until it has the login, so nothing would answer it.
+// The hall ignores a spin until it has the login, so nothing would answer it. A refused press leaves the machine as it
+// was: Auto has not been switched on, or Spin would be off.
 TEST_F(SlotPopu, APressBeforeTheHallHasLoggedInAgainTakesNothing)
 {
     slot().setUserMoney(50'000);
-    server().dropConnections();
-    ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    cutHallLink();
     for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"}) {
         SCOPED_TRACE(press);
         tap(press);
-        EXPECT_TRUE(bets.empty());
+        EXPECT_EQ(spins(), 0);
         EXPECT_EQ(shownMoney(), "50000");
         EXPECT_TRUE(isEnabled("SlotSpinBtn"));
         EXPECT_TRUE(isEnabled("SlotAutoBtn"));
         EXPECT_EQ(textOf("TopTipMsg"), "No connection. Please check your network.");
     }
 
-    reachHall();
-    acceptLogin();
+    logInAgain();
     tap("SlotSpinBtn");
-    EXPECT_EQ(bets.size(), 1u);
+    EXPECT_EQ(spins(), 1);
 }
 
 } // namespace

@@ -27,5 +27,5 @@ TEST(SlotRules, TheBetStaysWithinATwentiethOfTheMoney)
 TEST(SlotRules, TheTopPrizeMayPassThirtyTwoBits)
 {
     EXPECT_EQ(slot::topPrize({{1, 5000}, {2, 100}}, 1'000'000), 5'000'000'000);
-    EXPECT_EQ(slot::topPrize({{2, 100}}, 500), 0);
+    EXPECT_EQ(slot::topPrize({{2, 100}}, 500), std::nullopt) << "no figure before the server has given one";
 }

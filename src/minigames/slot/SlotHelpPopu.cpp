@@ -1,5 +1,6 @@
 #include "minigames/slot/SlotHelpPopu.h"
 
+#include "app/ZelcoMain.h"
 #include "minigames/slot/SlotPress.h"
 #include "ui/Screen.h"
 
@@ -46,7 +47,7 @@ constexpr int kBigRowCount = 2;
 constexpr int kColumnCount = 3;
 constexpr int kLineHeight = 60;
 
-void addRow(const LayoutFile& layout, int index, const std::string& text, Node* parent)
+Label* addRow(const LayoutFile& layout, int index, Node* parent)
 {
     const bool isBig = index < kBigRowCount;
     const std::string size = isBig ? "Big" : "Small";
@@ -58,15 +59,29 @@ void addRow(const LayoutFile& layout, int index, const std::string& text, Node* 
         layout.sprite(fmt::format("{}ItemSprite{}", size, reel + 1), row)
             ->setFrame(fmt::format("slot_help_element_{}.png", slot::pictureOf(kRows[index].symbols[reel])));
     }
-    layout.label(size + "ItemText", text, row);
+    return layout.label(size + "ItemText", row);
 }
 
 } // namespace
 
+bool CSlotHelpPopu::init()
+{
+    // Opened before the server's pay table, it fills in when the table comes.
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::SlotPayTable)
+            showPays(CZelcoMain::instance()->m_slotPayTable);
+    });
+    return true;
+}
+
+void CSlotHelpPopu::cleanup()
+{
+    m_news.stop();
+    CPopuLayer::cleanup();
+}
+
 void CSlotHelpPopu::ShowHelp(const slot::PayTable& payTable)
 {
-    m_topPrize = slot::topPrize(payTable, m_bet);
-
     const LayoutFile layout(slot::kLayout);
     Node* const page = layout.node("SlotHelpNode", layout.node("CenterNode", this));
     layout.sprite("SlotHelpBG", page);
@@ -76,13 +91,24 @@ void CSlotHelpPopu::ShowHelp(const slot::PayTable& payTable)
     layout.button("SlotHelpCloseBtn", onSlotTap([this] { close(); }), page);
     layout.image("SlotHelpContentBG", page);
 
-    for (int index = 0; index < std::ssize(kRows); ++index) {
+    m_pays.clear();
+    for (int index = 0; index < std::ssize(kRows); ++index)
+        m_pays.push_back(addRow(layout, index, page));
+    showPays(payTable);
+}
+
+void CSlotHelpPopu::showPays(const slot::PayTable& payTable)
+{
+    for (int index = 0; index < std::ssize(m_pays); ++index) {
+        if (!m_pays[index])
+            continue;
         const auto announced = payTable.find(index + 1);
-        addRow(layout, index,
-               announced != payTable.end() ? fmt::format("{} * {}", m_bet, announced->second)
-                                           : fmt::format("{} * {}", slot::kBetStep, kRows[index].usualPay),
-               page);
+        m_pays[index]->setText(announced != payTable.end()
+                                   ? fmt::format("{} * {}", m_bet, announced->second)
+                                   : fmt::format("{} * {}", slot::kBetStep, kRows[index].usualPay));
     }
+    m_topPrize = slot::topPrize(payTable, m_bet);
+    showTopPrize();
 }
 
 void CSlotHelpPopu::SetHelpTitle(const std::string& text)
@@ -97,6 +123,18 @@ void CSlotHelpPopu::SetHelpContent1(const std::string& text)
 
 void CSlotHelpPopu::SetHelpContent2(const std::string& format)
 {
-    const std::string prize = wtoformatNumberBlindEn_label(m_topPrize);
-    m_content2->setText(checkedFormat(format, std::array{FormatArg(prize)}).value_or(format));
+    m_topPrizeFormat = format;
+    showTopPrize();
+}
+
+void CSlotHelpPopu::showTopPrize()
+{
+    if (!m_content2)
+        return;
+    if (!m_topPrize || m_topPrizeFormat.empty()) {
+        m_content2->setText({});
+        return;
+    }
+    const std::string prize = wtoformatNumberBlindEn_label(*m_topPrize);
+    m_content2->setText(checkedFormat(m_topPrizeFormat, std::array{FormatArg(prize)}).value_or(m_topPrizeFormat));
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "minigames/slot/SlotRules.h"
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
+
+#include <optional>
+#include <vector>
 
 namespace engine {
 class Label;
@@ -13,17 +17,27 @@ class CSlotHelpPopu : public CPopuLayer {
 public:
     static CSlotHelpPopu* create() { return createPopup<CSlotHelpPopu>(); }
 
+    bool init() override;
+    void cleanup() override;
+
     void SetBet(int bet) { m_bet = bet; }
     void ShowHelp(const slot::PayTable& payTable);
 
     void SetHelpTitle(const std::string& text);
     void SetHelpContent1(const std::string& text);
-    /// The format takes the top prize as a text.
+    /// The format takes the top prize as a text. Before the server has announced it, the line shows nothing.
     void SetHelpContent2(const std::string& format);
 
 private:
+    /// Rows that the server has not announced show their usual pay for the smallest bet.
+    void showPays(const slot::PayTable& payTable);
+    void showTopPrize();
+
+    protocol::NewsListener m_news;
     int m_bet = slot::kBetStep;
-    std::int64_t m_topPrize = 0;
+    std::optional<std::int64_t> m_topPrize;
+    std::string m_topPrizeFormat;
+    std::vector<engine::Label*> m_pays;
     engine::Label* m_title = nullptr;
     engine::Label* m_content1 = nullptr;
     engine::Label* m_content2 = nullptr;

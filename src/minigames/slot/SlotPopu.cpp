@@ -3,17 +3,20 @@
 #include "app/SettingKeys.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "app/ZelcoMain.h"
 #include "minigames/slot/SlotHelpPopu.h"
 #include "minigames/slot/SlotPress.h"
 #include "minigames/slot/SlotScrollView.h"
 #include "popups/PopupNames.h"
-#include "protocol/Screens.h"
+#include "protocol/NetSystem.h"
 #include "support/SVar.h"
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
 #include "ui/widgets/TapGrace.h"
 
 using namespace engine;
+using protocol::Command;
+using protocol::News;
 
 namespace {
 
@@ -56,7 +59,10 @@ bool CSlotPopu::init()
     setName(popupName::kSlotMachine);
     buildView();
     m_bet = slot::openingBet(DrUserDefault::getInstance()->getIntegerForKey(setting::kSlotBet, m_bet), ownMoney());
-    showBet();
+    if (CNetSystem::instance()->isAsked(Command::SlotSpin))
+        m_machine.asked();
+    m_news.listen([this](News news) { hear(news); });
+    show();
     // The lower edge of the lobby's button that opens it lies under "Spin".
     ignoreTapsAfterOpening(this);
     return true;
@@ -64,6 +70,7 @@ bool CSlotPopu::init()
 
 void CSlotPopu::cleanup()
 {
+    m_news.stop();
     // The bet has been paid, so the win is the player's whether he watches the reels stop or not.
     if (m_outcome) {
         const Outcome outcome = settle();
@@ -117,143 +124,137 @@ void CSlotPopu::showHelp()
 void CSlotPopu::setRewardMap(const slot::PayTable& payTable)
 {
     m_payTable = payTable;
-    showBet();
+    show();
 }
 
 void CSlotPopu::SetTouJiangFormat(const std::string& format)
 {
     m_topPrizeFormat = format;
-    showBet();
+    show();
 }
 
 void CSlotPopu::setUserMoney(std::int64_t money)
 {
     g_MyUserData->SetMoney(money);
-    m_moneyLabel->setText(std::to_string(ownMoney()));
+    show();
+}
+
+void CSlotPopu::show()
+{
+    // The running reels reveal the money of their result as they stop.
+    if (!m_outcome)
+        m_moneyLabel->setText(std::to_string(ownMoney()));
+    m_betLabel->setText(std::to_string(m_bet));
+    if (const auto topPrize = slot::topPrize(m_payTable, m_bet)) {
+        const FormatArg values[] = {*topPrize, m_bet};
+        m_topPrizeLabel->setText(checkedFormat(m_topPrizeFormat, values).value_or(m_topPrizeFormat));
+    } else {
+        m_topPrizeLabel->setText({});
+    }
+    m_minusButton->setEnabled(slot::canLowerBet(m_bet, ownMoney()));
+    m_plusButton->setEnabled(slot::canRaiseBet(m_bet, ownMoney()));
+
+    m_spinButton->setEnabled(m_machine.takesSpin());
+    m_autoButton->setEnabled(m_machine.takesAuto(slot::canSpin(ownMoney())));
+    const bool isAutomatic = m_machine.isAutomatic();
+    m_autoButton->setPictures(isAutomatic ? kAutoOnPicture : kAutoOffPicture,
+                              isAutomatic ? kAutoOffPicture : kAutoOnPicture, {}, ImageSource::Frame);
+}
+
+void CSlotPopu::hear(News news)
+{
+    switch (news) {
+    case News::Balances: takeServerMoney(); break;
+    case News::SlotPayTable: setRewardMap(CZelcoMain::instance()->m_slotPayTable); break;
+    case News::RequestsLetGo:
+        if (m_machine.phase() == slot::Phase::Asked && !CNetSystem::instance()->isAsked(Command::SlotSpin))
+            onSpinLost();
+        break;
+    default: break;
+    }
 }
 
 void CSlotPopu::stepBet(int change)
 {
     m_bet += change;
     DrUserDefault::getInstance()->setIntegerForKey(setting::kSlotBet, m_bet);
-    showBet();
-}
-
-void CSlotPopu::showBet()
-{
-    m_betLabel->setText(std::to_string(m_bet));
-    const FormatArg values[] = {slot::topPrize(m_payTable, m_bet), m_bet};
-    m_topPrizeLabel->setText(checkedFormat(m_topPrizeFormat, values).value_or(m_topPrizeFormat));
-    m_minusButton->setEnabled(slot::canLowerBet(m_bet, ownMoney()));
-    m_plusButton->setEnabled(slot::canRaiseBet(m_bet, ownMoney()));
-}
-
-bool CSlotPopu::checkMoney()
-{
-    if (!slot::canSpin(ownMoney()))
-        m_autoButton->setEnabled(false);
-    return slot::canSpin(ownMoney());
+    show();
 }
 
 void CSlotPopu::spin()
 {
-    // Only the second click of the press whose spin has just been let go of meets the latch still closed.
-    if (!checkMoney() || m_spinRequest.isWaiting())
-        return;
-    if (!protocol::hallTakesRequests()) {
-        freeButtons();
-        return;
-    }
-    m_autoButton->setEnabled(false);
-    play(SlotSound::Start);
-    placeBet();
+    if (m_machine.takesSpin() && slot::canSpin(ownMoney()) && placeBet())
+        play(SlotSound::Start);
 }
 
-void CSlotPopu::placeBet()
+void CSlotPopu::spinAgain()
 {
-    m_spinButton->setEnabled(false);
-    if (!m_onSpin || !m_spinRequest.take())
+    // With too little money left, automatic spins stay on until he switches them off.
+    if (!m_machine.goesOn() || !slot::canSpin(ownMoney()))
         return;
-    m_onSpin(m_bet);
+    if (placeBet()) {
+        play(SlotSound::Start);
+    } else {
+        // Refused for want of a link, they would go on without him once it is back.
+        m_machine.setAutomatic(false);
+        show();
+    }
+}
+
+bool CSlotPopu::placeBet()
+{
+    if (!m_onSpin || !m_onSpin(m_bet))
+        return false;
+    m_machine.asked();
     m_unansweredBet = m_bet;
     setUserMoney(ownMoney() - m_bet);
     showMoneyChange(-m_bet);
+    return true;
 }
 
 void CSlotPopu::toggleAutoSpin()
 {
     unschedule(kAutoSpinTimer);
-    if (!checkMoney()) {
-        m_isAutoSpinning = false;
-        return;
+    if (m_machine.isAutomatic()) {
+        // A spin under way still runs to its end; only the next does not follow.
+        m_machine.setAutomatic(false);
+    } else if (m_machine.takesAuto(slot::canSpin(ownMoney())) && placeBet()) {
+        m_machine.setAutomatic(true);
     }
-    const bool isUnanswered = m_spinRequest.isUnanswered();
-    // Switched on by the second click of the press whose spin has just been let go of, they would wait for nothing.
-    if (!m_isAutoSpinning && m_spinRequest.isWaiting() && !isUnanswered)
-        return;
-    if (!m_isAutoSpinning && !protocol::hallTakesRequests())
-        return;
-    m_isAutoSpinning = !m_isAutoSpinning;
-    showAutoSpinning();
-    m_freesSpinOnResult = !m_isAutoSpinning && isUnanswered;
-    if (m_isAutoSpinning) {
-        // A spin that is still unanswered counts as the first: the next follows when its reels stop.
-        m_spinButton->setEnabled(false);
-        if (!isUnanswered)
-            placeBet();
-    } else {
-        m_spinButton->setEnabled(!isUnanswered);
-    }
-}
-
-void CSlotPopu::showAutoSpinning()
-{
-    m_autoButton->setPictures(m_isAutoSpinning ? kAutoOnPicture : kAutoOffPicture,
-                              m_isAutoSpinning ? kAutoOffPicture : kAutoOnPicture, {}, ImageSource::Frame);
+    show();
 }
 
 void CSlotPopu::onSpinLost()
 {
     // The bet may or may not have reached the server. The balances of the next login will tell, and until then the
     // player sees what he had.
+    m_machine.lost();
     if (const int bet = std::exchange(m_unansweredBet, 0)) {
         setUserMoney(ownMoney() + bet);
         if (m_onMoneyChange)
             m_onMoneyChange(bet);
     }
-    freeButtons();
-}
-
-void CSlotPopu::freeButtons()
-{
-    // Automatic spins would go on without him once the link is back.
-    if (std::exchange(m_isAutoSpinning, false))
-        showAutoSpinning();
-    m_freesSpinOnResult = false;
-    m_spinButton->setEnabled(true);
-    m_autoButton->setEnabled(true);
+    show();
 }
 
 void CSlotPopu::playSlotSuccess(const icSVar& result)
 {
-    m_spinRequest.release();
     m_unansweredBet = 0;
     m_outcome = {result["IsShot"].ToInt() > 0, result["RewardMoney"].ToInt(), result["UserMoney"].ToInt64()};
-    // Switching automatic spins off frees the spin button while the reels still run, so a second spin may be under
-    // way. Switched off before the result came, they free it now.
+    m_machine.answered();
     CPublicAudioMusic::instance()->StopOneEffect(m_loopSound);
     m_loopSound = play(SlotSound::Loop);
-    m_spinButton->setEnabled(std::exchange(m_freesSpinOnResult, false));
+    show();
     m_reels->start(result, [this] { onReelsStopped(); });
 }
 
-void CSlotPopu::UpdateMoney()
+void CSlotPopu::takeServerMoney()
 {
+    // The server's figure has no bet of ours to give back.
     m_unansweredBet = 0;
     if (m_outcome)
         m_outcome->money = ownMoney();
-    else
-        m_moneyLabel->setText(std::to_string(ownMoney()));
+    show();
 }
 
 CSlotPopu::Outcome CSlotPopu::settle()
@@ -266,10 +267,9 @@ CSlotPopu::Outcome CSlotPopu::settle()
 
 void CSlotPopu::onReelsStopped()
 {
+    m_machine.stopped();
     const Outcome outcome = settle();
     play(SlotSound::End);
-    m_spinButton->setEnabled(!m_isAutoSpinning);
-    m_autoButton->setEnabled(true);
     if (outcome.isWin) {
         showMoneyChange(outcome.reward);
         showCoinShower();
@@ -278,8 +278,8 @@ void CSlotPopu::onReelsStopped()
         // The server gives back a bet that it refuses.
         m_onMoneyChange(0);
     }
-    if (m_isAutoSpinning)
-        scheduleOnce(kAutoSpinTimer, outcome.isWin ? kPauseAfterWin : kPauseAfterLoss, [this](float) { spin(); });
+    if (m_machine.goesOn())
+        scheduleOnce(kAutoSpinTimer, outcome.isWin ? kPauseAfterWin : kPauseAfterLoss, [this](float) { spinAgain(); });
 }
 
 void CSlotPopu::showMoneyChange(int amount)

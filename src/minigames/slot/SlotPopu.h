@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/AudioMusic.h"
+#include "minigames/slot/SlotMachine.h"
 #include "minigames/slot/SlotRules.h"
-#include "protocol/RequestLatch.h"
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <optional>
@@ -15,9 +16,11 @@ class Button;
 class Label;
 } // namespace engine
 
-/// The slot machine. It takes the bet off the balance at once and hands it to its owner's spin callback; when the
-/// server's result arrives, the reels run, and the win is shown and credited as they stop. A spin whose answer can no
-/// longer come gives the bet back to the balance shown and frees the buttons; the next login's balances then tell.
+/// The slot machine. It hands the bet to its owner's spin callback, and takes it off the balance shown once the spin
+/// has gone; when the server's result arrives, the reels run, and the win is shown and credited as they stop. The spin
+/// belongs to the session: a machine opened again while it is out shows it waiting, and its result. A spin whose answer
+/// can no longer come gives the bet back to the balance shown and frees the buttons; the next login's balances then
+/// tell.
 class CSlotPopu : public CPopuLayer {
 public:
     static CSlotPopu* create() { return createPopup<CSlotPopu>(); }
@@ -25,11 +28,12 @@ public:
     bool init() override;
     void cleanup() override;
 
-    /// Also redraws the top-prize line, for a machine opened before the server's pay table had come.
+    /// Until it has a top prize, the top-prize line shows nothing.
     void setRewardMap(const slot::PayTable& payTable);
     /// The format of the top-prize line. It may take the prize and then the bet.
     void SetTouJiangFormat(const std::string& format);
-    void setSpinCallback(const std::function<void(int bet)>& callback) { m_onSpin = callback; }
+    /// It sends the spin, and tells whether it went.
+    void setSpinCallback(const std::function<bool(int bet)>& callback) { m_onSpin = callback; }
     /// Hears of every bet and win once the player's record has it.
     void setSpinMoneyChangeCallback(const std::function<void(int amount)>& callback) { m_onMoneyChange = callback; }
     /// Also sets the money in the player's record.
@@ -41,8 +45,6 @@ public:
 
     /// Takes "IsShot", "RewardMoney", "UserMoney" and the reels' "Value1" to "Value3".
     void playSlotSuccess(const icSVar& result);
-    /// The server's balances have come into the player's record. While the reels run, they reveal them as they stop.
-    void UpdateMoney();
 
 private:
     struct Outcome {
@@ -52,19 +54,21 @@ private:
     };
 
     void buildView();
+    /// Draws the bet, the top prize, the money and what each button takes, from the machine's state.
+    void show();
+    void hear(protocol::News news);
     void showHelp();
 
     void stepBet(int change);
-    void showBet();
 
-    bool checkMoney();
     void spin();
-    void placeBet();
+    void spinAgain();
+    /// Sends a spin with the bet, and tells whether it went.
+    bool placeBet();
     void toggleAutoSpin();
-    void showAutoSpinning();
     void onSpinLost();
-    /// Back to rest, with automatic spins off.
-    void freeButtons();
+    /// The server's balances have come into the player's record. While the reels run, they reveal them as they stop.
+    void takeServerMoney();
     void onReelsStopped();
     Outcome settle();
     void showMoneyChange(int amount);
@@ -74,18 +78,14 @@ private:
     std::string m_helpTitle;
     std::string m_helpContent1;
     std::string m_helpContent2;
-    std::function<void(int)> m_onSpin;
+    std::function<bool(int)> m_onSpin;
     std::function<void(int)> m_onMoneyChange;
-    /// One spin at a time: switching automatic spins off frees the spin button before the last has been answered.
-    protocol::RequestLatch m_spinRequest{protocol::Link::Hall, [this] { onSpinLost(); }};
-    /// What the unanswered spin has taken off the balance shown, until the server's figure replaces it.
+    protocol::NewsListener m_news;
+    slot::Machine m_machine;
+    /// What this machine's unanswered spin has taken off the balance shown, until the server's figure replaces it.
     int m_unansweredBet = 0;
-    /// Automatic spins were switched off while their spin was unanswered: the spin button comes back with the result,
-    /// since a press before it could send nothing.
-    bool m_freesSpinOnResult = false;
 
     int m_bet = slot::kBetStep;
-    bool m_isAutoSpinning = false;
     /// What the running reels will reveal.
     std::optional<Outcome> m_outcome;
     SoundHandle m_loopSound = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 
 /// What the slot machine's screens agree on. The server decides every outcome; only the bet's limits are ours.
@@ -28,10 +29,13 @@ constexpr std::string_view pictureOf(Symbol symbol)
 /// What each row of the pay table pays for a bet of one, by row number from 1.
 using PayTable = std::map<int, int>;
 
-inline std::int64_t topPrize(const PayTable& table, int bet)
+/// Nothing until the server has announced the top row.
+inline std::optional<std::int64_t> topPrize(const PayTable& table, int bet)
 {
     const auto topRow = table.find(1);
-    return topRow == table.end() ? 0 : std::int64_t{topRow->second} * bet;
+    if (topRow == table.end())
+        return std::nullopt;
+    return std::int64_t{topRow->second} * bet;
 }
 
 /// The smallest bet, and the step from one to the next.

@@ -46,7 +46,7 @@ void OnSlotMerchineBtnCallBack()
     CSlotPopu* const slot = CSlotPopu::create();
     slot->setRewardMap(CZelcoMain::instance()->m_slotPayTable);
     slot->SetTouJiangFormat(LocalizedIt("str_slotsMachine_maxWinTx"));
-    slot->setSpinCallback([](int bet) { CNetSystem::instance()->RequireSlotSpin(bet); });
+    slot->setSpinCallback([](int bet) { return CNetSystem::instance()->RequireSlotSpin(bet); });
     slot->setSpinMoneyChangeCallback([](auto) {
         if (CSumScene* const lobby = CZelcoMain::instance()->GetSumHallScene())
             lobby->UpdateMoney();
