@@ -182,6 +182,10 @@ public:
     std::array<int, 8> m_kaiGuan{};
     bool m_kaiGuanReceived = false;
 
+    /// Whether the account data of the login in use has come. Until then the balances and the name are not the
+    /// player's, and a screen that shows them shows that it waits.
+    bool m_hasAccount = false;
+
     /// The account has logged in elsewhere. The network rests until the player logs in here again.
     bool m_kickedOut = false;
     /// The last sign of life of the hall link, or the start of the present try.

@@ -5,6 +5,7 @@
 #include "app/UserDefault.h"
 #include "net/BnetPacket.h"
 #include "protocol/NetSystem.h"
+#include "protocol/News.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
 #include "support/Log.h"
@@ -94,7 +95,8 @@ void CZelcoMain::tellHallIsOutOfReach()
 
 void CZelcoMain::SetHallLoginStatus(HallStatus status)
 {
-    m_hallStatus = status;
+    if (std::exchange(m_hallStatus, status) != status)
+        protocol::tellScreens(protocol::News::HallStatus);
     if (status != HallStatus::LoggedIn)
         return;
     m_loginUnanswered = false;
@@ -129,6 +131,11 @@ void CZelcoMain::LoginGameByType(LoginType type)
 
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
+    // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
+    if (type != m_lastLoginType && m_hasAccount) {
+        m_hasAccount = false;
+        protocol::tellScreens(protocol::News::Account);
+    }
     switch (type) {
     case LoginType::Visitor: LoginGameVisitor(); break;
     case LoginType::Phone: LoginGamePhone(); break;

@@ -10,6 +10,7 @@
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Links.h"
+#include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
 #include "protocol/RequestLatch.h"
@@ -57,10 +58,7 @@ void showAccount(LoginType type, std::int64_t gain)
     }
 
     refreshBalances();
-    if (CSumScene* lobby = controller().GetSumHallScene()) {
-        lobby->UpdateUserNickName();
-        lobby->UpdateUserHeader();
-    }
+    tellScreens(News::Account);
     if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
         profile->showAccount();
     UpdateGlobalOnlineSprite(g_MyUserData->GetHeadUrl());
@@ -226,6 +224,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
 
     controller().m_watchdogResetTime = support::Clock::seconds();
     controller().m_lastRankingRequestTime = 0;
+    controller().m_hasAccount = true;
     const bool wasLoggedIn = controller().GetHallLoginStatus() == HallStatus::LoggedIn;
     controller().SetHallLoginStatus(HallStatus::LoggedIn);
     const LoginType type = savedLoginType();
