@@ -128,6 +128,12 @@ void Control::delayAnswers(support::Clock::Duration delay)
     m_context.links.holdBack(delay);
 }
 
+void Control::delayRequests(support::Clock::Duration delay)
+{
+    m_context.rigging.requestDelay = delay;
+    m_context.links.holdBackArrivals(delay);
+}
+
 void Control::dropHallLinks()
 {
     m_hall.dropLinks();
@@ -136,6 +142,13 @@ void Control::dropHallLinks()
 void Control::dropTableLinks()
 {
     m_tables.dropLinks();
+}
+
+void Control::cutLinks(support::Clock::Duration duration)
+{
+    dropHallLinks();
+    dropTableLinks();
+    m_context.links.turnAwayUntil(m_context.now + duration);
 }
 
 void Control::publishUpdate(const std::string& name, const std::string& content, bool intact)

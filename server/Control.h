@@ -52,10 +52,15 @@ public:
 
     /// Holds every message back for that long from now on, as a slow network would. Also `Rigging::answerDelay`.
     void delayAnswers(support::Clock::Duration delay);
+    /// Holds every packet from the clients back for that long from now on. Also `Rigging::requestDelay`.
+    void delayRequests(support::Clock::Duration delay);
 
     /// Cuts the connections as a failing network would.
     void dropHallLinks();
     void dropTableLinks();
+    /// Cuts every connection, and for that long closes each new one as soon as it is accepted: a network that is
+    /// away behind a proxy, which still takes the connections.
+    void cutLinks(support::Clock::Duration duration);
 
     /// Adds a file to the hot update and raises its version. A file that is not `intact` gets a wrong digest.
     void publishUpdate(const std::string& name, const std::string& content, bool intact = true);

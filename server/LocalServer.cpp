@@ -106,6 +106,7 @@ void LocalServer::step(support::Clock::Duration now)
     Context& context = m_parts->context;
     context.now = now;
     context.links.holdBack(context.rigging.answerDelay);
+    context.links.holdBackArrivals(context.rigging.requestDelay);
     context.links.receive(*m_parts, now);
     m_parts->hall.step();
     m_parts->tables.step();

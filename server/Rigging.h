@@ -54,6 +54,8 @@ struct Rigging {
     std::multiset<unsigned> answersToLose;
     /// How long every message waits before it is written, as on a slow network.
     support::Clock::Duration answerDelay{};
+    /// How long every packet from a client takes to arrive, as on a network that is slow both ways.
+    support::Clock::Duration requestDelay{};
 };
 
 /// Takes the first of a queue of rigged values.

@@ -380,7 +380,7 @@ export default {
     in: 'Ikut ke meja',
   },
   str_ranking_empty: {
-    en: 'The ranking has not arrived yet',
+    en: 'Nobody is in the ranking yet',
     zh: '暂无排行数据',
     zw: '暫無排行資料',
     it: 'La classifica non è ancora disponibile',

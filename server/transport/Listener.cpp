@@ -52,10 +52,32 @@ struct Link {
         for (std::size_t position = 0; position < size && !isClosing;) {
             const int result = parser.ParseOnePacket(data, size, &packet, position);
             if (result == icBnetPacketParser::kComplete)
-                handler.onPacket(id, packet);
+                arrive(id, handler, packet);
             else if (result != icBnetPacketParser::kNeedMore)
-                isClosing = true;
+                isClosing = isEndedHere = true;
         }
+    }
+
+    void arrive(LinkId id, Listener::Handler& handler, icBnetPacket& packet)
+    {
+        if (arrivalDelay == Clock::Duration{} && arriving.empty())
+            return handler.onPacket(id, packet);
+        arriving.emplace_back(readAt + arrivalDelay, std::string(packet.data(), packet.size()));
+    }
+
+    /// Hands over the packets that a slow network has held back until `now`.
+    /// What the client sent before it ended the link still comes; a link that the server ends takes no more.
+    void deliver(LinkId id, Listener::Handler& handler, Clock::Duration now)
+    {
+        icBnetPacket packet;
+        while (!isEndedHere && !arriving.empty() && arriving.front().first <= now) {
+            const std::string bytes = std::move(arriving.front().second);
+            arriving.pop_front();
+            if (packet.Copy(bytes.data(), static_cast<int>(bytes.size())))
+                handler.onPacket(id, packet);
+        }
+        if (isEndedHere)
+            arriving.clear();
     }
 
     /// Moves what is due by `now` to the output.
@@ -76,18 +98,24 @@ struct Link {
             isClosing = isBroken = true;
     }
 
-    /// Whether an ending link has nothing left to write, or nobody to write it to.
-    bool isDone() const { return isBroken || held.empty(); }
+    /// Whether an ending link has nothing left to write, or nobody to write it to, and nothing left to read.
+    bool isDone() const { return (isBroken || held.empty()) && arriving.empty(); }
 
     tcp::socket socket;
     icBnetCPacketParser parser;
     std::string output;
     /// Messages that a slow network still holds, by the time they are due.
     std::deque<std::pair<Clock::Duration, std::string>> held;
+    /// Packets that have come, and that a slow network would still carry, by the time they are due.
+    std::deque<std::pair<Clock::Duration, std::string>> arriving;
+    Clock::Duration readAt{};
+    Clock::Duration arrivalDelay{};
     /// No more is read, and the link ends once it is done.
     bool isClosing = false;
     /// The socket failed or was cut: what is left unwritten is lost.
     bool isBroken = false;
+    /// The server closed or cut it, and reads no more.
+    bool isEndedHere = false;
 };
 
 } // namespace
@@ -104,6 +132,8 @@ struct Listener::Sockets {
     LinkId lastId = kNoLink;
     Clock::Duration now{};
     Clock::Duration delay{};
+    Clock::Duration arrivalDelay{};
+    Clock::Duration turnAwayUntil{};
 };
 
 Listener::Listener(std::uint16_t port) : m_sockets(std::make_unique<Sockets>())
@@ -130,7 +160,7 @@ void Listener::receive(Handler& handler, Clock::Duration now)
     auto& links = m_sockets->links;
     for (asio::error_code error; !error;) {
         tcp::socket socket = m_sockets->acceptor.accept(error);
-        if (!error)
+        if (!error && now >= m_sockets->turnAwayUntil)
             links.try_emplace(++m_sockets->lastId, std::move(socket));
     }
 
@@ -138,7 +168,10 @@ void Listener::receive(Handler& handler, Clock::Duration now)
     for (auto entry = links.begin(); entry != links.end();) {
         const LinkId id = entry->first;
         Link& link = entry->second;
+        link.readAt = now;
+        link.arrivalDelay = m_sockets->arrivalDelay;
         link.read(id, handler);
+        link.deliver(id, handler, now);
         link.release(now);
         if (!link.isClosing || !link.isDone()) {
             ++entry;
@@ -174,19 +207,30 @@ void Listener::holdBack(Clock::Duration delay)
     m_sockets->delay = delay;
 }
 
+void Listener::holdBackArrivals(support::Clock::Duration delay)
+{
+    m_sockets->arrivalDelay = delay;
+}
+
+void Listener::turnAwayUntil(Clock::Duration time)
+{
+    m_sockets->turnAwayUntil = time;
+}
+
 void Listener::close(LinkId link)
 {
     if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end())
-        entry->second.isClosing = true;
+        entry->second.isClosing = entry->second.isEndedHere = true;
 }
 
 void Listener::cut(LinkId link)
 {
     if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end()) {
         Link& cutLink = entry->second;
-        cutLink.isClosing = cutLink.isBroken = true;
+        cutLink.isClosing = cutLink.isBroken = cutLink.isEndedHere = true;
         cutLink.held.clear();
         cutLink.output.clear();
+        cutLink.arriving.clear();
     }
 }
 

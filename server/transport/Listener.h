@@ -43,6 +43,10 @@ public:
     void flush(support::Clock::Duration now);
     /// From now on every message waits that long before it is written, as on a slow network. Order is kept.
     void holdBack(support::Clock::Duration delay);
+    /// The same for what comes in: from now on every packet is handed over that long after it has arrived.
+    void holdBackArrivals(support::Clock::Duration delay);
+    /// Until then every new connection is accepted and closed at once, as by a proxy whose far side is not there.
+    void turnAwayUntil(support::Clock::Duration time);
 
     /// Ends a link after what has been queued for it, held back or not.
     void close(LinkId link);

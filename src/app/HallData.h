@@ -57,6 +57,8 @@ public:
         std::int64_t money = 0;
         int rank = 0;
     } m_ownRanking;
+    /// Whether the ranking has come since the start: until it has, a screen that shows it shows that it waits.
+    bool m_hasRanking = false;
     std::int64_t m_lastRankingRequestTime = 0;
 
     std::deque<userSystemMsg_t> m_persionalMsgList;

@@ -67,6 +67,12 @@ public:
     /// still on its way to the hall, the login waits for it.
     void LoginGameByType(LoginType type);
     bool isLoginWaiting() const { return m_deferredLogin != LoginType::None; }
+    /// Something has come on the hall link, or it has connected: however slowly it answers, it is not silent, and the
+    /// watchdog gives up only on a link that has said nothing for its time.
+    void hearHallLink();
+    /// The hall link has ended, and the next try waits for the reconnect pause. A link that `failed` ended by itself
+    /// before a login was taken on it; the player is told once such tries keep failing.
+    void hallLinkEnded(bool failed);
     void OnNetworkTypeChange();
     /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
     void EnterFriendRoomFromMagicWindows(const std::string& link);
@@ -176,8 +182,13 @@ public:
     std::array<int, 8> m_kaiGuan{};
     bool m_kaiGuanReceived = false;
 
+    /// Whether the account data of the login in use has come. Until then the balances and the name are not the
+    /// player's, and a screen that shows them shows that it waits.
+    bool m_hasAccount = false;
+
     /// The account has logged in elsewhere. The network rests until the player logs in here again.
     bool m_kickedOut = false;
+    /// The last sign of life of the hall link, or the start of the present try.
     std::int64_t m_watchdogResetTime = 0;
     std::int64_t m_lastConnectTime = 0;
     facebookLogin_t m_facebookLogin;
@@ -253,6 +264,8 @@ private:
     void loginWithFacebook();
     void watchHallLink();
     void restartWatchdog();
+    /// Shows the network tip on whatever screen is up, unless it has just been shown.
+    void tellHallIsOutOfReach();
 
     bool switchScene(SceneType type, engine::Scene* (*createScene)());
     void adoptScene(SceneType type, engine::Scene& scene);
@@ -270,6 +283,9 @@ private:
     LoginType m_lastLoginType = LoginType::None;
     bool m_loginUnanswered = false;
     LoginType m_deferredLogin = LoginType::None;
+    /// Tries to reach the hall that have failed since the last login.
+    int m_failedHallTries = 0;
+    std::int64_t m_outOfReachToldTime = 0;
     std::string m_changeAccount;
     std::string m_changePassword;
 

@@ -5,6 +5,7 @@
 #include "app/UserDefault.h"
 #include "net/BnetPacket.h"
 #include "protocol/NetSystem.h"
+#include "protocol/News.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
 #include "support/Log.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
-/// Both are whole seconds that must be exceeded: a login has 11 s, and attempts to connect are 2 s apart.
+/// Both are whole seconds that must be exceeded: a link may be silent for 11 s, and attempts to connect are 2 s apart.
 constexpr int kLoginTimeout = 10;
 constexpr int kReconnectPause = 1;
+/// A cut that mends at the next try is not worth a word; a server that is away is.
+constexpr int kFailuresBeforeTelling = 3;
 
 constexpr std::uint8_t kVisitorLoginKind = 1;
 constexpr int kFacebookLoginKind = 2;
@@ -46,21 +49,21 @@ void CZelcoMain::LoopGameTimer()
 void CZelcoMain::watchHallLink()
 {
     // The player may take as long as he likes over the login choices.
-    const bool inLoginScene = m_sceneType == SceneType::Login;
-    if (inLoginScene && m_hallStatus == HallStatus::Connected && m_kaiGuanReceived)
+    if (m_sceneType == SceneType::Login && m_hallStatus == HallStatus::Connected && m_kaiGuanReceived) {
+        m_failedHallTries = 0;
         return;
-
-    const std::int64_t now = support::Clock::seconds();
-    if (now - m_watchdogResetTime > kLoginTimeout) {
-        support::log::notice("the hall does not answer; connecting again");
-        if (!inLoginScene)
-            AddTopTipMsg(LocalizedIt("str_network_error"));
-        m_watchdogResetTime = now;
-        SetHallLoginStatus(HallStatus::Reconnect);
     }
-    if (now - m_lastConnectTime > kReconnectPause && m_hallStatus == HallStatus::Reconnect) {
+
+    // A link that answers late is waited for: only silence for the whole time gives it up.
+    const std::int64_t now = support::Clock::seconds();
+    if (m_hallStatus != HallStatus::Reconnect && now - m_watchdogResetTime > kLoginTimeout) {
+        support::log::notice("the hall link is silent; connecting again");
+        SetHallLoginStatus(HallStatus::Reconnect);
+        tellHallIsOutOfReach();
+    }
+    if (m_hallStatus == HallStatus::Reconnect && now - m_lastConnectTime > kReconnectPause) {
+        restartWatchdog();
         CNetSystem::instance()->ConnectToHall();
-        m_lastConnectTime = now;
     }
 }
 
@@ -69,12 +72,35 @@ void CZelcoMain::restartWatchdog()
     m_watchdogResetTime = m_lastConnectTime = support::Clock::seconds();
 }
 
+void CZelcoMain::hearHallLink()
+{
+    m_watchdogResetTime = support::Clock::seconds();
+}
+
+void CZelcoMain::hallLinkEnded(bool failed)
+{
+    m_lastConnectTime = support::Clock::seconds();
+    if (failed && ++m_failedHallTries >= kFailuresBeforeTelling && !m_kickedOut)
+        tellHallIsOutOfReach();
+}
+
+void CZelcoMain::tellHallIsOutOfReach()
+{
+    const std::int64_t now = support::Clock::seconds();
+    if (now - m_outOfReachToldTime <= kLoginTimeout)
+        return;
+    m_outOfReachToldTime = now;
+    AddTopTipMsg(LocalizedIt("str_network_error"));
+}
+
 void CZelcoMain::SetHallLoginStatus(HallStatus status)
 {
-    m_hallStatus = status;
+    if (std::exchange(m_hallStatus, status) != status)
+        protocol::tellScreens(protocol::News::HallStatus);
     if (status != HallStatus::LoggedIn)
         return;
     m_loginUnanswered = false;
+    m_failedHallTries = 0;
 
     DrUserDefault& store = *DrUserDefault::getInstance();
     store.setIntegerForKey(setting::kLoginType, static_cast<int>(m_lastLoginType));
@@ -105,6 +131,11 @@ void CZelcoMain::LoginGameByType(LoginType type)
 
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
+    // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
+    if (type != m_lastLoginType && m_hasAccount) {
+        m_hasAccount = false;
+        protocol::tellScreens(protocol::News::Account);
+    }
     switch (type) {
     case LoginType::Visitor: LoginGameVisitor(); break;
     case LoginType::Phone: LoginGamePhone(); break;

@@ -49,14 +49,15 @@ void InitBnet()
     _roomconnector = std::make_unique<CRoomConnectorHandler>();
 }
 
-void connect(icBnetConnector* link, const std::string& host, int port, bool reconnects, int reconnectMs)
+/// Whether the connect has started; one that fails at once is reported by nothing else.
+bool connect(icBnetConnector* link, const std::string& host, int port, bool reconnects, int reconnectMs)
 {
     if (!link)
-        return;
+        return true;
     link->CloseConnection();
     link->SetAutoReconnect(reconnects);
     link->SetReconnectTime(reconnectMs);
-    link->ConnectServer(host.c_str(), port, 0);
+    return link->ConnectServer(host.c_str(), port, 0) == 0;
 }
 
 void send(icBnetConnector* link, icBnetPacket* packet)
@@ -99,7 +100,8 @@ void NetEngineLoopReceive()
 
 void ChangeServer(const std::string& host, unsigned short port)
 {
-    connect(_hallconnector.get(), host, port, false, kHallReconnectMs);
+    if (!connect(_hallconnector.get(), host, port, false, kHallReconnectMs))
+        InterFace_OnDisconnect(icBnetConnector::kConnectFailed);
 }
 
 void NetSend(icBnetPacket* packet)

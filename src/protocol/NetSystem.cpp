@@ -1,6 +1,7 @@
 #include "protocol/NetSystem.h"
 
 #include "app/Deployment.h"
+#include "app/ZelcoMain.h"
 #include "engine/core/Scheduler.h"
 #include "net/BnetPacket.h"
 #include "protocol/Links.h"
@@ -92,8 +93,9 @@ void CNetSystem::CloseHallConnection()
 
 void CNetSystem::NetTypeChange_Hall()
 {
-    // The controller's watchdog brings the link back.
+    // The controller's watchdog brings the link back, after the pause, even when it was only on its way.
     CloseHall();
+    CZelcoMain::instance()->SetHallLoginStatus(HallStatus::Reconnect);
 }
 
 void CNetSystem::ConnectTheRoom(const std::string& host, int port)

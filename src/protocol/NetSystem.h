@@ -104,8 +104,8 @@ public:
     void RequireTexasPersionalInfo();
     void RequireTexasCircleArea(int area);
     void RequireTexasSystemMsg(int language);
-    void RequireTexasAddress(int smallBlind, int option, int roomType);
-    void RequireTexasQuickStartAddress(int option, int roomType);
+    bool RequireTexasAddress(int smallBlind, int option, int roomType);
+    bool RequireTexasQuickStartAddress(int option, int roomType);
 
     // Shop and payments
     void RequireShopContent(int channel, int area, int language);

@@ -36,14 +36,20 @@ void leaveForGameHall()
 
 } // namespace
 
-void CNetSystem::RequireTexasAddress(int smallBlind, int option, int roomType)
+bool CNetSystem::RequireTexasAddress(int smallBlind, int option, int roomType)
 {
+    if (!ask(Command::TableAddress))
+        return false;
     Request(Command::TableAddress).int32(smallBlind).int32(option).int32(roomType).sendToHall();
+    return true;
 }
 
-void CNetSystem::RequireTexasQuickStartAddress(int option, int roomType)
+bool CNetSystem::RequireTexasQuickStartAddress(int option, int roomType)
 {
+    if (!ask(Command::QuickStartAddress))
+        return false;
     Request(Command::QuickStartAddress).int32(option).int32(roomType).sendToHall();
+    return true;
 }
 
 // Int result, String unused; when 0: String host, Int port

@@ -3,9 +3,9 @@
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "popups/PopupNames.h"
-#include "popups/hall/TexasRanking.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
+#include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
 #include "protocol/Screens.h"
@@ -39,10 +39,7 @@ void uploadWaitingPhoto()
         return;
     g_MyUserData->setHeaderID(0);
     controller().PushUserHeaderImg();
-    if (CSumScene* lobby = controller().GetSumHallScene()) {
-        lobby->UpdateUserHeader();
-        lobby->UpdateRankingBoard();
-    }
+    tellScreens(News::Account);
 }
 
 // Int extra, Int level, Short extra, Int small blind, Int extra, Int largest buy-in, Int least money, Int most money,
@@ -190,10 +187,8 @@ void CNetSystem::ProcessTexasRichRanking(Reader& in)
     in.byte();
     in.repeat(in.int32(), [&] { ranking.push_back(readRankingRow(in)); });
     std::ranges::stable_sort(ranking, {}, &texasRanking_t::rank);
-    if (CSumScene* lobby = controller().GetSumHallScene())
-        lobby->UpdateRankingBoard();
-    if (auto* popup = findPopup<CTexasRanking>(popupName::kRanking))
-        popup->LoadRankingItem();
+    controller().m_hasRanking = true;
+    tellScreens(News::Ranking);
 }
 
 void CNetSystem::RequireTexasPersionalInfo()

@@ -4,11 +4,13 @@
 #include "app/Localized.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "net/BnetConnector.h"
 #include "popups/PopupNames.h"
 #include "popups/hall/TexasUserInfo.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Links.h"
+#include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
 #include "protocol/RequestLatch.h"
@@ -56,10 +58,7 @@ void showAccount(LoginType type, std::int64_t gain)
     }
 
     refreshBalances();
-    if (CSumScene* lobby = controller().GetSumHallScene()) {
-        lobby->UpdateUserNickName();
-        lobby->UpdateUserHeader();
-    }
+    tellScreens(News::Account);
     if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
         profile->showAccount();
     UpdateGlobalOnlineSprite(g_MyUserData->GetHeadUrl());
@@ -78,15 +77,17 @@ void askAgainForTable()
 
 void CNetSystem::ConnectToHall()
 {
-    // First, so that closing the old connection does not count as losing the hall.
+    // First, so that closing the old connection does not count as losing the hall, and a connect that fails at once
+    // leaves the link to be tried again.
     m_session.netType = NetType::EntryServer;
-    ChangeServer(deployment().entryHost, deployment().entryPort);
     controller().SetHallLoginStatus(HallStatus::Connecting);
+    ChangeServer(deployment().entryHost, deployment().entryPort);
 }
 
 void CNetSystem::OnConnect()
 {
     onLinkChange(Link::Hall);
+    controller().hearHallLink();
     if (m_session.netType == NetType::EntryServer) {
         RequireHallAddress();
         return;
@@ -107,11 +108,17 @@ void CNetSystem::OnConnect()
         controller().LoginGameByType(type);
 }
 
-void CNetSystem::OnDisconnect(int /*reason*/)
+void CNetSystem::OnDisconnect(int reason)
 {
     onLinkChange(Link::Hall);
-    if (m_session.netType == NetType::HallServer)
+    // Only the entry link that the game closes itself, on its way to the hall, is not a loss. Whether a connect is
+    // refused, reset, or accepted and closed, the next try follows the reconnect pause.
+    const bool endedByItself = reason != icBnetConnector::kClosedHere;
+    if (endedByItself || m_session.netType == NetType::HallServer) {
+        const bool wasLoggedIn = controller().GetHallLoginStatus() == HallStatus::LoggedIn;
         controller().SetHallLoginStatus(HallStatus::Reconnect);
+        controller().hallLinkEnded(endedByItself && !wasLoggedIn);
+    }
     ClearPacketQlib();
     // The next message comes on another link, after another login.
     m_session.isBindingUntold = false;
@@ -128,8 +135,8 @@ void CNetSystem::ProcessHallIPAddress(Reader& in)
     if (in.int32() != 0)
         return;
     const std::string host = in.string();
-    ChangeServer(host, static_cast<unsigned short>(in.int32()));
     controller().SetHallLoginStatus(HallStatus::Connecting);
+    ChangeServer(host, static_cast<unsigned short>(in.int32()));
     m_session.netType = NetType::HallServer;
 }
 
@@ -217,6 +224,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
 
     controller().m_watchdogResetTime = support::Clock::seconds();
     controller().m_lastRankingRequestTime = 0;
+    controller().m_hasAccount = true;
     const bool wasLoggedIn = controller().GetHallLoginStatus() == HallStatus::LoggedIn;
     controller().SetHallLoginStatus(HallStatus::LoggedIn);
     const LoginType type = savedLoginType();

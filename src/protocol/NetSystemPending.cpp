@@ -38,6 +38,9 @@ constexpr Answer kAnswers[] = {
     {Command::LoginReward, Command::LoginReward},
     {Command::WheelSpin, Command::WheelSpin},
     {Command::SlotSpin, Command::SlotSpin},
+
+    {Command::TableAddress, Command::TableAddress},
+    {Command::TableAddress, Command::QuickStartAddress},
 };
 
 Link linkOf(Command command)

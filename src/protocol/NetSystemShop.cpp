@@ -7,10 +7,10 @@
 #include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
+#include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Screens.h"
 #include "protocol/Throttle.h"
-#include "scenes/lobby/GameHallScene.h"
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/widgets/TapGrace.h"
@@ -245,8 +245,7 @@ void CNetSystem::ProcessDuiHuanCache(Reader& in)
     switch (static_cast<ExchangeResult>(in.byte())) {
     case ExchangeResult::Done:
         g_RoomConfig.setOwnDiamonds(in.int64());
-        if (CGameHallScene* hall = controller().GetGameHallScene())
-            hall->UpdateMoney();
+        tellScreens(News::Balances);
         if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
             popup->UpdateDiamondCount();
         showTip("str_ali_pay_exchange_success");

@@ -9,7 +9,6 @@
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/News.h"
-#include "scenes/lobby/GameHallScene.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/widgets/AddMoney.h"
@@ -68,12 +67,6 @@ bool hallTakesRequests()
 void refreshBalances()
 {
     tellScreens(News::Balances);
-    if (CSumScene* lobby = controller().GetSumHallScene()) {
-        lobby->UpdateMoney();
-        lobby->UpdateFangKa();
-    }
-    if (CGameHallScene* hall = controller().GetGameHallScene())
-        hall->UpdateMoney();
     if (auto* buyIn = findPopup<CRoomBuyInPop>(CRoomBuyInPop::kName))
         buyIn->UpdateMoney();
     if (auto* card = findPopup<CRoomPlayerInfo>(CRoomPlayerInfo::kName))

@@ -1,5 +1,6 @@
 #include "protocol/Transport.h"
 
+#include "app/ZelcoMain.h"
 #include "protocol/NetSystem.h"
 #include "protocol/Request.h"
 
@@ -19,6 +20,8 @@ void ProcessServerHeartBreak(LinkId link)
 
 void InterFace_ProcessPacket(LinkId link, icBnetPacket* packet)
 {
+    if (link == LinkId::Hall)
+        CZelcoMain::instance()->hearHallLink();
     if (static_cast<Command>(packet->GetCmdType()) == Command::Heartbeat)
         ProcessServerHeartBreak(link);
     else if (link == LinkId::Hall || link == LinkId::Table)

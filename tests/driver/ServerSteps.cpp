@@ -166,6 +166,23 @@ void drop(Stage& stage, const Arguments& args)
         fail("expected hall or table");
 }
 
+double seconds(const Arguments& args, std::size_t index)
+{
+    if (args.number(index) < 0 || args.number(index) > kHandPatience)
+        fail("{} is not a time", args[index]);
+    return args.number(index);
+}
+
+support::Clock::Duration duration(const Arguments& args, std::size_t index)
+{
+    return std::chrono::duration_cast<support::Clock::Duration>(std::chrono::duration<double>(seconds(args, index)));
+}
+
+void cut(Stage& stage, const Arguments& args)
+{
+    control(stage).cutLinks(duration(args, 0));
+}
+
 void lose(Stage& stage, const Arguments& args)
 {
     rigging(stage).answersToLose.insert(static_cast<unsigned>(within(args, 0, 0, 65535)));
@@ -173,10 +190,11 @@ void lose(Stage& stage, const Arguments& args)
 
 void delay(Stage& stage, const Arguments& args)
 {
-    if (args.number(0) < 0 || args.number(0) > kHandPatience)
-        fail("{} is not a delay", args[0]);
-    using Seconds = std::chrono::duration<double>;
-    control(stage).delayAnswers(std::chrono::duration_cast<support::Clock::Duration>(Seconds(args.number(0))));
+    const auto delay = duration(args, 0);
+    if (args.size() > 1 && args[1] != "each-way")
+        fail("expected each-way");
+    control(stage).delayAnswers(delay);
+    control(stage).delayRequests(args.size() > 1 ? delay : support::Clock::Duration{});
 }
 
 void publish(Stage& stage, const Arguments& args)
@@ -233,6 +251,12 @@ void expect(Stage& stage, const Arguments& args)
 {
     if (!stage.waitUntil([&] { return fact(stage, args[0]) == args.rest(1); }))
         fail("the server has \"{}\"", fact(stage, args[0]));
+}
+
+void expectWithin(Stage& stage, const Arguments& args)
+{
+    if (!stage.waitUntil([&] { return fact(stage, args[1]) == args.rest(2); }, seconds(args, 0)))
+        fail("the server has \"{}\" after {} s", fact(stage, args[1]), args[0]);
 }
 
 /// An amount may be shown in any of the game's ways of writing money.
@@ -317,12 +341,14 @@ Steps serverSteps()
         {"server chatter", [](Stage& s, Args a) { rigging(s).botsChat = isOn(a); }},
         {"server chips", [](Stage& s, Args a) { afterLogin(s).setBalance(Currency::Chips, amount(a, 0)); }},
         {"server daily-reward", [](Stage& s, Args a) { rigging(s).offersDailyReward = isOn(a); }},
+        {"server cut", cut},
         {"server deal", deal},
         {"server delay", delay},
         {"server diamonds", [](Stage& s, Args a) { afterLogin(s).setBalance(Currency::Diamonds, amount(a, 0)); }},
         {"server drop", drop},
         {"server expect", expect},
         {"server expect-shown", expectShown},
+        {"server expect-within", expectWithin},
         {"server expect-stacks", expectStacks},
         {"server hands", hands},
         {"server lose", lose},

@@ -6,6 +6,7 @@
 #include "popups/hall/ProfileRules.h"
 #include "popups/hall/RankedPlayer.h"
 #include "ui/Screen.h"
+#include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/RowList.h"
 #include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
@@ -81,7 +82,17 @@ bool CTexasRanking::init()
     m_list->setScrollBarEnabled(false);
     m_emptyTip = layout.caption("NoRankingTip", "str_ranking_empty", centre);
     LoadRankingItem();
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Ranking)
+            LoadRankingItem();
+    });
     return true;
+}
+
+void CTexasRanking::cleanup()
+{
+    m_news.stop();
+    CPopuLayer::cleanup();
 }
 
 void CTexasRanking::buildOwnValues(const LayoutFile& layout, Node* centre)
@@ -98,12 +109,16 @@ void CTexasRanking::buildOwnValues(const LayoutFile& layout, Node* centre)
 void CTexasRanking::LoadRankingItem()
 {
     const CZelcoMain& controller = *CZelcoMain::instance();
-    m_ownRank->setText(ownRankText(controller.m_ownRanking.rank));
-    m_ownMoney->setText(std::to_string(controller.m_ownRanking.money));
+    const bool hasCome = controller.m_hasRanking;
+    removeLoadingSpinner(this);
+    if (!hasCome)
+        addLoadingSpinner(this);
+    m_ownRank->setText(hasCome ? ownRankText(controller.m_ownRanking.rank) : "");
+    m_ownMoney->setText(hasCome ? std::to_string(controller.m_ownRanking.money) : "");
     m_bestRank->setText(std::to_string(DrUserDefault::getInstance()->getIntegerForKey(setting::kBestRank)));
 
     const LayoutFile layout(kLayout);
     const std::vector<texasRanking_t>& players = controller.m_ranking;
     kRows.fill(m_list, players.size(), [&](std::size_t index) { return addRow(layout, players[index], m_list); });
-    m_emptyTip->setVisible(players.empty());
+    m_emptyTip->setVisible(hasCome && players.empty());
 }

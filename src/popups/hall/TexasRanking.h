@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 class LayoutFile;
@@ -9,13 +10,15 @@ class Label;
 class ScrollView;
 } // namespace engine
 
-/// The richest players and the own rank, as the server last reported them. A player who sits at a table can be
-/// followed there.
+/// The richest players and the own rank, as the server last reported them, or the loading mark until the ranking has
+/// come. A player who sits at a table can be followed there.
 class CTexasRanking : public CPopuLayer {
 public:
     static CTexasRanking* create() { return createPopup<CTexasRanking>(); }
 
     bool init() override;
+
+    void cleanup() override;
 
     /// Shows the ranking that the controller holds now, which may have come after the popup opened.
     void LoadRankingItem();
@@ -28,4 +31,5 @@ private:
     engine::Label* m_bestRank = nullptr;
     engine::ScrollView* m_list = nullptr;
     engine::Node* m_emptyTip = nullptr;
+    protocol::NewsListener m_news;
 };

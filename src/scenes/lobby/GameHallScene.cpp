@@ -44,6 +44,10 @@ bool CGameHallScene::init()
     for (const char* pack : kPacks)
         CPackTextureMgr::instance()->LoadPackTexture(pack);
     InitView();
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Balances || news == protocol::News::Account)
+            UpdateMoney();
+    });
     CNetSystem::instance()->RequireOnlineNums();
     return true;
 }
@@ -52,6 +56,7 @@ void CGameHallScene::cleanup()
 {
     for (const char* pack : kPacks)
         CPackTextureMgr::instance()->UnLoadPackTexture(pack);
+    m_news.stop();
     MainLayer::cleanup();
 }
 

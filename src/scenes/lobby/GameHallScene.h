@@ -2,6 +2,7 @@
 
 #include "app/MainLayer.h"
 #include "app/ServerRecords.h"
+#include "protocol/News.h"
 #include "table/scene/TableTypes.h"
 #include "ui/layout/LayoutFile.h"
 
@@ -65,6 +66,7 @@ private:
 
     LayoutFile m_layout;
     bool m_isDiamondHall;
+    protocol::NewsListener m_news;
 
     engine::Node* m_bottomBar = nullptr;
     engine::Node* m_topBar = nullptr;

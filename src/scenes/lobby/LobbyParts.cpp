@@ -40,6 +40,7 @@ CCoinNode* addCounter(std::string_view name, Node* parent)
 void showAmount(CCoinNode* counter, std::int64_t amount)
 {
     counter->setNumberPinMap(wtoformatNumber_image(amount), 1);
+    counter->setVisible(CZelcoMain::instance()->m_hasAccount);
 }
 
 void alignCounter(CCoinNode* counter, Vec2 start)

@@ -24,8 +24,9 @@ inline constexpr int kUnknownCount = -1;
 /// Replaces a button's own picture by a looping animation of "Anim/skeleton/<skeleton>".
 void AddBtnEffect(engine::Widget* button, const std::string& skeleton, std::string_view animation);
 
-/// A balance in the lobby's digits.
+/// One of the player's balances in the lobby's digits.
 CCoinNode* addCounter(std::string_view name, engine::Node* parent);
+/// Shows nothing until the login has told the player's balances: a 0 there would be the game's, not the server's.
 void showAmount(CCoinNode* counter, std::int64_t amount);
 /// Starts the digits at a point, which is level with their middle.
 void alignCounter(CCoinNode* counter, engine::Vec2 start);

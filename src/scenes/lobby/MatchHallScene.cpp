@@ -34,12 +34,17 @@ bool CMatchHallScene::init()
         return false;
     CPackTextureMgr::instance()->LoadPackTexture(kPack);
     InitView();
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Balances || news == protocol::News::Account)
+            UpdateMoney();
+    });
     return true;
 }
 
 void CMatchHallScene::cleanup()
 {
     CPackTextureMgr::instance()->UnLoadPackTexture(kPack);
+    m_news.stop();
     MainLayer::cleanup();
 }
 
@@ -65,10 +70,15 @@ void CMatchHallScene::InitView()
 
 void CMatchHallScene::AddMoney()
 {
-    CCoinNode* const chips = lobby::addCounter("Chips", m_topBar);
-    lobby::showAmount(chips, g_RoomConfig.ownChips());
-    const Vec2 corner = m_layout.position("CoinNode") - chips->GetSize().center();
-    chips->setPosition(std::trunc(corner.x), std::trunc(corner.y));
+    m_chips = lobby::addCounter("Chips", m_topBar);
+    UpdateMoney();
+}
+
+void CMatchHallScene::UpdateMoney()
+{
+    lobby::showAmount(m_chips, g_RoomConfig.ownChips());
+    const Vec2 corner = m_layout.position("CoinNode") - m_chips->GetSize().center();
+    m_chips->setPosition(std::trunc(corner.x), std::trunc(corner.y));
 }
 
 void CMatchHallScene::SelectTopBtn(Tab tab)

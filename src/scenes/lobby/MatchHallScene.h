@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/MainLayer.h"
+#include "protocol/News.h"
 #include "ui/layout/LayoutFile.h"
+
+class CCoinNode;
 
 /// The tournament hall, with a tab for sit-and-go and one for multi-table tournaments. It asks the server for nothing:
 /// each tab says that no such games are running.
@@ -18,10 +21,13 @@ private:
 
     void InitView();
     void AddMoney();
+    void UpdateMoney();
     void SelectTopBtn(Tab tab);
     void playHideAnim();
 
     LayoutFile m_layout{"MatchHallScene.json"};
+    protocol::NewsListener m_news;
+    CCoinNode* m_chips = nullptr;
     engine::Node* m_topBar = nullptr;
     engine::Button* m_sitAndGoTab = nullptr;
     engine::Button* m_multiTableTab = nullptr;

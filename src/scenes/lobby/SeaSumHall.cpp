@@ -42,6 +42,7 @@ bool CSea_SumHall::init()
     for (const char* pack : kPacks)
         CPackTextureMgr::instance()->LoadPackTexture(pack);
     LoadUI();
+    m_news.listen([this](protocol::News news) { hear(news); });
 
     CNetSystem::instance()->RequireOnlineNums();
     if (std::exchange(s_requireNetRank, true))
@@ -53,6 +54,7 @@ void CSea_SumHall::cleanup()
 {
     for (const char* pack : kPacks)
         CPackTextureMgr::instance()->UnLoadPackTexture(pack);
+    m_news.stop();
     CSumScene::cleanup();
 }
 
@@ -100,6 +102,27 @@ void CSea_SumHall::LoadUI()
     playShowAnim();
 }
 
+void CSea_SumHall::hear(protocol::News news)
+{
+    using protocol::News;
+    switch (news) {
+    case News::Balances:
+        UpdateMoney();
+        UpdateFangKa();
+        break;
+    case News::Account:
+        UpdateMoney();
+        UpdateFangKa();
+        UpdateUserNickName();
+        UpdateUserHeader();
+        // The own row shows the own head.
+        UpdateRankingBoard();
+        break;
+    case News::Ranking: UpdateRankingBoard(); break;
+    default: break;
+    }
+}
+
 void CSea_SumHall::addAccount()
 {
     m_headPlace = m_layout.sprite("UserHeaderSprite", m_bar);
@@ -124,7 +147,8 @@ void CSea_SumHall::UpdateFangKa()
 
 void CSea_SumHall::UpdateUserNickName()
 {
-    m_nickName->setText(getSubName(g_MyUserData->getNickName(), kNickNameLength));
+    const bool isKnown = CZelcoMain::instance()->m_hasAccount;
+    m_nickName->setText(isKnown ? getSubName(g_MyUserData->getNickName(), kNickNameLength) : "");
 }
 
 void CSea_SumHall::UpdateUserHeader()

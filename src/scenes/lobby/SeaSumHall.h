@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ServerRecords.h"
+#include "protocol/News.h"
 #include "scenes/lobby/SumScene.h"
 #include "ui/layout/LayoutFile.h"
 
@@ -41,6 +42,7 @@ public:
 private:
     // Building, coming and going: SeaSumHall.cpp
     void LoadUI();
+    void hear(protocol::News news);
     void addAccount();
     void playShowAnim();
     void playHideAnim(NextScene next);
@@ -67,6 +69,7 @@ private:
     void OnChestTouch();
 
     LayoutFile m_layout;
+    protocol::NewsListener m_news;
 
     engine::Node* m_bar = nullptr;
     engine::Node* m_corner = nullptr;

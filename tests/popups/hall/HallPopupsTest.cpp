@@ -138,6 +138,7 @@ TEST_F(HallPopups, OpeningAPickerPicksNothing)
 TEST_F(HallPopups, APlayerWhoHasLeftTheRankingIsNotFollowed)
 {
     controller().m_ranking = {{.userId = 7, .nickName = "Bartholomew Jr", .headerId = 2, .rank = 1}};
+    controller().m_hasRanking = true;
     open<CTexasRanking>();
     EXPECT_EQ(inPopup("MsgContent")->getShownText(), "Bartholome");
     controller().m_ranking.clear();
