@@ -5,10 +5,10 @@
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "popups/PopupNames.h"
-#include "popups/hall/TexasUserInfo.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Links.h"
+#include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
 #include "protocol/RequestLatch.h"
@@ -60,8 +60,7 @@ void showAccount(LoginType type, std::int64_t gain)
         lobby->UpdateUserNickName();
         lobby->UpdateUserHeader();
     }
-    if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
-        profile->showAccount();
+    tellScreens(News::Account);
     UpdateGlobalOnlineSprite(g_MyUserData->GetHeadUrl());
 }
 
