@@ -101,12 +101,13 @@ std::string loadDeployment(const GameOptions& options)
     return {};
 }
 
-/// Makes the profile's folder the writable path; empty when there is none to make.
-std::string openProfile(const GameOptions& options)
+/// Makes the profile's folder the writable path; empty when there is none to make. `isMade` says whether the folder is
+/// there for good: a new one whose name did not reach the disk would go with all that is saved in it, and only the
+/// first start makes it, so no later save would mend that.
+std::string openProfile(const GameOptions& options, bool& isMade)
 {
     const std::string folder = options.profile.empty() ? defaultProfile() : options.profile;
-    if (!folder.empty())
-        files::setWritablePath(folder);
+    isMade = !folder.empty() && files::setWritablePath(folder);
     return folder;
 }
 
@@ -137,7 +138,8 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
     StartProblem problem{findResources()};
     if (problem.line.empty())
         problem.line = loadDeployment(options);
-    const std::string profile = problem.line.empty() ? openProfile(options) : "";
+    bool isProfileMade = false;
+    const std::string profile = problem.line.empty() ? openProfile(options, isProfileMade) : "";
     if (problem.line.empty() && profile.empty())
         problem.line = "there is no home folder for the profile; name one with --profile";
     error = problem.line;
@@ -146,7 +148,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
         return nullptr;
     }
     // A profile that cannot be written would keep nothing, and the game only says so, in its own window if it can.
-    const bool writable = canWrite(files::writablePath());
+    const bool writable = isProfileMade && canWrite(files::writablePath());
     if (!writable)
         problem = {fmt::format("cannot write to the profile folder {}", profile), files::writablePath()};
 

@@ -88,10 +88,13 @@ public:
     void LoginHallServer_FB(const facebookLogin_t& login);
     void LoginHallServer_Phone(const std::string& account, const std::string& password);
     void RequireChangeUserInfo(int sex, int avatar, const std::string& nickname);
-    void RequireSendCode(const std::string& phone);
-    void RequireRegistAccount(const mobileRegist_t& account);
-    void RequireBindAccount(const mobileRegist_t& account);
-    void RequireMobileForgetPassword(const std::string& phone, const std::string& code, const std::string& newPassword);
+    bool RequireSendCode(const std::string& phone);
+    bool RequireRegistAccount(const mobileRegist_t& account);
+    bool RequireBindAccount(const mobileRegist_t& account);
+    bool RequireMobileForgetPassword(const std::string& phone, const std::string& code, const std::string& newPassword);
+    /// The seconds that the last answer to a request for a code gave before another may be asked for, or -1 when it
+    /// sent no code. A form reads it when it hears `News::SmsCode`.
+    int codeWaitSeconds() const { return m_session.codeWaitSeconds; }
     void RequestUploadUserHeader(int kind, const std::string& url);
     /// The number at an index of a split switch list, or 0 beyond its end.
     static int GetIsOpen(int index, const std::vector<std::string>& items);
@@ -179,6 +182,9 @@ private:
         bool hasSlotHelp = false;
         /// From the account data to the next message, which is the must-bind message if the account needs a phone.
         bool isBindingUntold = false;
+        /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
+        bool isBindingUnconfirmed = false;
+        int codeWaitSeconds = -1;
         /// The payout account of the last request to bind one, which only its answer makes the player's.
         std::string payoutAccountAsked;
         std::string payoutNameAsked;
@@ -220,6 +226,11 @@ private:
     /// The account data and the must-bind message that follows them, if any, have told whether the account needs a
     /// phone.
     void OnBindingTold();
+    /// The hall link changed while a phone form was out: the server may have taken it, and will not say so.
+    void onPhoneFormLost();
+    /// Logs in with the form's number and password as soon as the hall link is back, as the good answer would have
+    /// led to: the login tells whether the server took the form.
+    void logInWithFormOnceLinked();
     void ProcessUserInfoChange(Reader& in);
     void ProcessSendCode(Reader& in);
     void ProcessMobileRegist(Reader& in);

@@ -1,17 +1,21 @@
 #include "protocol/NetSystem.h"
 
 #include "app/UserData.h"
+#include "engine/core/Scheduler.h"
 #include "popups/PopupNames.h"
+#include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
-#include "scenes/login/ForgetPassWordScene.h"
-#include "scenes/login/RegisterScene.h"
+
+#include <algorithm>
 
 using namespace protocol;
 
 namespace {
+
+constexpr const char* kFormLoginTimer = "LogInWithPhoneForm";
 
 /// The phone number and password of the form are the account's now, and log in from now on.
 void takePhoneAccount()
@@ -62,47 +66,52 @@ void CNetSystem::sendFirstProfile()
     RequireChangeUserInfo(me.GetSex(), me.getHeaderID(), me.getNickName());
 }
 
-void CNetSystem::RequireSendCode(const std::string& phone)
+// Each code cancels the one before it, so a second request before the answer would spoil the code being typed. The
+// login screen has no login of the hall to wait for.
+bool CNetSystem::RequireSendCode(const std::string& phone)
 {
+    if (!ask(Command::SendCode, Gate::Link))
+        return false;
     Request(Command::SendCode).string(phone).sendToHall();
+    return true;
 }
 
 // Int result, String unused, Int seconds until the next code
 void CNetSystem::ProcessSendCode(Reader& in)
 {
     if (in.int32() != 0) {
+        m_session.codeWaitSeconds = -1;
         showTip("str_net_phone_code_failed", kShortTipSeconds);
-        if (g_registScene)
-            g_registScene->AfterCodeRefused();
-        if (g_forgetPasswdScene)
-            g_forgetPasswdScene->AfterCodeRefused();
-        return;
+    } else {
+        in.string();
+        m_session.codeWaitSeconds = std::max(in.int32(), 0);
+        showTip("str_net_phone_code_success", kShortTipSeconds);
     }
-    in.string();
-    const int seconds = in.int32();
-    showTip("str_net_phone_code_success", kShortTipSeconds);
-    if (g_registScene)
-        g_registScene->AfterSendCode(seconds);
-    if (g_forgetPasswdScene)
-        g_forgetPasswdScene->AfterSendCode(seconds);
+    tellScreens(News::SmsCode);
 }
 
-void CNetSystem::RequireRegistAccount(const mobileRegist_t& account)
+// A second form would be refused, as its code has been used by the first. A registration is made on the login screen;
+// a binding is the logged-in visitor's.
+bool CNetSystem::RequireRegistAccount(const mobileRegist_t& account)
 {
+    if (!ask(Command::RegisterPhone, Gate::Link))
+        return false;
     sendPhoneAccount(Command::RegisterPhone, account);
+    return true;
 }
 
-void CNetSystem::RequireBindAccount(const mobileRegist_t& account)
+bool CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 {
+    if (!ask(Command::BindPhone))
+        return false;
     sendPhoneAccount(Command::BindPhone, account);
+    return true;
 }
 
 // Int result, String unused
 void CNetSystem::ProcessMobileRegist(Reader& in)
 {
     const bool inLobby = controller().GetSceneType() == SceneType::SumHall;
-    if (g_registScene)
-        g_registScene->AfterAnswer();
     if (in.int32() == 0) {
         takePhoneAccount();
         if (!inLobby)
@@ -113,21 +122,24 @@ void CNetSystem::ProcessMobileRegist(Reader& in)
     }
     if (inLobby)
         RemovePopuUpView(popupName::kRegister);
+    tellScreens(News::PhoneForm);
 }
 
-void CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std::string& code,
+bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std::string& code,
                                              const std::string& newPassword)
 {
+    if (!ask(Command::ResetPassword, Gate::Link))
+        return false;
     Request(Command::ResetPassword).string(phone).string(code).string(newPassword).sendToHall();
+    return true;
 }
 
 // Int result, String unused
 void CNetSystem::ProcessForgetMobileNo(Reader& in)
 {
-    if (g_forgetPasswdScene)
-        g_forgetPasswdScene->AfterAnswer();
     if (in.int32() != 0) {
         showTip("str_account_regist_failed", kShortTipSeconds);
+        tellScreens(News::PhoneForm);
         return;
     }
     controller().storeChangedAccount();
@@ -139,6 +151,36 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
         lobby->removeChildByName("CUserInfoScene");
     }
     showTip("str_account_regist_success", kShortTipSeconds);
+    tellScreens(News::PhoneForm);
+}
+
+void CNetSystem::onPhoneFormLost()
+{
+    // A binding leaves the visitor logged in as he was, and his own login comes again by itself: the account data that
+    // follow it tell whether his account has the phone now. A new account, or one with a new password, is logged in
+    // by the server, on a link that is gone.
+    if (m_session.pending.isOut(Command::BindPhone))
+        m_session.isBindingUnconfirmed = true;
+    else if (m_session.pending.isOut(Command::RegisterPhone) || m_session.pending.isOut(Command::ResetPassword))
+        logInWithFormOnceLinked();
+}
+
+void CNetSystem::logInWithFormOnceLinked()
+{
+    // The drop has been noted by the time this first runs, and the link is on its way back.
+    engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this] {
+        const HallStatus status = controller().GetHallLoginStatus();
+        if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
+            return;
+        engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
+        // A login that went first, such as one that the player chose meanwhile, has the last word.
+        if (status != HallStatus::Connected)
+            return;
+        controller().storeChangedAccount();
+        controller().forgetLastLogin();
+        controller().LoginGameByType(LoginType::Phone);
+        controller().LoadSumHallScene();
+    });
 }
 
 // No fields
@@ -152,7 +194,7 @@ void CNetSystem::ProcessIsBindAccount(Reader&)
 void CNetSystem::OnBindingTold()
 {
     // Only a binding whose answer the link lost waits for this, and only the visitor's own login follows it then.
-    if (!g_registScene || !g_registScene->takeUnconfirmedBinding() || g_MyUserData->getNeedBind())
+    if (!std::exchange(m_session.isBindingUnconfirmed, false) || g_MyUserData->getNeedBind())
         return;
     takePhoneAccount();
     RemovePopuUpView(popupName::kRegister);

@@ -6,7 +6,6 @@
 #include "app/UserDefault.h"
 #include "net/BnetConnector.h"
 #include "popups/PopupNames.h"
-#include "popups/hall/TexasUserInfo.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/Links.h"
@@ -59,8 +58,6 @@ void showAccount(LoginType type, std::int64_t gain)
 
     refreshBalances();
     tellScreens(News::Account);
-    if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
-        profile->showAccount();
     UpdateGlobalOnlineSprite(g_MyUserData->GetHeadUrl());
 }
 

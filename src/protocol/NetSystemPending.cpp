@@ -95,6 +95,8 @@ void CNetSystem::onLinkChange(Link link)
     // A request for the purchase history whose answer is lost does not count against the pause.
     if (link == Link::Hall && m_session.pending.isOut(Command::PayRecords))
         m_session.lastPayRecordTime = 0;
+    if (link == Link::Hall)
+        onPhoneFormLost();
     if (m_session.pending.letGo(link))
         tellScreens(News::RequestsLetGo);
 }

@@ -21,6 +21,8 @@ enum class News {
     SlotPayTable,  ///< the slot machine's prizes
     Ranking,       ///< the money ranking
     HallStatus,    ///< the hall link connected, logged in, or dropped
+    SmsCode,       ///< a request for a code by SMS has been answered
+    PhoneForm,     ///< a phone's registration, binding or new password has been answered
 };
 
 /// Tells every listening screen, before it returns.

@@ -3,7 +3,6 @@
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
 #include "popups/PopupNames.h"
-#include "popups/hall/TexasUserInfo.h"
 #include "popups/room/RoomBuyInPop.h"
 #include "popups/room/RoomPlayerInfo.h"
 #include "popups/shop/DiamondDuiHuan.h"
@@ -73,8 +72,6 @@ void refreshBalances()
         card->UpdateMoney();
     if (auto* exchange = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
         exchange->UpdateDiamondCount();
-    if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
-        profile->UpdateMoney();
     if (auto* shop = findPopup<CTexasShop>(popupName::kShop)) {
         shop->UpdateMoney();
         RemovePopuUpViewIm(popupName::kWebPay);

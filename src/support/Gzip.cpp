@@ -13,8 +13,6 @@ constexpr int kGzipWindowBits = 31;
 constexpr int kMemoryLevel = 8;
 /// What a stream that is only measured is inflated through.
 constexpr std::size_t kChunkSize = 100'000;
-/// A gzip member ends with the size of its content, in four little-endian bytes.
-constexpr std::size_t kSizeFieldLength = 4;
 
 /// What one pass over a stream gave: zlib's last code, and how many bytes it produced.
 struct Inflated {
@@ -35,17 +33,6 @@ void makeRoom(z_stream& stream, std::vector<std::uint8_t>& output, std::size_t r
     output.resize(stream.total_out + room);
     stream.next_out = output.data() + stream.total_out;
     stream.avail_out = static_cast<uInt>(room);
-}
-
-/// The size that the stream's end claims for its content, true or not.
-std::size_t claimedSize(std::span<const std::uint8_t> payload)
-{
-    if (payload.size() < kSizeFieldLength)
-        return 0;
-    std::size_t size = 0;
-    for (std::size_t i = 0; i < kSizeFieldLength; ++i)
-        size |= std::size_t{payload.last(kSizeFieldLength)[i]} << 8 * i;
-    return size;
 }
 
 /// Inflates at most `room` bytes and one more, which is enough to tell a longer stream. They go to `out` when it has
@@ -75,43 +62,33 @@ int outcomeOf(const Inflated& inflated, std::size_t room)
     return inflated.status == Z_MEM_ERROR ? Z_MEM_ERROR : Z_DATA_ERROR;
 }
 
-int inflateInto(std::span<const std::uint8_t> payload, std::size_t room, std::string& content)
+/// Inflates a stream of a known size into a string of exactly that size.
+int inflateInto(std::span<const std::uint8_t> payload, std::size_t size, std::string& content)
 {
-    content.resize(room + 1);
+    content.resize(size + 1);
     const Inflated inflated =
-        inflateAtMost(payload, room, {reinterpret_cast<std::uint8_t*>(content.data()), content.size()});
-    const int outcome = outcomeOf(inflated, room);
+        inflateAtMost(payload, size, {reinterpret_cast<std::uint8_t*>(content.data()), content.size()});
+    const int outcome = outcomeOf(inflated, size);
     content.resize(outcome == Z_OK ? inflated.size : 0);
-    // A stream whose claim was true filled its room and keeps it without a copy. One that claimed more than it holds
-    // gives back what it does not use, at the cost of a copy of what it does.
-    if (content.size() < room)
-        content.shrink_to_fit();
     return outcome;
-}
-
-int measure(std::span<const std::uint8_t> payload, std::size_t limit, std::size_t& size)
-{
-    std::vector<std::uint8_t> scratch(kChunkSize);
-    const Inflated inflated = inflateAtMost(payload, limit, scratch);
-    size = inflated.size;
-    return outcomeOf(inflated, limit);
 }
 
 } // namespace
 
 int decodeZip(std::span<const std::uint8_t> payload, std::size_t limit, std::string& content)
 {
-    // A sound stream inflates once, straight into a buffer of the size that its end claims. The claim is only believed
-    // as far as the inflation bears it out: a stream that outgrows it is first measured through a small buffer, and
-    // refused as soon as it passes the limit.
-    std::size_t size = claimedSize(payload);
-    int outcome = size <= limit ? inflateInto(payload, size, content) : Z_BUF_ERROR;
-    if (outcome == Z_BUF_ERROR) {
-        content = std::string();
-        outcome = measure(payload, limit, size);
-        if (outcome == Z_OK)
-            outcome = inflateInto(payload, size, content);
-    }
+    // The size that a stream claims at its end is not believed: ten bytes could claim the limit, and what was taken for
+    // them would be taken before the inflation told it false. The stream is first measured through a small buffer,
+    // which holds all of a small one, and refused as soon as it passes the limit; only then is the memory for its
+    // content taken, and no more than that.
+    content = std::string();
+    std::vector<std::uint8_t> scratch(kChunkSize);
+    const Inflated measured = inflateAtMost(payload, limit, scratch);
+    int outcome = outcomeOf(measured, limit);
+    if (outcome == Z_OK && measured.size <= scratch.size())
+        content.assign(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(measured.size));
+    else if (outcome == Z_OK)
+        outcome = inflateInto(payload, measured.size, content);
     if (outcome != Z_OK)
         content = std::string();
     return outcome;

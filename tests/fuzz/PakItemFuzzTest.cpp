@@ -96,6 +96,10 @@ TEST(PakItemFuzz, AnItemTakesNoMoreMemoryThanItsContent)
     // The size that a gzip stream claims at its end, four little-endian bytes, replaced by 64 MiB.
     std::string claimsTheLargest = packResource("a few bytes", PakMethod::Gzip);
     claimsTheLargest.replace(claimsTheLargest.size() - 4, 4, "\0\0\0\4"s);
+    // Ten bytes whose stream is followed by enough bytes for a claim of 64 MiB less one to be within what they could
+    // inflate to, which used to be taken in full for a moment.
+    const std::string claimsJustUnderTheLargest =
+        packResource("ten bytes.", PakMethod::Gzip) + std::string(70'000, '\0') + "\xFF\xFF\xFF\x03"s;
     const struct {
         std::string item;
         std::size_t contentSize;
@@ -104,6 +108,7 @@ TEST(PakItemFuzz, AnItemTakesNoMoreMemoryThanItsContent)
         {"k3\0\1\0\0\0\0\0\4"s, 0},
         {"k3\0\1\0\0\0\0\0\4"s + std::string(3000, '\xA5'), 0},
         {claimsTheLargest, 0},
+        {claimsJustUnderTheLargest, 10},
         // 65 KB that inflate to the largest content, which took twice its size, and to a byte more, which took 100 MB
         // before it was refused.
         {packResource(std::string(kLargestContent, '\0'), PakMethod::Gzip), kLargestContent},

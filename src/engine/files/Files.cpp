@@ -141,11 +141,11 @@ std::string resourceRoot()
     return locations().resourceRoot;
 }
 
-void setWritablePath(std::string_view folder)
+bool setWritablePath(std::string_view folder)
 {
     const std::lock_guard lock(locations().mutex);
     locations().writablePath = asAbsoluteFolder(folder);
-    createDirectory(locations().writablePath);
+    return createDirectory(locations().writablePath);
 }
 
 std::string writablePath()

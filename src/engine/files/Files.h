@@ -13,8 +13,9 @@ namespace engine::files {
 void setResourceRoot(std::string_view folder);
 std::string resourceRoot();
 
-/// The folder for the player's own files. It is created if need be, and reported with a closing "/".
-void setWritablePath(std::string_view folder);
+/// The folder for the player's own files. It is created if need be, and reported with a closing "/". True when it is
+/// there and, if it was made now, its name has reached the disk: else all that is saved in it may be lost with it.
+bool setWritablePath(std::string_view folder);
 std::string writablePath();
 
 enum class SearchOrder { First, Last };

@@ -67,6 +67,15 @@ bool CTexasUserInfo::init()
     buildHead(layout);
     buildChoices(layout);
     buildAccount(layout);
+    m_news.listen([this](protocol::News news) {
+        switch (news) {
+        case protocol::News::Balances: UpdateMoney(); break;
+        case protocol::News::Account: showAccount(); break;
+        case protocol::News::PhoneForm:
+        case protocol::News::RequestsLetGo: showBinding(); break;
+        default: break;
+        }
+    });
     return true;
 }
 
@@ -120,13 +129,24 @@ void CTexasUserInfo::buildChoices(const LayoutFile& layout)
 
 void CTexasUserInfo::buildAccount(const LayoutFile& layout)
 {
-    const LoginType type = savedLoginType();
-    layout.label("LoginTypeLabel", loginTypeText(type), m_centre);
+    m_loginType = layout.label("LoginTypeLabel", loginTypeText(savedLoginType()), m_centre);
     Button* const change = layout.button("ChangeCountBtn", onTap(ChangeAccountCallBack), m_centre);
     layout.caption("ChangeCountText", "str_change_user_account", change);
-    if (mustBindPhone(type))
-        layout.button("BindCountBtn", "str_UserInfo_bind_phone", onTap([this] { OnBindPhoneButton(); }, {.shade = 200}),
-                      m_centre);
+    m_bind = layout.button("BindCountBtn", "str_UserInfo_bind_phone",
+                           onTap([this] { OnBindPhoneButton(); }, {.shade = 200}), m_centre);
+    showBinding();
+}
+
+void CTexasUserInfo::showBinding()
+{
+    const LoginType type = savedLoginType();
+    if (m_loginType)
+        m_loginType->setText(loginTypeText(type));
+    if (!m_bind)
+        return;
+    m_bind->setVisible(mustBindPhone(type));
+    // A binding sent from a form that has been closed is still on its way.
+    m_bind->setEnabled(!CNetSystem::instance()->isAsked(protocol::Command::BindPhone));
 }
 
 void CTexasUserInfo::UpdateUserHeaderImg()
@@ -155,6 +175,7 @@ void CTexasUserInfo::showAccount()
         m_nickname->setPlaceholder(me.getNickName());
     }
     m_sexes->selectSilently(me.GetSex() == kSexMale ? kSexMale : kSexFemale);
+    showBinding();
     if (auto* const choice = dynamic_cast<CAlterScene*>(GetChildFromRoot(popupName::kHeadChoice)))
         choice->OnHeadChanged();
     else

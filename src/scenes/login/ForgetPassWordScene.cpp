@@ -3,25 +3,16 @@
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
 
-CForgetPassWordScene* g_forgetPasswdScene = nullptr;
-
-CForgetPassWordScene::~CForgetPassWordScene()
-{
-    if (g_forgetPasswdScene == this)
-        g_forgetPasswdScene = nullptr;
-}
-
 bool CForgetPassWordScene::init()
 {
     const LayoutFile layout("ForgetPassWord.json");
     engine::Node* const centre = addPanel(layout, "ForgetNode");
     layout.label("ForgetPasswordTitle", centre);
-    addForm(layout, centre);
-    g_forgetPasswdScene = this;
+    addForm(layout, centre, protocol::Command::ResetPassword);
     return true;
 }
 
-void CForgetPassWordScene::submit(const login::SmsForm& form)
+bool CForgetPassWordScene::submit(const login::SmsForm& form)
 {
-    CNetSystem::instance()->RequireMobileForgetPassword(form.phone, form.code, form.password);
+    return CNetSystem::instance()->RequireMobileForgetPassword(form.phone, form.code, form.password);
 }

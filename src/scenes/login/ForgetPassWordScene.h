@@ -7,14 +7,8 @@ class CForgetPassWordScene : public SmsCodePopup {
 public:
     static CForgetPassWordScene* create() { return createPopup<CForgetPassWordScene>(); }
 
-    ~CForgetPassWordScene() override;
-
     bool init() override;
 
 private:
-    void submit(const login::SmsForm& form) override;
-    void answerLost() override { logInOnceLinked(); }
+    bool submit(const login::SmsForm& form) override;
 };
-
-/// The open popup, or null.
-extern CForgetPassWordScene* g_forgetPasswdScene;

@@ -13,12 +13,12 @@ namespace {
 constexpr float kRefusalSeconds = 1.5f;
 constexpr PressFeedback kFormButton{.scale = 1.05f, .shade = 235};
 constexpr const char* kCountdownTimer = "NextGameStart";
-constexpr const char* kLinkWatch = "LogInOnceLinked";
 
 } // namespace
 
-Label* SmsCodePopup::addForm(const LayoutFile& layout, Node* centre)
+Label* SmsCodePopup::addForm(const LayoutFile& layout, Node* centre, protocol::Command request)
 {
+    m_request = request;
     for (const char* name : {"AccountBg", "CodeBg", "PassWordBg"})
         layout.image(name, centre);
     for (const char* name : {"AccountLabel", "AuthCodeLabel", "PassWordLabel"})
@@ -28,7 +28,26 @@ Label* SmsCodePopup::addForm(const LayoutFile& layout, Node* centre)
     addPasswordField(layout, "PassWordField", m_form.password, false);
 
     m_getCode = layout.button("GetCode", onTap([this] { OnGetCode(); }, kFormButton), centre);
-    return layout.label("EnsureString", layout.button("Ensure", onTap([this] { OnConfirm(); }, kFormButton), centre));
+    m_confirm = layout.button("Ensure", onTap([this] { OnConfirm(); }, kFormButton), centre);
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::SmsCode)
+            afterCodeAnswer();
+        else if (news == protocol::News::PhoneForm || news == protocol::News::RequestsLetGo)
+            showButtons();
+    });
+    showButtons();
+    return layout.label("EnsureString", m_confirm);
+}
+
+void SmsCodePopup::showButtons()
+{
+    const CNetSystem& net = *CNetSystem::instance();
+    if (m_confirm)
+        m_confirm->setEnabled(!net.isAsked(m_request));
+    if (!m_getCode)
+        return;
+    m_getCode->setEnabled(!net.isAsked(protocol::Command::SendCode) && m_countdown < 0);
+    m_getCode->setTitle(m_countdown >= 0 ? fmt::format("重新发送{}", m_countdown) : "获取验证码");
 }
 
 void SmsCodePopup::OnGetCode()
@@ -37,51 +56,29 @@ void SmsCodePopup::OnGetCode()
         CZelcoMain::instance()->AddTopTipMsg(login::tip::kNoPhone, kRefusalSeconds);
         return;
     }
-    if (!m_codeAsked.take())
-        return;
-    CNetSystem::instance()->RequireSendCode(m_form.phone);
-    m_getCode->setEnabled(false);
+    if (CNetSystem::instance()->RequireSendCode(m_form.phone))
+        showButtons();
 }
 
-void SmsCodePopup::AfterSendCode(int seconds)
+void SmsCodePopup::afterCodeAnswer()
 {
-    m_codeAsked.release();
-    if (!m_getCode)
-        return;
-    m_countdown = std::max(seconds, 0);
-    m_getCode->setEnabled(false);
-    showCountdown();
-    schedule(
-        kCountdownTimer, 1, [this] { NextSendTimer(); }, 1);
+    // The form that is open when the answer comes waits, whichever asked.
+    m_countdown = CNetSystem::instance()->codeWaitSeconds();
+    if (m_countdown >= 0)
+        schedule(
+            kCountdownTimer, 1, [this] { NextSendTimer(); }, 1);
+    else
+        unschedule(kCountdownTimer);
+    showButtons();
 }
 
 void SmsCodePopup::NextSendTimer()
 {
-    if (--m_countdown > 0) {
-        showCountdown();
-        return;
+    if (--m_countdown < 1) {
+        m_countdown = -1;
+        unschedule(kCountdownTimer);
     }
-    showGetCode();
-}
-
-void SmsCodePopup::AfterCodeRefused()
-{
-    m_codeAsked.release();
-    showGetCode();
-}
-
-void SmsCodePopup::showGetCode()
-{
-    unschedule(kCountdownTimer);
-    if (!m_getCode)
-        return;
-    m_getCode->setEnabled(true);
-    m_getCode->setTitle("获取验证码");
-}
-
-void SmsCodePopup::showCountdown()
-{
-    m_getCode->setTitle(fmt::format("重新发送{}", m_countdown));
+    showButtons();
 }
 
 void SmsCodePopup::OnConfirm()
@@ -91,28 +88,10 @@ void SmsCodePopup::OnConfirm()
         controller.AddTopTipMsg(std::string(refusal), kRefusalSeconds);
         return;
     }
-    const HallStatus status = controller.GetHallLoginStatus();
-    if (status != HallStatus::Connected && status != HallStatus::LoggedIn) {
-        controller.AddTopTipMsg(login::tip::kNoLink);
+    if (!submit(m_form))
         return;
-    }
-    if (!m_submitted.take())
-        return;
+    // Stored for good only by the answer, or by the login that follows an answer lost with the link.
     controller.SetChangeAccount(m_form.phone);
     controller.SetChangePasswd(m_form.password);
-    submit(m_form);
-}
-
-void SmsCodePopup::logInOnceLinked()
-{
-    schedule(kLinkWatch, 0, [this] {
-        CZelcoMain& controller = *CZelcoMain::instance();
-        if (controller.GetHallLoginStatus() != HallStatus::Connected)
-            return;
-        unschedule(kLinkWatch);
-        controller.storeChangedAccount();
-        controller.forgetLastLogin();
-        controller.LoginGameByType(LoginType::Phone);
-        controller.LoadSumHallScene();
-    });
+    showButtons();
 }

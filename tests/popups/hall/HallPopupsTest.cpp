@@ -56,7 +56,7 @@ TEST_F(HallPopups, OnlyAVisitorInChinaWhoMustBindAPhoneIsOfferedIt)
 {
     g_MyUserData->setNeedBind(true);
     open<CTexasUserInfo>();
-    EXPECT_FALSE(inPopup("BindCountBtn"));
+    EXPECT_FALSE(inPopup("BindCountBtn")->isVisible());
 
     controller().m_countryCode = CountryArea::China;
     const engine::Ref<engine::Node> profile = open<CTexasUserInfo>();

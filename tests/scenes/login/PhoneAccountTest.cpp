@@ -1,3 +1,5 @@
+#include "app/Localized.h"
+#include "app/UserData.h"
 #include "engine/widgets/Button.h"
 #include "popups/PopupNames.h"
 #include "scenes/login/RegisterScene.h"
@@ -69,6 +71,11 @@ protected:
         advance(0.5f);
     }
 
+    static bool isEnabled(std::string_view button)
+    {
+        return dynamic_cast<const engine::Button&>(*findNode(button)).isEnabled();
+    }
+
     Credentials nextLogin()
     {
         icBnetPacket login = expectRequest(Command::PhoneLogin);
@@ -112,13 +119,13 @@ TEST_F(PhoneAccountTest, ARefusedBindingLeavesTheVisitorAVisitor)
     advance(0.5f);
     EXPECT_EQ(stored(), kOld);
     EXPECT_EQ(savedLoginType(), LoginType::Visitor);
-    EXPECT_EQ(g_registScene, nullptr);
+    EXPECT_EQ(findNode(popupName::kRegister), nullptr);
 }
 
 TEST_F(PhoneAccountTest, ABindingWhoseAnswerIsLostIsDoneWhenTheNextLoginNeedsNoPhone)
 {
     loseBinding(false);
-    EXPECT_EQ(g_registScene, nullptr);
+    EXPECT_EQ(findNode(popupName::kRegister), nullptr);
     EXPECT_EQ(stored(), kNew);
     EXPECT_EQ(savedLoginType(), LoginType::Phone);
 }
@@ -126,7 +133,7 @@ TEST_F(PhoneAccountTest, ABindingWhoseAnswerIsLostIsDoneWhenTheNextLoginNeedsNoP
 TEST_F(PhoneAccountTest, ABindingWhoseAnswerIsLostMayBeTriedAgainWhenTheNextLoginNeedsAPhone)
 {
     loseBinding(true);
-    ASSERT_NE(g_registScene, nullptr);
+    ASSERT_NE(findNode(popupName::kRegister), nullptr);
     EXPECT_EQ(stored(), kOld);
     EXPECT_EQ(savedLoginType(), LoginType::Visitor);
 
@@ -134,7 +141,7 @@ TEST_F(PhoneAccountTest, ABindingWhoseAnswerIsLostMayBeTriedAgainWhenTheNextLogi
     expectRequest(Command::BindPhone);
     server().send(Command::BindPhone, {0, ""});
     advance(0.5f);
-    EXPECT_EQ(g_registScene, nullptr);
+    EXPECT_EQ(findNode(popupName::kRegister), nullptr);
     EXPECT_EQ(stored(), kNew);
 }
 
@@ -188,7 +195,7 @@ TEST_F(PhoneAccountTest, WithoutALinkNothingIsStored)
     server().dropConnections();
     advance(0.5f);
     tap("Ensure");
-    EXPECT_EQ(textOf(popupName::kTopTip), "无法连接, 请检查网络");
+    EXPECT_EQ(textOf(popupName::kTopTip), LocalizedIt("str_network_error"));
     EXPECT_EQ(stored(), kOld);
 }
 
@@ -226,6 +233,70 @@ TEST_F(PhoneAccountTest, ARefusedCodeMayBeAskedForAgain)
     EXPECT_EQ(textOf("GetCode"), "获取验证码");
     tap("GetCode");
     expectRequest(Command::SendCode);
+}
+
+TEST_F(PhoneAccountTest, AFormOpenedAgainWhileItsRequestsAreOutShowsThemWaitingAndSendsNothing)
+{
+    const struct {
+        const char* link;
+        Command request;
+        Command reply;
+    } forms[] = {{"Register", Command::RegisterPhone, Command::BindPhone},
+                 {"ForgetPassWord", Command::ResetPassword, Command::ResetPassword}};
+    reachChoices();
+    for (const auto& [link, request, reply] : forms) {
+        SCOPED_TRACE(link);
+        tap("QvLoginBtn");
+        tap(link);
+        fillForm();
+        tap("GetCode");
+        expectRequest(Command::SendCode);
+        tap("Ensure");
+        expectRequest(request);
+        tap("Close");
+        advance(0.5f);
+
+        tap("QvLoginBtn");
+        tap(link);
+        EXPECT_FALSE(isEnabled("GetCode"));
+        EXPECT_FALSE(isEnabled("Ensure"));
+        fillForm();
+        tap("GetCode");
+        tap("Ensure");
+        advance(1);
+        EXPECT_EQ(server().count(Command::SendCode), 0);
+        EXPECT_EQ(server().count(request), 0);
+
+        // Both answers come to the form that is open now, which waits for the next code as the server says.
+        server().send(Command::SendCode, {0, "", 60});
+        server().send(reply, {1, ""});
+        advance(0.5f);
+        EXPECT_FALSE(isEnabled("GetCode"));
+        EXPECT_EQ(textOf("GetCode"), "重新发送60");
+        EXPECT_TRUE(isEnabled("Ensure"));
+        EXPECT_EQ(stored(), kOld);
+        tap("Close");
+        advance(0.5f);
+    }
+}
+
+TEST_F(PhoneAccountTest, ABindingSentFromAFormThatWasClosedWaitsInTheProfile)
+{
+    enterLobby();
+    g_MyUserData->setNeedBind(true);
+    CRegisterScene::open(CRegisterScene::Mode::Bind);
+    fillForm();
+    tap("Ensure");
+    expectRequest(Command::BindPhone);
+    tap("Close");
+    advance(0.5f);
+
+    tap("UserHeaderBtn");
+    EXPECT_FALSE(isEnabled("BindCountBtn"));
+    server().send(Command::BindPhone, {1, ""});
+    advance(0.5f);
+    EXPECT_TRUE(isEnabled("BindCountBtn"));
+    EXPECT_EQ(stored(), kOld);
 }
 
 TEST_F(PhoneAccountTest, OnlyOtherCredentialsLogInAgain)
