@@ -21,6 +21,7 @@ enum class News {
     SlotPayTable,  ///< the slot machine's prizes
     Ranking,       ///< the money ranking
     HallStatus,    ///< the hall link connected, logged in, or dropped
+    TableAnswered, ///< the table answered a request of the player's; told before the answer's own handler runs
 };
 
 /// Tells every listening screen, before it returns.

@@ -5,8 +5,6 @@
 #include "minigames/slot/SlotPopu.h"
 #include "popups/PopupNames.h"
 #include "popups/hall/TexasUserInfo.h"
-#include "popups/room/RoomBuyInPop.h"
-#include "popups/room/RoomPlayerInfo.h"
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/News.h"
@@ -75,10 +73,6 @@ void refreshBalances()
     }
     if (CGameHallScene* hall = controller().GetGameHallScene())
         hall->UpdateMoney();
-    if (auto* buyIn = findPopup<CRoomBuyInPop>(CRoomBuyInPop::kName))
-        buyIn->UpdateMoney();
-    if (auto* card = findPopup<CRoomPlayerInfo>(CRoomPlayerInfo::kName))
-        card->UpdateMoney();
     if (auto* exchange = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
         exchange->UpdateDiamondCount();
     if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
