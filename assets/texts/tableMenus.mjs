@@ -63,6 +63,15 @@ export default {
     th: 'ซื้อชิปและเล่น',
     in: 'Beli dan main',
   },
+  str_room_buying_in: {
+    en: 'Buying in…',
+    zh: '正在买入…',
+    zw: '正在買入…',
+    it: 'Acquisto…',
+    vn: 'Đang mua vào…',
+    th: 'กำลังซื้อชิป…',
+    in: 'Sedang membeli…',
+  },
   str_room_auto_buy_next: {
     en: 'You will buy in for %d when this hand ends',
     zh: '本局结束后将买入 %d',
@@ -71,15 +80,6 @@ export default {
     vn: 'Bạn sẽ mua vào %d khi ván này kết thúc',
     th: 'จะซื้อชิป %d เมื่อจบตานี้',
     in: 'Buy-in %d setelah ronde ini selesai',
-  },
-  str_can_not_add_more_times: {
-    en: 'A buy-in is already on its way',
-    zh: '已有一笔买入正在处理',
-    zw: '已有一筆買入正在處理',
-    it: 'Un buy-in è già in corso',
-    vn: 'Một lần mua vào đang được xử lý',
-    th: 'กำลังดำเนินการซื้อชิปอยู่แล้ว',
-    in: 'Buy-in sebelumnya masih diproses',
   },
   str_room_back: {
     en: 'Leave table',

@@ -133,24 +133,25 @@ public:
     void UserQuickStart(int playerCount, int regionId, unsigned char speed, int roomType);
     void UserEnterLimitRoom(int smallBlind, int playerCount, int regionId, unsigned char speed, int roomType);
     void RequireEnterRoomNo(int roomNo, int userId);
-    void RequestChangeTable(int playerCount, int regionId, unsigned char speed);
+    bool RequestChangeTable(int playerCount, int regionId, unsigned char speed);
     void HandleUserRequireTableInfo();
-    void UserRequireSitDown(unsigned char seat, int buyIn);
+    /// Asks for a free seat, or for more chips in the own one.
+    bool UserRequireSitDown(unsigned char seat, int buyIn);
     void UserRequireStandUp();
     void UserQuitRoom();
 
     // Table: the hand
     /// The amount is what a call adds, or a raise's whole bet of the round. The seat is not sent: the server knows it.
-    void HandleUserRequireChipIn(unsigned char seat, PlayerAction action, int amount);
-    void RequireShowUserCard(int card1, int card2); ///< 0 keeps a card hidden.
+    bool HandleUserRequireChipIn(unsigned char seat, PlayerAction action, int amount);
+    bool RequireShowUserCard(int card1, int card2); ///< 0 keeps a card hidden.
 
     // Table: extras
     void ReuqireUserChat(const std::string& text, int phrase); ///< The phrase number is -1 for a typed line.
     void UserVoiceChatStatus(unsigned char state);
-    void RequestPropByMoney(int amount);
+    bool RequestPropByMoney(int amount); ///< Tips the dealer.
     void RequestHeguanInteractive(int id, unsigned char targetSeat);
     void RequireBaoXiangInfo();
-    void RequireBaoXiangReward();
+    bool RequireBaoXiangReward();
     void SendPacketRoom(icBnetPacket* packet);
     /// Hands a received voice chunk to the voice manager. No server command is agreed for it, so none leads here.
     void ProcessVoiceChat(icBnetPacket* packet);

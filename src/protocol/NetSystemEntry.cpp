@@ -2,7 +2,6 @@
 
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
-#include "protocol/RequestLatch.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/GameRoom.h"
@@ -144,9 +143,12 @@ void CNetSystem::RequireEnterRoomNo(int roomNo, int userId)
     Request(Command::EnterRoomByNumber).int32(roomNo).int32(userId).sendToTable();
 }
 
-void CNetSystem::RequestChangeTable(int playerCount, int regionId, unsigned char speed)
+bool CNetSystem::RequestChangeTable(int playerCount, int regionId, unsigned char speed)
 {
+    if (!ask(Command::ChangeTable))
+        return false;
     Request(Command::ChangeTable).byte(playerCount).int32(regionId).byte(speed).sendToTable();
+    return true;
 }
 
 // Int code, String message; neither is used

@@ -49,9 +49,12 @@ void CNetSystem::ProcessVoiceChat(icBnetPacket* packet)
     CAudioVoiceChat::create()->addVoice(userId, file, isLast, sound);
 }
 
-void CNetSystem::RequestPropByMoney(int amount)
+bool CNetSystem::RequestPropByMoney(int amount)
 {
+    if (!ask(Command::TipDealer))
+        return false;
     Request(Command::TipDealer).int32(amount).sendToTable();
+    return true;
 }
 
 // Byte seat, Int user id, Int tip, Int stack
@@ -117,9 +120,12 @@ void CNetSystem::RequireBaoXiangInfo()
     sendJsonToTable(Command::TreasureBox);
 }
 
-void CNetSystem::RequireBaoXiangReward()
+bool CNetSystem::RequireBaoXiangReward()
 {
+    if (!ask(Command::OpenTreasureBox))
+        return false;
     sendJsonToTable(Command::OpenTreasureBox);
+    return true;
 }
 
 // Byte all taken, Byte ready, Int seconds left, Int next reward, Int reward just granted, Int64 chips

@@ -88,9 +88,12 @@ void CNetSystem::ProcessUserChipIn(Reader& in)
         room->OnReceiveNextUserChipIn(seat, call, minRaise, maxRaise);
 }
 
-void CNetSystem::HandleUserRequireChipIn(unsigned char /*seat*/, PlayerAction action, int amount)
+bool CNetSystem::HandleUserRequireChipIn(unsigned char /*seat*/, PlayerAction action, int amount)
 {
+    if (!ask(Command::Act))
+        return false;
     Request(Command::Act).byte(static_cast<int>(action)).int32(amount).sendToTable();
+    return true;
 }
 
 // The fields of readAction(). Despite the name, it comes for every player.
@@ -134,9 +137,12 @@ void CNetSystem::ProcessTexasGameOver(Reader&)
         room->OnReceiveGameOver();
 }
 
-void CNetSystem::RequireShowUserCard(int card1, int card2)
+bool CNetSystem::RequireShowUserCard(int card1, int card2)
 {
+    if (!ask(Command::ShowCards))
+        return false;
     Request(Command::ShowCards).int16(card1).int16(card2).sendToTable();
+    return true;
 }
 
 // Byte seat, Byte count of 1 or 2, count x Short card

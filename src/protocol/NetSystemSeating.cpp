@@ -108,9 +108,12 @@ void CNetSystem::ProcessTexasReconnect(Reader& in)
     room->OnUserReconnected(seat);
 }
 
-void CNetSystem::UserRequireSitDown(unsigned char seat, int buyIn)
+bool CNetSystem::UserRequireSitDown(unsigned char seat, int buyIn)
 {
+    if (!ask(Command::SitDown))
+        return false;
     Request(Command::SitDown).byte(seat).int32(buyIn).sendToTable();
+    return true;
 }
 
 // Byte seat, String name, Int stack, Short phase
@@ -130,8 +133,6 @@ void CNetSystem::ProcessUserSitSuccess(Reader& in)
 // Int code
 void CNetSystem::ProcessUserSitError(Reader& in)
 {
-    if (CGameRoom* room = controller().GetRoomScene())
-        room->OnReceiveSitRefused();
     g_RoomConfig.SetLastBuyIn(0);
     g_RoomConfig.SetTexasStatus(UserStatus_t::StoodUp);
     showTip(sitRefusalText(in.int32()));

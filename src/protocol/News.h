@@ -23,6 +23,7 @@ enum class News {
     HallStatus,    ///< the hall link connected, logged in, or dropped
     SmsCode,       ///< a request for a code by SMS has been answered
     PhoneForm,     ///< a phone's registration, binding or new password has been answered
+    TableAnswered, ///< the table answered a request of the player's; told before the answer's own handler runs
 };
 
 /// Tells every listening screen, before it returns.

@@ -3,8 +3,6 @@
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
 #include "popups/PopupNames.h"
-#include "popups/room/RoomBuyInPop.h"
-#include "popups/room/RoomPlayerInfo.h"
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/TexasShop.h"
 #include "protocol/News.h"
@@ -66,10 +64,6 @@ bool hallTakesRequests()
 void refreshBalances()
 {
     tellScreens(News::Balances);
-    if (auto* buyIn = findPopup<CRoomBuyInPop>(CRoomBuyInPop::kName))
-        buyIn->UpdateMoney();
-    if (auto* card = findPopup<CRoomPlayerInfo>(CRoomPlayerInfo::kName))
-        card->UpdateMoney();
     if (auto* exchange = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
         exchange->UpdateDiamondCount();
     if (auto* shop = findPopup<CTexasShop>(popupName::kShop)) {

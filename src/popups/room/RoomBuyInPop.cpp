@@ -1,10 +1,12 @@
 #include "popups/room/RoomBuyInPop.h"
 
+#include "app/Localized.h"
 #include "app/SettingKeys.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "app/ZelcoMain.h"
 #include "popups/shop/TexasShop.h"
+#include "protocol/NetSystem.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
@@ -73,6 +75,13 @@ bool CRoomBuyInPop::init()
     usePack("SubPack/buyin");
     m_lastTick = support::Clock::ticks();
     InitView();
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Balances)
+            UpdateMoney();
+        else if (news == protocol::News::TableAnswered || news == protocol::News::RequestsLetGo)
+            showAsked();
+    });
+    showAsked();
     return true;
 }
 
@@ -107,8 +116,15 @@ void CRoomBuyInPop::InitView()
 
     addPreference(layout, centre, "Min", "str_room_auto_buy", setting::kBuyInMin);
     addPreference(layout, centre, "Max", "str_room_auto_buy2", setting::kBuyInMax);
-    layout.button("SureBtn", "str_room_buy_and_sit", onTap([this] { SureBuyInCallBack(); }, press::kDarkenSlightly),
-                  centre);
+    m_sureButton = layout.button("SureBtn", "str_room_buy_and_sit",
+                                 onTap([this] { SureBuyInCallBack(); }, press::kDarkenSlightly), centre);
+}
+
+void CRoomBuyInPop::showAsked()
+{
+    const bool isAsked = CNetSystem::instance()->isAsked(protocol::Command::SitDown);
+    m_sureButton->setEnabled(!isAsked);
+    m_sureButton->setTitle(LocalizedIt(isAsked ? "str_room_buying_in" : "str_room_buy_and_sit"));
 }
 
 void CRoomBuyInPop::UpdateBuyInPop(std::int64_t money, int minimum, int maximum)
@@ -173,8 +189,8 @@ void CRoomBuyInPop::SureBuyInCallBack()
     if (g_RoomConfig.m_isSeated && !isBetweenHands(g_RoomConfig.GetGameStatus())) {
         g_RoomConfig.SetLastBuyIn(m_amount);
         CZelcoMain::instance()->AddTopTipMsg(localizedFormat("str_room_auto_buy_next", m_amount));
-    } else if (g_RoomConfig.GetLastBuyIn() > 0 || (room && !room->requestSitDown(m_wantedSeat, m_amount))) {
-        showTip("str_can_not_add_more_times");
+    } else if (room) {
+        room->requestSitDown(m_wantedSeat, m_amount);
     }
     close();
 }

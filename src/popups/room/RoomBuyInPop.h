@@ -1,16 +1,20 @@
 #pragma once
 
+#include "protocol/News.h"
 #include "support/Clock.h"
 #include "table/rules/BuyInRules.h"
 #include "ui/widgets/PopuLayer.h"
 
 namespace engine {
+class Button;
 class Label;
 class Slider;
 } // namespace engine
 
 /// Lets the player choose how many chips to bring to the table, and holds his two automatic buy-in preferences.
-/// Confirming asks for the seat; in mid-hand it leaves the amount for the table to buy when the hand ends.
+/// Confirming asks for the seat; in mid-hand it leaves the amount for the table to buy when the hand ends. While a
+/// request for a seat or for chips is out, from this popup or from the table's top-up at the end of a hand, the
+/// confirmation is switched off until its answer comes or its link changes: that answer is on its way.
 class CRoomBuyInPop : public CPopuLayer {
 public:
     static constexpr const char* kName = "BuyInPop";
@@ -42,6 +46,8 @@ private:
     void OnRaiseSlider();
     void AddCoinCallBack();
     void SureBuyInCallBack();
+    /// Switches the confirmation off, and says so on it, while a sit-down is out.
+    void showAsked();
 
     engine::Label* m_moneyLabel = nullptr;
     engine::Label* m_minimumLabel = nullptr;
@@ -49,10 +55,12 @@ private:
     engine::Slider* m_slider = nullptr;
     engine::Node* m_indicator = nullptr;
     engine::Label* m_amountLabel = nullptr;
+    engine::Button* m_sureButton = nullptr;
 
     rules::BuyInRange m_range;
     int m_wantedSeat = 0;
     int m_amount = 0;
     int m_lastPercent = 0;
     support::Clock::Duration m_lastTick{};
+    protocol::NewsListener m_news;
 };

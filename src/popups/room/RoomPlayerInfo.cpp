@@ -41,6 +41,10 @@ bool CRoomPlayerInfo::init()
 {
     setName(kName);
     m_content = roomLayout().node("UserInfoNode", roomLayout().node("RightButtomNode", this));
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Balances)
+            UpdateMoney();
+    });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 namespace engine {
@@ -46,4 +47,5 @@ private:
     engine::Label* m_money = nullptr;
     int m_targetSeat = 0;
     int m_userId = 0;
+    protocol::NewsListener m_news;
 };

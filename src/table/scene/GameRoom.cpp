@@ -3,6 +3,7 @@
 #include "protocol/NetSystem.h"
 #include "table/cards/ChipsDivideAnim.h"
 #include "table/cards/PublicCardManager.h"
+#include "table/scene/TreasureBox.h"
 #include "ui/widgets/IrregularButton.h"
 #include "ui/widgets/StatusIndicators.h"
 
@@ -78,11 +79,26 @@ bool CGameRoom::init()
     listenForTouches();
     InitPlayerServerID();
     schedule("ReleaseIdleMemory", kIdleSweepSeconds, [] { ReleaseIdleMemory(); });
+    news.listen([this](protocol::News told) {
+        if (told == protocol::News::RequestsLetGo)
+            showAskedControls();
+    });
+    showAskedControls();
     return true;
+}
+
+void CGameRoom::showAskedControls()
+{
+    showTipButton();
+    operatePanel->showAskedChangeTable();
+    if (treasureBox)
+        treasureBox->updateBoard();
+    offerShowCardsAgain();
 }
 
 void CGameRoom::cleanup()
 {
+    news.stop();
     // A payout that is cut short reports its end, so the queue is emptied while the table is still whole.
     ResetPublicCardCallBack();
     animationMgr->clear();

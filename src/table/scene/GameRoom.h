@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainLayer.h"
-#include "protocol/RequestLatch.h"
+#include "protocol/News.h"
 #include "table/rules/Card.h"
 #include "table/scene/TableRecords.h"
 
@@ -83,7 +83,6 @@ public:
     /// Asks for the seat, or for more chips in the own one, and keeps the amount as the buy-in that is on its way.
     /// False, and nothing is sent, while the answer to an earlier request may still come.
     bool requestSitDown(int seat, int buyIn);
-    void OnReceiveSitRefused();
     /// Asks the server to free the own seat.
     void requestStandUp();
     /// Watchers come and go unseen.
@@ -247,6 +246,8 @@ private:
     void LoadTableTabel();
     void LoadTool();
     void initMyView();
+    /// Draws the controls that wait for an answer from what is out.
+    void showAskedControls();
 
     // GameRoomSeats.cpp
     void _initAllPlayers();
@@ -262,7 +263,6 @@ private:
     void restoreSeat(CPlayer& player, const gameUserInfo& user);
     void takeOwnSeat(CPlayer& player, const icSVar& info);
     void leaveOwnSeat();
-    void forgetSitDown();
     void MoveAndSeat(int ownPlace);
     void EndSeatMove();
 
@@ -371,8 +371,8 @@ private:
     bool sendInteraction(int itemId, unsigned char toSeat);
     void OnHeGuanInteractiveChip();
     void OnDealerFeeCall();
+    /// The tip's button is away while the player's own tip is out.
     void showTipButton();
-    void forgetTip();
 
     // GameRoomTreasure.cpp
     void OnCMDBaoXiangReward(const icSVar& status);
@@ -397,21 +397,12 @@ private:
     CSignalIndicator* signalIndicator = nullptr;
     CBatteryIndicator* batteryIndicator = nullptr;
     engine::Button* dealerFeeBtn = nullptr;
-    /// The tip's answer is quick enough to bring its button back under the second click of a double click. The button
-    /// is away from the press until the answer to the player's own tip, or until none can come: the link has changed,
-    /// or the seat is gone.
-    protocol::RequestLatch tipping{protocol::Link::Table, [this] { showTipButton(); }};
     engine::Button* buyInBtn = nullptr;
-    /// The free seat looks the same until the answer comes, and the hand that goes on meanwhile clears the buy-in that
-    /// is on its way, so this keeps a second request back.
-    protocol::RequestLatch sittingDown{protocol::Link::Table, [this] { forgetSitDown(); }};
-    /// The show-cards button goes when it is pressed after the hand, and comes back if the answer is lost while the
-    /// offer lasts.
-    protocol::RequestLatch showingCards{protocol::Link::Table, [this] { offerShowCardsAgain(); }};
-    /// A move takes its buttons away, as its answer would, and until that answer a second click sends nothing. They do
-    /// not come back when the link changes: the move may have landed, and no press could reach the server before the
-    /// link is back. Then the table's state, which follows each connection, offers the turn again if it is still his.
-    protocol::RequestLatch acting{protocol::Link::Table};
+    /// Brings back the controls that wait for an answer when the link that would have carried it changes: the tip, the
+    /// change of table, the show of the cards while it is still offered, and the treasure box's claim. The turn's
+    /// buttons stay away: the move may have landed, and the table's state that follows each connection offers the turn
+    /// again if it is still his.
+    protocol::NewsListener news;
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
     CMyTexasView* myView = nullptr;

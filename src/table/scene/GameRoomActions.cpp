@@ -30,8 +30,6 @@ void CGameRoom::OnReceiveChipInAction(const actionInfo_t& action)
     CPlayer* const player = GetPlayerLogic(action.seatId);
     if (!player)
         return;
-    if (player == myPlayer)
-        acting.release();
     player->GetUserData()->SetMoney(action.money);
     CGameData& hand = *player->GetGameData();
     hand.setChipinMoney(action.chipinMoney);

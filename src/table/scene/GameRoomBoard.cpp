@@ -137,10 +137,8 @@ void CGameRoom::onCMDShowCard(int seat)
         return;
     player->showProFlop(true, true);
     playSound(Sound::FlipCard);
-    if (player == myPlayer) {
-        showingCards.release();
+    if (player == myPlayer)
         putOwnCardsAway();
-    }
 }
 
 /// The seat's own name plate comes back in place of the own card view.

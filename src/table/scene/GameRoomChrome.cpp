@@ -169,8 +169,7 @@ void CGameRoom::OnShowCardCallBack()
 
 void CGameRoom::requestShowCards(short card1, short card2)
 {
-    if (showingCards.take())
-        CNetSystem::instance()->RequireShowUserCard(card1, card2);
+    CNetSystem::instance()->RequireShowUserCard(card1, card2);
     HideShowCardButton();
 }
 

@@ -27,7 +27,6 @@ bool isOn(const char* key)
 void CGameRoom::OnReceiveTableBaseInfo(const TableInfo_S& table)
 {
     tableInfo = table;
-    operatePanel->OnReceiveTable();
     showCaption({});
 
     // A card that is still turning must not report to a step of the queue that is gone.
@@ -45,9 +44,6 @@ void CGameRoom::OnReceiveTableBaseInfo(const TableInfo_S& table)
 void CGameRoom::clearGameElements()
 {
     flow = {};
-    // The server does not answer a show that comes too late, nor a move that came after the turn.
-    showingCards.release();
-    acting.release();
     cardValues.fill(kNotDealt);
     g_RoomConfig.OnGameStart();
     g_RoomConfig.SetLastBuyIn(0);
@@ -234,9 +230,12 @@ void CGameRoom::offerToShowCards()
     ShowCardBtnTimer();
 }
 
+/// The show-cards button goes when it is pressed after the hand, and comes back if the answer is lost while the offer
+/// lasts.
 void CGameRoom::offerShowCardsAgain()
 {
-    if (myPlayer && isScheduled(kShowOfferTimer))
+    if (myPlayer && isScheduled(kShowOfferTimer) && !myPlayer->GetGameData()->isCardShowing() &&
+        !CNetSystem::instance()->isAsked(protocol::Command::ShowCards))
         ShowCardButton();
 }
 

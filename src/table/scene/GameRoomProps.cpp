@@ -92,29 +92,21 @@ void CGameRoom::OnDealerFeeCall()
         return showTip("str_dealer_hint_wrongstate");
     if (myPlayer->GetGameData()->getSeatMoney() <= tableInfo.smallBlind)
         return showTip("str_room_refree_lackMoney");
-    if (!tipping.take())
-        return;
-    dealerFeeBtn->setVisible(false);
-    CNetSystem::instance()->RequestPropByMoney(tableInfo.smallBlind);
+    if (CNetSystem::instance()->RequestPropByMoney(tableInfo.smallBlind))
+        showTipButton();
 }
 
+/// The tip's answer is quick enough to bring its button back under the second click of a double click, which the
+/// request refuses by itself.
 void CGameRoom::showTipButton()
 {
-    dealerFeeBtn->setVisible(true);
-}
-
-/// Ends the wait for the answer to the player's tip.
-void CGameRoom::forgetTip()
-{
-    tipping.release();
-    showTipButton();
+    dealerFeeBtn->setVisible(!CNetSystem::instance()->isAsked(protocol::Command::TipDealer));
 }
 
 void CGameRoom::onPropByMoney(const icSVar& tip)
 {
     // The table hears every seat's tip, and only the player's own answers his.
-    if (tip["Uid"].ToInt() == g_MyUserData->GetID())
-        forgetTip();
+    showTipButton();
     const int seat = tip["SeatID"].ToInt();
     CPlayer* const tipper = GetPlayerLogic(seat);
     if (!tipper)

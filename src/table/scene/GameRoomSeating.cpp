@@ -35,27 +35,14 @@ void waitForNextHand(CPlayer& player)
 
 bool CGameRoom::requestSitDown(int seat, int buyIn)
 {
-    if (!sittingDown.take())
+    if (!CNetSystem::instance()->UserRequireSitDown(static_cast<unsigned char>(seat), buyIn))
         return false;
-    CNetSystem::instance()->UserRequireSitDown(static_cast<unsigned char>(seat), buyIn);
     g_RoomConfig.SetLastBuyIn(buyIn);
     return true;
 }
 
-void CGameRoom::OnReceiveSitRefused()
-{
-    sittingDown.release();
-}
-
-/// No answer can come, so nothing is on its way any more.
-void CGameRoom::forgetSitDown()
-{
-    g_RoomConfig.SetLastBuyIn(0);
-}
-
 void CGameRoom::OnReceiveSitdown(const icSVar& info, bool animate)
 {
-    sittingDown.release();
     CPlayer* const player = GetPlayerLogic(info["SeatID"].ToInt());
     if (!player)
         return;
@@ -179,8 +166,6 @@ void CGameRoom::OnReceiveStandUp(int seat, std::int64_t money, const std::string
     player->GetUserData()->SetMoney(money);
 
     if (player == myPlayer) {
-        // A top-up that waits for the end of the hand goes with the seat, and is never answered.
-        sittingDown.release();
         player->SetMyselfData(false);
         leaveOwnSeat();
         g_RoomConfig.SetTexasStatus(UserStatus_t::StoodUp);
@@ -212,8 +197,8 @@ void CGameRoom::leaveOwnSeat()
     hideActionControls();
     ShowCardBtnTimer();
     HideBaoXiangBtn();
-    // The server answers in turn, and ignores a tip from a seat that it has freed: a tip unanswered now never will be.
-    forgetTip();
+    // The server ignores a tip from a seat that it has freed: a tip unanswered now never will be.
+    showTipButton();
 }
 
 void CGameRoom::ShowUserPointer()

@@ -17,8 +17,6 @@ constexpr int kLightZ = 90;
 
 void CGameRoom::OnReceiveNextUserChipIn(int seat, int call, int minRaise, int maxRaise)
 {
-    // The server has dealt with the player's move, or has refused it and asks him again.
-    acting.release();
     operatePanel->SetCurChipIn(call);
     chipInId = seat;
     turnCall = call;
@@ -78,9 +76,9 @@ void CGameRoom::UpdateMyTurnInfo()
 
 bool CGameRoom::requestAction(PlayerAction action, int amount)
 {
-    if (!acting.take())
+    // A move takes its buttons away, as its answer would, and until that answer a second click sends nothing.
+    if (!CNetSystem::instance()->HandleUserRequireChipIn(static_cast<unsigned char>(chipInId), action, amount))
         return false;
-    CNetSystem::instance()->HandleUserRequireChipIn(static_cast<unsigned char>(chipInId), action, amount);
     operatePanel->hideChipinButton();
     return true;
 }

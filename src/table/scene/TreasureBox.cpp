@@ -14,6 +14,11 @@ using namespace engine;
 
 namespace {
 
+bool isClaimOut()
+{
+    return CNetSystem::instance()->isAsked(protocol::Command::OpenTreasureBox);
+}
+
 constexpr const char* kTimer = "BaoXiangTimerRoom";
 constexpr const char* kReadyAnimation = "1";
 constexpr const char* kWaitingAnimation = "2";
@@ -45,8 +50,6 @@ bool TreasureBox::init()
 
 void TreasureBox::showStatus(const icSVar& status)
 {
-    if (answersClaim(status))
-        m_claim.release();
     m_status = status;
     if (status["IsGetAllBaoXiang"].ToInt() == 1)
         return putAway();
@@ -68,7 +71,7 @@ void TreasureBox::showReady(bool ready)
 void TreasureBox::updateBoard()
 {
     if (CRoomTask* const board = openBoard())
-        board->UpdateBaoXiangTask(m_status, m_claim.isUnanswered());
+        board->UpdateBaoXiangTask(m_status, isClaimOut());
 }
 
 void TreasureBox::BaoXiangTimeLeft()
@@ -96,21 +99,15 @@ void TreasureBox::OnBaoXiangTouch()
 {
     CRoomTask* const board = CRoomTask::create();
     board->setClaim([box = Ref<TreasureBox>(this)] { box->claim(); });
-    board->UpdateBaoXiangTask(m_status, m_claim.isUnanswered());
+    board->UpdateBaoXiangTask(m_status, isClaimOut());
     openPopup(board, popupZ::kLow);
     ignoreTapsAfterOpening(board);
 }
 
 void TreasureBox::claim()
 {
-    if (m_claim.take())
-        CNetSystem::instance()->RequireBaoXiangReward();
-}
-
-bool TreasureBox::answersClaim(const icSVar& status)
-{
-    const bool offersReadyBox = status["IsGetAllBaoXiang"].ToInt() != 1 && status["IsCanGet"].ToInt() == 1;
-    return !offersReadyBox || status["RealCount"].ToInt() > 0;
+    if (CNetSystem::instance()->RequireBaoXiangReward())
+        updateBoard();
 }
 
 void TreasureBox::showReward(int chips)

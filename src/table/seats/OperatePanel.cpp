@@ -208,7 +208,7 @@ void COperatePanel::PreOperateCallBack(const CUIManRadioButton* choice, int inde
 void COperatePanel::showChangeRoomBtn()
 {
     m_isChangeTableOffered = true;
-    m_changeTableButton->setVisible(!m_changingTable.isUnanswered());
+    showAskedChangeTable();
 }
 
 void COperatePanel::hideChangeRoomBtn()
@@ -217,18 +217,16 @@ void COperatePanel::hideChangeRoomBtn()
     m_changeTableButton->setVisible(false);
 }
 
-/// No table can come over that link: the watcher may ask again.
-void COperatePanel::onChangeTableLetGo()
+void COperatePanel::showAskedChangeTable()
 {
-    m_changeTableButton->setVisible(m_isChangeTableOffered);
+    m_changeTableButton->setVisible(m_isChangeTableOffered &&
+                                    !CNetSystem::instance()->isAsked(protocol::Command::ChangeTable));
 }
 
 void COperatePanel::onChangeRoomCallBack()
 {
-    if (!m_changingTable.take())
-        return;
-    m_changeTableButton->setVisible(false);
     const TableLook& options = *CZelcoMain::instance();
-    CNetSystem::instance()->RequestChangeTable(options.m_roomPeopleCount, options.m_discuitId,
-                                               static_cast<unsigned char>(options.m_roomSpeed));
+    if (CNetSystem::instance()->RequestChangeTable(options.m_roomPeopleCount, options.m_discuitId,
+                                                   static_cast<unsigned char>(options.m_roomSpeed)))
+        showAskedChangeTable();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "protocol/RequestLatch.h"
 #include "support/Clock.h"
 #include "table/seats/ActionRow.h"
 
@@ -32,11 +31,12 @@ public:
     /// The amount that the middle choice offers to call; 0 when it offers to check.
     int shownPreCall() const { return m_shownPreCall; }
 
-    /// Offers a watcher to change table; not while his last change is on its way.
+    /// Offers a watcher to change table. Players who come and go offer it again before the new table comes, and while
+    /// his last change is on its way it stays away.
     void showChangeRoomBtn();
     void hideChangeRoomBtn();
-    /// A table has come, which answers a change of table.
-    void OnReceiveTable() { m_changingTable.release(); }
+    /// Shows the button while it is offered and no change is on its way.
+    void showAskedChangeTable();
 
     /// The table's notes of the last announced call and the round's highest bet. The controls do not depend on them.
     void SetCurChipIn(int amount) { m_announcedCall = amount; }
@@ -52,7 +52,6 @@ private:
     void onBtnAddClick();
     void PreOperateCallBack(const CUIManRadioButton* choice, int index);
     void onChangeRoomCallBack();
-    void onChangeTableLetGo();
 
     /// A sibling under the table scene, which keeps its seats for as long as it lives.
     CPlayer* m_player = nullptr;
@@ -70,8 +69,6 @@ private:
     std::array<engine::Label*, ActionRow::kSlotCount> m_preActionLabels{};
     engine::Button* m_changeTableButton = nullptr;
     bool m_isChangeTableOffered = false;
-    /// Other players who come and go would offer the button again before the new table comes.
-    protocol::RequestLatch m_changingTable{protocol::Link::Table, [this] { onChangeTableLetGo(); }};
     /// When the choices last left the places that the turn's buttons take over.
     std::optional<support::Clock::Duration> m_preActionsLeft;
 };

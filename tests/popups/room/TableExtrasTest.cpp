@@ -9,7 +9,6 @@
 #include "support/SVar.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
-#include "table/scene/TreasureBox.h"
 #include "tests/protocol/ProtocolFixture.h"
 #include "ui/widgets/Popups.h"
 
@@ -113,25 +112,6 @@ TEST_F(TableExtras, AChoiceOfCardsBetweenHandsIsSentAtOnce)
 
     EXPECT_FALSE(findNode("ShowCardWindowNew"));
     EXPECT_EQ(bodyAt(table(), 4417), Body().h(0x207).h(0).bytes);
-}
-
-TEST(TreasureBox, OnlyAGrantOrABoxThatIsNotReadyAnswersAClaim)
-{
-    struct Case {
-        int allTaken;
-        int ready;
-        int granted;
-        bool answers;
-    };
-    // The status that was asked for at the start of the hand may come after the claim, and still offer the box.
-    for (const Case& each : {Case{0, 1, 0, false}, Case{0, 0, 500, true}, Case{0, 0, 0, true}, Case{1, 0, 500, true},
-                             Case{1, 1, 0, true}, Case{0, 1, 1000, true}}) {
-        icSVar status;
-        status["IsGetAllBaoXiang"] = each.allTaken;
-        status["IsCanGet"] = each.ready;
-        status["RealCount"] = each.granted;
-        EXPECT_EQ(TreasureBox::answersClaim(status), each.answers) << each.allTaken << each.ready << each.granted;
-    }
 }
 
 TEST(PropCooldown, LastsSixWholeSeconds)

@@ -1,10 +1,18 @@
 // What the scenarios cannot set up or see: a silent table, and what is and is not sent.
 
+#include "app/UserData.h"
+#include "engine/widgets/Widget.h"
 #include "popups/PopupNames.h"
 #include "popups/room/RoomBuyInPop.h"
+#include "popups/room/RoomPlayerInfo.h"
+#include "protocol/News.h"
+#include "support/SVar.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "tests/protocol/ProtocolFixture.h"
+#include "ui/widgets/Popups.h"
+
+#include <functional>
 
 namespace {
 
@@ -28,16 +36,24 @@ protected:
         advance(0.5f);
     }
 
-    /// Confirms a buy-in again a moment after the last, and gives the tip that refused it: no sit-down may go.
-    std::string buyInAgain()
+    static bool isConfirmOn()
+    {
+        const auto* confirm = dynamic_cast<const engine::Widget*>(findNode("SureBtn"));
+        return confirm && confirm->isEnabled();
+    }
+
+    /// Opens the buy-in again a moment after the last, while the sit-down is out: its confirmation is off, and a press
+    /// on it sends nothing and says nothing. The popup stays open.
+    void expectBuyInToWait()
     {
         advance(0.5f);
         openBuyIn();
+        EXPECT_FALSE(isConfirmOn());
         tap("SureBtn");
-        const std::string refusal = tip();
+        EXPECT_EQ(tip(), "");
         advance(0.5f);
         EXPECT_EQ(table().count(Command::SitDown), 0);
-        return refusal;
+        EXPECT_TRUE(findNode(CRoomBuyInPop::kName));
     }
 };
 
@@ -90,16 +106,24 @@ TEST_F(TablePopups, TheTableIsChangedOnceWhilePlayersComeAndGoBeforeTheNewOne)
     EXPECT_TRUE(stepUntil([&] { return table().count(Command::ChangeTable) == 2; }));
 }
 
-TEST_F(TablePopups, ADoubleClickBuysInOnceAndOnlyALaterTryIsRefused)
+TEST_F(TablePopups, ADoubleClickBuysInOnceAndTheBuyInOpenedAgainWaitsForTheAnswer)
 {
     uncover();
+    // The table answers its latency probe, and keeps its link for as long as this takes.
+    receive(static_cast<unsigned>(Command::LatencyProbe));
     openBuyIn();
+    EXPECT_TRUE(isConfirmOn());
     tap("SureBtn");
     tap("SureBtn");
     EXPECT_EQ(tip(), "");
     EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+    expectBuyInToWait();
 
-    EXPECT_NE(buyInAgain(), "");
+    // The refusal comes to the table, and the popup that waited may ask again.
+    receive(static_cast<unsigned>(Command::SitDownRefused), Body().i(1));
+    EXPECT_TRUE(isConfirmOn());
+    tap("SureBtn");
+    EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
 }
 
 TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
@@ -111,14 +135,71 @@ TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
 
     // The hand that ran when he asked ends, and with it what the table waited to buy in.
     receive(static_cast<unsigned>(Command::HandOver));
-    EXPECT_EQ(buyInAgain(), "A buy-in is already on its way");
+    expectBuyInToWait();
 
     // The link that would have brought the answer is gone.
     table().dropConnections();
     ASSERT_TRUE(stepUntil([&] { return table().connections() == 2 && table().count(Command::TableLogin) > 0; }));
-    openBuyIn();
+    EXPECT_TRUE(isConfirmOn());
     tap("SureBtn");
     EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+}
+
+TEST_F(TablePopups, TheBuyInAndThePlayerCardShowTheBalanceThatTheNewsTellsOf)
+{
+    uncover();
+    openBuyIn();
+    icSVar info;
+    info["GameID"] = g_MyUserData->GetID();
+    info["Money"] = icSVar(g_MyUserData->GetMoney());
+    CRoomPlayerInfo* const card = CRoomPlayerInfo::create();
+    PopuAddToRoot(card);
+    card->ShowPlayerInfo(info, g_MyUserData);
+
+    g_MyUserData->SetMoney(7'654'321);
+    protocol::tellScreens(protocol::News::Balances);
+    EXPECT_EQ(textOf("UserMoneyCount"), "7.65M");
+    EXPECT_EQ(textOf("UserInfoSumCoin"), "7.65M");
+}
+
+/// The table tells every seat of a tip, a move, a show or a seat that is freed: only one that names the player answers
+/// his request. Each row sends a request, hears the same message about another seat, and then about his own.
+TEST_F(TablePopups, TheTablesBroadcastsAnswerOnlyThePlayersOwnRequests)
+{
+    uncover();
+    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(2000).h(0));
+    ASSERT_TRUE(controller().GetRoomScene()->IsMySelf(3));
+
+    const Body readyBox = Body().b(0).b(1).i(0).i(500).i(0).l(9000);
+    const Body grantedBox = Body().b(0).b(0).i(600).i(700).i(500).l(9500);
+    struct Row {
+        Command request;
+        std::function<bool()> send;
+        Command answer;
+        Body other;
+        Body own;
+    };
+    const Row rows[] = {
+        {Command::TipDealer, [] { return net().RequestPropByMoney(10); }, Command::DealerTipped,
+         Body().b(3).i(kUserId + 1).i(10).i(1990), Body().b(3).i(kUserId).i(10).i(1990)},
+        {Command::Act, [] { return net().HandleUserRequireChipIn(3, PlayerAction::Call, 20); }, Command::PlayerActed,
+         Body().b(2).b(2).i(0).i(1980).i(20).l(9000), Body().b(3).b(2).i(0).i(1980).i(20).l(9000)},
+        {Command::ShowCards, [] { return net().RequireShowUserCard(0x10E, 0x207); }, Command::ShowCards,
+         Body().b(2).b(1).h(0x103), Body().b(3).b(2).h(0x10E).h(0x207)},
+        {Command::OpenTreasureBox, [] { return net().RequireBaoXiangReward(); }, Command::TreasureBox, readyBox,
+         grantedBox},
+        {Command::SitDown, [] { return net().UserRequireSitDown(3, 1000); }, Command::PlayerStoodUp,
+         Body().b(2).s("Ann").l(1000), Body().b(3).s("Me").l(9000)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.request));
+        ASSERT_TRUE(row.send());
+        EXPECT_FALSE(row.send()) << "a second one while the first is out";
+        receive(static_cast<unsigned>(row.answer), row.other);
+        EXPECT_TRUE(net().isAsked(row.request));
+        receive(static_cast<unsigned>(row.answer), row.own);
+        EXPECT_FALSE(net().isAsked(row.request));
+    }
 }
 
 TEST_F(TablePopups, TheBuyInMakesWayForTheShop)
