@@ -7,8 +7,6 @@
 #include "popups/hall/TexasUserInfo.h"
 #include "popups/room/RoomBuyInPop.h"
 #include "popups/room/RoomPlayerInfo.h"
-#include "popups/shop/DiamondDuiHuan.h"
-#include "popups/shop/TexasShop.h"
 #include "protocol/News.h"
 #include "scenes/lobby/GameHallScene.h"
 #include "scenes/lobby/SumScene.h"
@@ -20,6 +18,8 @@
 
 namespace protocol {
 namespace {
+
+bool s_balancesTold = false;
 
 std::int64_t gainOf(std::int64_t before, std::int64_t after)
 {
@@ -55,7 +55,13 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     const std::int64_t diamondGain = gainOf(g_RoomConfig.ownDiamonds(), diamonds);
     g_RoomConfig.setOwnChips(chips);
     g_RoomConfig.setOwnDiamonds(diamonds);
+    s_balancesTold = true;
     return diamondGain > 0 ? diamondGain : chipGain;
+}
+
+bool balancesTold()
+{
+    return s_balancesTold;
 }
 
 bool hallTakesRequests()
@@ -79,14 +85,8 @@ void refreshBalances()
         buyIn->UpdateMoney();
     if (auto* card = findPopup<CRoomPlayerInfo>(CRoomPlayerInfo::kName))
         card->UpdateMoney();
-    if (auto* exchange = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
-        exchange->UpdateDiamondCount();
     if (auto* profile = findPopup<CTexasUserInfo>(popupName::kUserInfo))
         profile->UpdateMoney();
-    if (auto* shop = findPopup<CTexasShop>(popupName::kShop)) {
-        shop->UpdateMoney();
-        RemovePopuUpViewIm(popupName::kWebPay);
-    }
     if (auto* slot = findPopup<CSlotPopu>(popupName::kSlotMachine))
         slot->UpdateMoney();
 }
