@@ -72,14 +72,15 @@ texasRanking_t HallData::GetRankingUserInfo(int userId) const
 
 void HallData::AddShopBuyItem(const texasShopItemInfo_t& item)
 {
-    m_shopItems[item.payChannelId].push_back(item);
+    if (!m_shopItems)
+        m_shopItems.emplace();
+    (*m_shopItems)[item.payChannelId].push_back(item);
 }
 
 void HallData::InitGiftItem()
 {
     m_versionGift = {.text = "更新版本到6.8.8, 赠送10000金币", .kind = GiftKind::NewVersion};
     m_loginGift = {.text = "连续第二天登陆, 赠送100000金币", .kind = GiftKind::Login};
-    m_buyRecords = {{1, 1, 3000, "$0.99 dollar", "2018.3.8"}, {2, 1, 8000, "$1.99 dollar", "2018.3.9"}};
 }
 
 void HallData::InitRoomFaceConfig()

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     texasRanking_t GetRankingUserInfo(int userId) const;
 
     void AddShopBuyItem(const texasShopItemInfo_t& item);
-    /// Sets the rewards and the purchase history to what they are before the server has spoken.
+    /// Sets the rewards to what they are before the server has spoken.
     void InitGiftItem();
     /// Fills m_roomFaces, if it is empty.
     void InitRoomFaceConfig();
@@ -72,17 +73,20 @@ public:
         std::string downloadUrl;
     } m_newestVersion;
 
-    /// By pay channel, each in the order of arrival.
-    std::map<int, std::vector<texasShopItemInfo_t>> m_shopItems;
+    /// By pay channel, each in the order of arrival; nothing until the server has sent a catalogue.
+    std::optional<std::map<int, std::vector<texasShopItemInfo_t>>> m_shopItems;
     /// What the older store reply sends; no screen shows it.
     std::vector<texasShopItemInfo_t> m_legacyShopItems;
-    std::vector<buyRecordInfo_t> m_buyRecords;
+    /// Nothing until the server has sent them.
+    std::optional<std::vector<buyRecordInfo_t>> m_buyRecords;
 
-    /// Where exchanged diamonds are paid to, and whom to ask about it.
+    /// Where exchanged diamonds are paid to, and whom to ask about it. The account is nothing until the server has said
+    /// whether one is bound, and an empty one is none.
     struct PayoutAccount {
         std::string account;
         std::string name;
-    } m_payoutAccount;
+    };
+    std::optional<PayoutAccount> m_payoutAccount;
     struct Contacts {
         std::string weChat;
         std::string line;

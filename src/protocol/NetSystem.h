@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HallData.h"
 #include "protocol/PendingRequests.h"
 #include "protocol/RequestLatch.h"
 #include "table/scene/TableTypes.h"
@@ -112,13 +113,15 @@ public:
 
     // Shop and payments
     void RequireShopContent(int channel, int area, int language);
-    void RequirePayRecord(); ///< At most once in 60 s.
-    void RequireWebPayURL(const std::string& payInfo);
+    /// At most once in 60 s. Before the hall has taken the login, it goes once the login is taken.
+    bool RequirePayRecord();
+    /// Orders a purchase on the web, by SMS or by card.
+    bool RequireWebPayURL(const std::string& payInfo);
     /// Reports a store purchase. While the player is not logged in, the report waits for the next login.
     void RequirePostPayInfo(const std::string& payInfo);
     void RechangeFromServer(int payType, const std::string& productId);
-    void RequireBindAliAccount(const std::string& account, const std::string& name);
-    void RequireDuiHuanDiamond(int amount);
+    bool RequireBindAliAccount(const std::string& account, const std::string& name);
+    bool RequireDuiHuanDiamond(int amount);
 
     // Rewards, lucky wheel and slot machine
     bool RequestVersionReward();
@@ -165,6 +168,8 @@ public:
     bool isAsked(protocol::Command request) const { return m_session.pending.isOut(request); }
     /// Whether a press that would send it sends nothing now.
     bool isWaiting(protocol::Command request) const { return m_session.pending.isWaiting(request); }
+    /// The payout account of the binding that is out, which shows as bound until its answer; none while none is out.
+    std::optional<HallData::PayoutAccount> payoutAccountAsked() const;
 
 private:
     using PacketQueue = std::deque<std::unique_ptr<icBnetPacket>>;
@@ -177,6 +182,8 @@ private:
         std::string loginToken;
         std::int64_t lastOnlineCountTime = 0;
         std::int64_t lastPayRecordTime = 0;
+        /// The purchase records were asked for before the login, and are asked for once it is taken.
+        bool isPayRecordWaiting = false;
         std::chrono::microseconds probeSentAt{};
         bool showsUploadTip = true;
         bool showsProfileTip = true;
@@ -186,9 +193,9 @@ private:
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
         int codeWaitSeconds = -1;
-        /// The payout account of the last request to bind one, which only its answer makes the player's.
-        std::string payoutAccountAsked;
-        std::string payoutNameAsked;
+        /// The payout account of the last binding that went, which only its answer makes the player's. No second
+        /// binding goes while it is out, so the answer is always to this one.
+        HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
     };
 

@@ -46,15 +46,13 @@ void greet(LoginType type)
     }
 }
 
-/// Account data also follows a purchase, which is worth a word only in the shop.
-void showAccount(LoginType type, std::int64_t gain)
+/// Account data come with each login, after a table and when the server changes a balance: what they bring is never
+/// taken for a purchase, which only a purchase's own answer reports.
+void showAccount(LoginType type)
 {
-    if (GetChildFromRoot(popupName::kShop)) {
-        if (gain > 0)
-            showRecharge(gain);
-    } else if (!GetChildFromRoot(popupName::kUserInfo) && controller().GetSceneType() == SceneType::SumHall) {
+    const bool isInPopup = GetChildFromRoot(popupName::kShop) || GetChildFromRoot(popupName::kUserInfo);
+    if (!isInPopup && controller().GetSceneType() == SceneType::SumHall)
         greet(type);
-    }
 
     refreshBalances();
     tellScreens(News::Account);
@@ -215,7 +213,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
     me.SetSex(in.int32());
     me.SetHeadUrl(in.string());
     const std::int64_t chips = in.int64();
-    const std::int64_t gain = storeBalances(chips, in.int64());
+    storeBalances(chips, in.int64());
     me.SetID(m_session.gameId);
     me.setDaiLiID(0);
 
@@ -249,7 +247,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
     if (type == LoginType::Visitor)
         sendFirstProfile();
 
-    showAccount(type, gain);
+    showAccount(type);
     requestLobbyData();
     postWaitingReports();
     if (!wasLoggedIn)

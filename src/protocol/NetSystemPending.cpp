@@ -61,6 +61,7 @@ constexpr Answer kAnswers[] = {
     {Command::PayRecords, Command::PayRecords},
     {Command::BindPayoutAccount, Command::BindPayoutAccount},
     {Command::ExchangeDiamonds, Command::ExchangeDiamonds},
+    {Command::PayOrder, Command::WebPay},
 
     {Command::VersionReward, Command::VersionReward},
     {Command::LoginReward, Command::LoginReward},

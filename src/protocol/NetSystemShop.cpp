@@ -1,16 +1,14 @@
 #include "protocol/NetSystem.h"
 
 #include "popups/PopupNames.h"
-#include "popups/shop/BuyRecord.h"
-#include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/FuncWebPayPopu.h"
-#include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Screens.h"
 #include "protocol/Throttle.h"
+#include "support/Clock.h"
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/widgets/TapGrace.h"
@@ -94,15 +92,13 @@ void CNetSystem::RequireShopContent(int channel, int area, int language)
 void CNetSystem::ProcessNewTexasStoreInfo(Reader& in)
 {
     if (in.int16() == 0)
-        controller().m_shopItems.clear();
+        controller().m_shopItems.emplace();
     in.byte();
     in.repeat(in.int32(), [&] {
         if (const std::optional<Json::Value> item = parseJson(in.string()))
             controller().AddShopBuyItem(toShopItem(*item));
     });
-    // On a slow link the player may have opened the shop before its catalogue came.
-    if (auto* shop = findPopup<CTexasShop>(popupName::kShop))
-        shop->OnCatalogueChanged();
+    tellScreens(News::Catalogue);
 }
 
 // Int count, count x item
@@ -118,9 +114,12 @@ void CNetSystem::ProcessLoginJsonData(Reader& in)
         controller().m_payServerAddress = JsonToString(*data, "payurl");
 }
 
-void CNetSystem::RequireWebPayURL(const std::string& payInfo)
+bool CNetSystem::RequireWebPayURL(const std::string& payInfo)
 {
+    if (!ask(Command::WebPay))
+        return false;
     sendJsonToHall(Command::WebPay, {{"PayInfo", payInfo}});
+    return true;
 }
 
 void CNetSystem::RechangeFromServer(int payType, const std::string& productId)
@@ -131,28 +130,31 @@ void CNetSystem::RechangeFromServer(int payType, const std::string& productId)
 // Int result, String unused, String page address, String pay code, Int way to pay
 void CNetSystem::ProcessServerPay(Reader& in)
 {
-    if (auto* shop = findPopup<CTexasShop>(popupName::kShop))
-        shop->OnOrderAnswered();
-    if (in.int32() != 0) {
-        controller().AddTopTipMsg("Net Error");
-        return;
-    }
+    const int result = in.int32();
     in.string();
     const std::string address = in.string();
     const std::string payCode = in.string();
-    switch (static_cast<PayWay>(in.int32())) {
-    case PayWay::Sms:
-        controller().m_smsPayment.payCode = payCode;
-        icSysPublic::instance()->paySMSV2(controller().m_smsPayment);
-        break;
-    case PayWay::PrepaidCard:
-        controller().m_cardPayment.payCode = payCode;
-        icSysPublic::instance()->payByCashcard(controller().m_cardPayment);
-        break;
-    case PayWay::None: break;
-    case PayWay::Web:
-    default: openPaymentPage(address);
+    const auto way = static_cast<PayWay>(in.int32());
+    // Whatever came of it, the card of the order is spent: only an order that gets no answer gives it back to the shop.
+    payCardRequireInfo_t card = std::exchange(controller().m_cardPayment, {});
+    if (result != 0) {
+        controller().AddTopTipMsg("Net Error");
+    } else {
+        switch (way) {
+        case PayWay::Sms:
+            controller().m_smsPayment.payCode = payCode;
+            icSysPublic::instance()->paySMSV2(controller().m_smsPayment);
+            break;
+        case PayWay::PrepaidCard:
+            card.payCode = payCode;
+            icSysPublic::instance()->payByCashcard(card);
+            break;
+        case PayWay::None: break;
+        case PayWay::Web:
+        default: openPaymentPage(address);
+        }
     }
+    tellScreens(News::PayOrder);
 }
 
 void CNetSystem::RequirePostPayInfo(const std::string& payInfo)
@@ -166,13 +168,16 @@ void CNetSystem::postWaitingReports()
 {
     for (const buyTask_t& task : std::exchange(controller().m_buyTasks, {}))
         sendJsonToHall(Command::PurchaseReport, {{"PayInfo", task.report}});
+    if (std::exchange(m_session.isPayRecordWaiting, false))
+        RequirePayRecord();
 }
 
 // Int result, String unused; when 0: Int unused, Int64 chips, Int64 diamonds
 void CNetSystem::ProcessRechangeCoin(Reader& in)
 {
-    // The wait for the store is over, whatever came of it.
+    // The wait for the store is over, whatever came of it, and so is the payment page's work.
     RemovePopuUpViewIm(popupName::kInProcessTip);
+    RemovePopuUpViewIm(popupName::kWebPay);
     if (in.int32() != 0) {
         showTip("str_recharge_fail_tip");
         return;
@@ -185,38 +190,52 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
     showRecharge(gain);
 }
 
-void CNetSystem::RequirePayRecord()
+bool CNetSystem::RequirePayRecord()
 {
-    if (!takeTurn(m_session.lastPayRecordTime, kPayRecordPause))
-        return;
-    // Only the pause keeps this from going: the book is there to tell an answer lost with its link.
-    static_cast<void>(m_session.pending.take(Command::PayRecords, Link::Hall));
+    const std::int64_t now = support::Clock::seconds();
+    if (now - m_session.lastPayRecordTime < kPayRecordPause)
+        return false;
+    // The hall would ignore it now, and the screen that asked waits for it.
+    if (controller().GetHallLoginStatus() != HallStatus::LoggedIn) {
+        m_session.isPayRecordWaiting = true;
+        return false;
+    }
+    if (!ask(Command::PayRecords, Gate::Login, Refusal::Quiet))
+        return false;
+    m_session.lastPayRecordTime = now;
     sendJsonToHall(Command::PayRecords);
+    return true;
 }
 
 // Int count, count x purchase
 void CNetSystem::ProcessPayRerecord(Reader& in)
 {
     controller().m_buyRecords = in.list(in.int32(), readPurchase);
-    if (auto* records = findPopup<CBuyRecord>(popupName::kPurchaseRecords))
-        records->ShowRecords();
+    tellScreens(News::PayRecords);
 }
 
 // Byte bound; when 1: String account, String holder's name
 void CNetSystem::ProcessAliBabaBind(Reader& in)
 {
-    if (in.byte() != 1)
-        return;
-    controller().m_payoutAccount = {.account = in.string(), .name = in.string()};
-    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
-        popup->ShowHallData();
+    using Account = HallData::PayoutAccount;
+    controller().m_payoutAccount = in.byte() == 1 ? Account{.account = in.string(), .name = in.string()} : Account{};
+    tellScreens(News::PayoutAccount);
 }
 
-void CNetSystem::RequireBindAliAccount(const std::string& account, const std::string& name)
+std::optional<HallData::PayoutAccount> CNetSystem::payoutAccountAsked() const
 {
-    m_session.payoutAccountAsked = account;
-    m_session.payoutNameAsked = name;
+    if (!isAsked(Command::BindPayoutAccount))
+        return std::nullopt;
+    return m_session.payoutAccountAsked;
+}
+
+bool CNetSystem::RequireBindAliAccount(const std::string& account, const std::string& name)
+{
+    if (!ask(Command::BindPayoutAccount))
+        return false;
+    m_session.payoutAccountAsked = {.account = account, .name = name};
     sendJsonToHall(Command::BindPayoutAccount, {{"AliAccount", account}, {"AliName", name}});
+    return true;
 }
 
 // Int result, String unused
@@ -225,18 +244,16 @@ void CNetSystem::ProcessBindAliAccount(Reader& in)
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
     // Only the answer makes the account the player's, and a refusal leaves him none.
-    using Account = HallData::PayoutAccount;
-    controller().m_payoutAccount =
-        result == 0 ? Account{.account = m_session.payoutAccountAsked, .name = m_session.payoutNameAsked} : Account{};
-    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange)) {
-        popup->OnBindAnswered();
-        popup->UpdateBindAli(result);
-    }
+    controller().m_payoutAccount = result == 0 ? m_session.payoutAccountAsked : HallData::PayoutAccount{};
+    tellScreens(News::PayoutAccount);
 }
 
-void CNetSystem::RequireDuiHuanDiamond(int amount)
+bool CNetSystem::RequireDuiHuanDiamond(int amount)
 {
+    if (!ask(Command::ExchangeDiamonds))
+        return false;
     sendJsonToHall(Command::ExchangeDiamonds, {{"Amount", amount}});
+    return true;
 }
 
 // Byte result, Int64 diamonds left, String unused
@@ -245,17 +262,19 @@ void CNetSystem::ProcessDuiHuanCache(Reader& in)
     switch (static_cast<ExchangeResult>(in.byte())) {
     case ExchangeResult::Done:
         g_RoomConfig.setOwnDiamonds(in.int64());
-        tellScreens(News::Balances);
-        if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
-            popup->UpdateDiamondCount();
+        refreshBalances();
         showTip("str_ali_pay_exchange_success");
         break;
     case ExchangeResult::Failed: showTip("str_ali_pay_exchange_failed"); break;
-    case ExchangeResult::NoPayoutAccount: showTip("str_ali_pay_exchange_bind_tip"); break;
+    case ExchangeResult::NoPayoutAccount:
+        // The server has none, whatever this client believed.
+        controller().m_payoutAccount = HallData::PayoutAccount{};
+        tellScreens(News::PayoutAccount);
+        showTip("str_ali_pay_exchange_bind_tip");
+        break;
     default: showTip("str_ali_pay_exchange_other_tip");
     }
-    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
-        popup->OnExchangeAnswered();
+    tellScreens(News::Exchange);
 }
 
 // String JSON with "weixin", "line" and "whatsapp"
@@ -266,6 +285,5 @@ void CNetSystem::ProcessOtherContected(Reader& in)
                                    .line = JsonToString(*data, "line"),
                                    .whatsApp = JsonToString(*data, "whatsapp")};
     }
-    if (auto* popup = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
-        popup->ShowHallData();
+    tellScreens(News::PayoutAccount);
 }

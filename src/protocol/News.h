@@ -16,6 +16,8 @@ enum class News {
     Catalogue,     ///< the shop's goods
     PayRecords,    ///< the purchase history
     PayoutAccount, ///< the account that exchanged diamonds are paid to, and the contacts
+    Exchange,      ///< the answer to an exchange of diamonds, whatever came of it
+    PayOrder,      ///< the answer to a purchase order, whatever came of it
     Gifts,         ///< the free rewards and the daily reward
     Wheel,         ///< the lucky wheel's prizes and free spins
     SlotPayTable,  ///< the slot machine's prizes

@@ -3,8 +3,6 @@
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
 #include "popups/PopupNames.h"
-#include "popups/shop/DiamondDuiHuan.h"
-#include "popups/shop/TexasShop.h"
 #include "protocol/News.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/RoomConfig.h"
@@ -15,6 +13,8 @@
 
 namespace protocol {
 namespace {
+
+bool s_balancesTold = false;
 
 std::int64_t gainOf(std::int64_t before, std::int64_t after)
 {
@@ -50,7 +50,13 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     const std::int64_t diamondGain = gainOf(g_RoomConfig.ownDiamonds(), diamonds);
     g_RoomConfig.setOwnChips(chips);
     g_RoomConfig.setOwnDiamonds(diamonds);
+    s_balancesTold = true;
     return diamondGain > 0 ? diamondGain : chipGain;
+}
+
+bool balancesTold()
+{
+    return s_balancesTold;
 }
 
 bool hallTakesRequests()
@@ -64,12 +70,6 @@ bool hallTakesRequests()
 void refreshBalances()
 {
     tellScreens(News::Balances);
-    if (auto* exchange = findPopup<CDiamondDuiHuan>(popupName::kDiamondExchange))
-        exchange->UpdateDiamondCount();
-    if (auto* shop = findPopup<CTexasShop>(popupName::kShop)) {
-        shop->UpdateMoney();
-        RemovePopuUpViewIm(popupName::kWebPay);
-    }
 }
 
 } // namespace protocol

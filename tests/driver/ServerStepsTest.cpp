@@ -58,7 +58,8 @@ TEST_F(ServerStepsTest, TheClientUnderstandsWhatTheHallSends)
     EXPECT_THAT(hall.m_serverAreas, SizeIs(10));
     EXPECT_THAT(hall.m_systemMsgList, SizeIs(3));
     EXPECT_THAT(hall.m_slotPayTable, SizeIs(22));
-    EXPECT_THAT(hall.m_shopItems, testing::AllOf(SizeIs(6), testing::Each(testing::Pair(testing::_, SizeIs(12)))));
+    EXPECT_THAT(hall.m_shopItems,
+                testing::Optional(testing::AllOf(SizeIs(6), testing::Each(testing::Pair(testing::_, SizeIs(12))))));
     ASSERT_THAT(hall.m_ranking, SizeIs(30));
     EXPECT_EQ(hall.m_ranking.back().rank, 30);
     EXPECT_EQ(hall.m_luckyWheel.freeSpins, 1);

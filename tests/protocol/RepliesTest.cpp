@@ -12,6 +12,8 @@
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
 using testing::Pair;
 using Replies = ProtocolFixture;
 
@@ -114,7 +116,7 @@ TEST_F(Replies, LobbyListsReplaceTheOldOnesAndEndWithTheBody)
     EXPECT_THAT(controller().m_roomLists, ElementsAre(Pair(2, ElementsAre(FieldsAre(2, 4, 6, 7, 8, testing::_)))));
     EXPECT_THAT(controller().m_roomTaxes, ElementsAre(Pair(2, ElementsAre(FieldsAre(1, 50, "5%")))));
     EXPECT_THAT(controller().m_onlineCounts, ElementsAre(Pair(10, 8)));
-    EXPECT_THAT(controller().m_buyRecords, ElementsAre(FieldsAre(1, 2, 30, "$1", "today")));
+    EXPECT_THAT(controller().m_buyRecords, Optional(ElementsAre(FieldsAre(1, 2, 30, "$1", "today"))));
     EXPECT_THAT(controller().m_serverAreas, ElementsAre(FieldsAre(3, "Italy", 1)));
     EXPECT_EQ(controller().m_discuitId, 3) << "a stored area wins over the server's suggestion";
     EXPECT_THAT(controller().m_systemMsgList, ElementsAre(FieldsAre("one", 0, 0, 0, "two")));
@@ -133,9 +135,9 @@ TEST_F(Replies, TheCatalogueGrowsByPageAndSkipsABrokenItem)
     receive(2066, Body().h(0).b(0).i(2).s("{broken").s(item));
     receive(2066, Body().h(1).b(0).i(1).s(item));
     const auto expected = FieldsAre(3, 2, "77", 0, "pic", 60, "$1", 99, "a", 5, "b", "c", false);
-    EXPECT_THAT(controller().m_shopItems, ElementsAre(Pair(3, ElementsAre(expected, expected))));
+    EXPECT_THAT(controller().m_shopItems, Optional(ElementsAre(Pair(3, ElementsAre(expected, expected)))));
     receive(2066, Body().h(0).b(0).i(0));
-    EXPECT_TRUE(controller().m_shopItems.empty());
+    EXPECT_THAT(controller().m_shopItems, Optional(IsEmpty()));
 }
 
 TEST_F(Replies, ALoginRewardIsOfferedThenPaidAndNoted)

@@ -155,16 +155,22 @@ TEST_F(Requests, RepeatedQuestionsAreThrottled)
     enterLobby();
     const struct {
         Command command;
-        void (CNetSystem::*send)();
+        std::function<void()> send;
         int pause;
-    } throttles[] = {{Command::OnlineCounts, &CNetSystem::RequireOnlineNums, 160},
-                     {Command::Ranking, &CNetSystem::RequestTexasRichRanking, 120},
-                     {Command::PayRecords, &CNetSystem::RequirePayRecord, 60}};
+    } throttles[] = {{Command::OnlineCounts, [] { net().RequireOnlineNums(); }, 160},
+                     {Command::Ranking, [] { net().RequestTexasRichRanking(); }, 120},
+                     // Answered before each, since none goes while one is out.
+                     {Command::PayRecords,
+                      [] {
+                          receive(1305, Body().i(0));
+                          net().RequirePayRecord();
+                      },
+                      60}};
     for (const auto& [command, send, pause] : throttles) {
         const int before = server().count(command);
         for (const int wait : {1000, pause - 1, 1, 0}) {
             clock().advance(std::chrono::seconds(wait));
-            (net().*send)();
+            send();
         }
         step();
         EXPECT_EQ(server().count(command) - before, 2) << static_cast<unsigned>(command);

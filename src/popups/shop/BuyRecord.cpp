@@ -6,6 +6,7 @@
 #include "popups/shop/ShopLayout.h"
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
+#include "ui/widgets/LoadingSpinner.h"
 
 using namespace engine;
 
@@ -47,16 +48,38 @@ bool CBuyRecord::init()
     m_list = layout.listView("BuyRecordListView", centre);
     m_list->setScrollBarEnabled(false);
     ShowRecords();
+    m_news.listen([this](protocol::News news) {
+        // A request whose answer is lost goes again, once the hall can take it.
+        if (news == protocol::News::RequestsLetGo)
+            CNetSystem::instance()->RequirePayRecord();
+        if (news == protocol::News::PayRecords || news == protocol::News::RequestsLetGo)
+            ShowRecords();
+    });
     return true;
+}
+
+void CBuyRecord::cleanup()
+{
+    m_news.stop();
+    CPopuLayer::cleanup();
 }
 
 void CBuyRecord::ShowRecords()
 {
-    const std::vector<buyRecordInfo_t>& records = CZelcoMain::instance()->m_buyRecords;
+    const std::optional<std::vector<buyRecordInfo_t>>& records = CZelcoMain::instance()->m_buyRecords;
+    const bool isWaiting = !records || CNetSystem::instance()->isAsked(protocol::Command::PayRecords);
+    removeLoadingSpinner(this);
+    if (isWaiting)
+        addLoadingSpinner(this);
+
     const LayoutFile layout(shop::kLayout);
     m_list->removeAllChildren();
-    for (const buyRecordInfo_t& record : records)
-        addRow(layout, record, m_list);
-    m_emptyTip->setVisible(records.empty());
-    m_list->setVisible(!records.empty());
+    const bool hasRows = records && !records->empty();
+    if (hasRows) {
+        for (const buyRecordInfo_t& record : *records)
+            addRow(layout, record, m_list);
+    }
+    // No record is worth a word only once the server has said so.
+    m_emptyTip->setVisible(!hasRows && !isWaiting);
+    m_list->setVisible(hasRows);
 }

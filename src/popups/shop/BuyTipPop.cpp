@@ -1,5 +1,6 @@
 #include "popups/shop/BuyTipPop.h"
 
+#include "app/ZelcoMain.h"
 #include "popups/shop/ShopLayout.h"
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
@@ -34,7 +35,11 @@ void CBuyTipPop::SetWebPayContent(const std::string& text)
 
 void CBuyTipPop::SureCallBack()
 {
-    if (!m_webPayInfo.empty())
-        CNetSystem::instance()->RequireWebPayURL(m_webPayInfo);
+    // The payment is the session's only once its order has gone: one that is out keeps its own.
+    if (!m_webPayInfo.empty() && CNetSystem::instance()->RequireWebPayURL(m_webPayInfo)) {
+        CZelcoMain::instance()->m_smsPayment = m_payment;
+        if (m_ordered)
+            m_ordered();
+    }
     close();
 }

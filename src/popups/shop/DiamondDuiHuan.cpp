@@ -4,6 +4,7 @@
 #include "popups/PopupNames.h"
 #include "popups/shop/PayRules.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* kLayout = "ChangeDiamondBoard.json";
 constexpr int kLongestInput = 80;
-constexpr int kBound = 0;
 constexpr Rgb kQuietTitle{112, 122, 155};
 constexpr PressFeedback kSubmitPress{.size = Size{258, 104}};
 
@@ -75,8 +75,36 @@ bool CDiamondDuiHuan::init()
 
     ShowHallData();
     UpdateDiamondCount();
+    showExchanging();
     OnLeftBtnSelect(m_tabs[kExchangeTab]);
+    m_news.listen([this](protocol::News news) { onNews(news); });
     return true;
+}
+
+void CDiamondDuiHuan::cleanup()
+{
+    m_news.stop();
+    CPopuLayer::cleanup();
+}
+
+void CDiamondDuiHuan::onNews(protocol::News news)
+{
+    using protocol::News;
+    switch (news) {
+    case News::PayoutAccount: ShowHallData(); break;
+    case News::Balances: UpdateDiamondCount(); break;
+    case News::RequestsLetGo:
+        ShowHallData();
+        showExchanging();
+        break;
+    case News::Exchange:
+        showExchanging();
+        // The server has no account to pay to: the tab where one is linked says what to do.
+        if (const auto& bound = CZelcoMain::instance()->m_payoutAccount; bound && bound->account.empty())
+            OnLeftBtnSelect(m_tabs[kBindTab]);
+        break;
+    default: break;
+    }
 }
 
 void CDiamondDuiHuan::buildBindTab(Node* content)
@@ -116,8 +144,8 @@ void CDiamondDuiHuan::buildExchangeTab(Node* content)
     m_amount = addInput("DuiHuanInputDiamondEdit", "str_duihuan_diamond_c2_change_count_input", content);
 
     layout.caption("DuiHuanAliPayTip", "str_duihuan_diamond_c2_change_tip", content);
-    layout.button("DuiHuanAliPayBtn", "str_duihuan_diamond_c2_change_btn_title",
-                  onTap([this] { DuiHuanAliPayBtnCallBack(); }, kSubmitPress), content);
+    m_exchangeButton = layout.button("DuiHuanAliPayBtn", "str_duihuan_diamond_c2_change_btn_title",
+                                     onTap([this] { DuiHuanAliPayBtnCallBack(); }, kSubmitPress), content);
 }
 
 void CDiamondDuiHuan::buildContactsTab(Node* content)
@@ -140,27 +168,36 @@ void CDiamondDuiHuan::ShowHallData()
     m_contacts[0]->setText(contacts.weChat);
     m_contacts[1]->setText(contacts.line);
     m_contacts[2]->setText(contacts.whatsApp);
-    // The account that waits for its answer keeps showing as bound.
-    if (!m_binding.isUnanswered())
-        showPayoutAccount(controller.m_payoutAccount);
+    // The account of a binding that is out shows as bound until its answer.
+    const std::optional<HallData::PayoutAccount> asked = CNetSystem::instance()->payoutAccountAsked();
+    showPayoutAccount(asked ? asked : controller.m_payoutAccount);
 }
 
 void CDiamondDuiHuan::UpdateDiamondCount()
 {
-    m_balance->setText(std::to_string(g_RoomConfig.ownDiamonds()));
+    m_balance->setText(protocol::balancesTold() ? std::to_string(g_RoomConfig.ownDiamonds()) : std::string());
 }
 
-void CDiamondDuiHuan::UpdateBindAli(int result)
+void CDiamondDuiHuan::showExchanging()
 {
-    showPayoutAccount(result == kBound ? CZelcoMain::instance()->m_payoutAccount : HallData::PayoutAccount{});
+    m_exchangeButton->setEnabled(!CNetSystem::instance()->isAsked(protocol::Command::ExchangeDiamonds));
 }
 
-void CDiamondDuiHuan::showPayoutAccount(const HallData::PayoutAccount& bound)
+void CDiamondDuiHuan::showPayoutAccount(const std::optional<HallData::PayoutAccount>& bound)
 {
-    m_account.show(bound.account);
-    m_name.show(bound.name);
-    m_bindButton->setVisible(bound.name.empty());
-    m_payoutTarget->setText(bound.account.empty() ? LocalizedIt("str_duihuan_diamond_no_bind_tip") : bound.account);
+    if (!bound) {
+        for (const BindField* field : {&m_account, &m_name}) {
+            field->input->setVisible(false);
+            field->text->setVisible(false);
+        }
+        m_bindButton->setVisible(false);
+        m_payoutTarget->setText({});
+        return;
+    }
+    m_account.show(bound->account);
+    m_name.show(bound->name);
+    m_bindButton->setVisible(bound->name.empty());
+    m_payoutTarget->setText(bound->account.empty() ? LocalizedIt("str_duihuan_diamond_no_bind_tip") : bound->account);
 }
 
 void CDiamondDuiHuan::BindField::show(const std::string& boundValue) const
@@ -207,18 +244,22 @@ void CDiamondDuiHuan::BindAliPayBtnCallBack()
     if (typed.name.empty())
         return showTip("str_ali_pay_bind_error_name_tip");
 
-    if (!m_binding.take())
-        return;
-    CNetSystem::instance()->RequireBindAliAccount(typed.account, typed.name);
-    // It shows as bound until the server answers.
-    showPayoutAccount(typed);
+    if (CNetSystem::instance()->RequireBindAliAccount(typed.account, typed.name))
+        ShowHallData();
 }
 
 void CDiamondDuiHuan::DuiHuanAliPayBtnCallBack()
 {
+    // Only a binding that is out may yet give the server an account to pay to.
+    const std::optional<HallData::PayoutAccount>& bound = CZelcoMain::instance()->m_payoutAccount;
+    if (bound && bound->account.empty() && !CNetSystem::instance()->payoutAccountAsked()) {
+        showTip("str_ali_pay_exchange_bind_tip");
+        OnLeftBtnSelect(m_tabs[kBindTab]);
+        return;
+    }
     const std::optional<int> amount = shop::exchangeAmount(m_amount->getText(), g_RoomConfig.ownDiamonds());
     if (!amount)
         showTip("str_ali_pay_exchange_error_nums");
-    else if (m_exchange.take())
-        CNetSystem::instance()->RequireDuiHuanDiamond(*amount);
+    else if (CNetSystem::instance()->RequireDuiHuanDiamond(*amount))
+        showExchanging();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/HallData.h"
-#include "protocol/RequestLatch.h"
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -15,23 +16,16 @@ enum class TouchEvent;
 } // namespace engine
 
 /// The exchange of diamonds for a payout. One tab binds the account that is paid to, one exchanges, and one lists whom
-/// to ask about other ways. The popup checks what is typed and sends it; the protocol client brings the answers, and
-/// calls ShowHallData() when the server's word on the account or the contacts arrives while the popup is open.
+/// to ask about other ways. The popup checks what is typed and sends it. What the server says of the account, the
+/// contacts and the balance is the session's, and the popup hears of it through the news; a binding or an exchange that
+/// is out shows waiting, also in a popup opened again meanwhile.
 class CDiamondDuiHuan : public CPopuLayer {
 public:
     static CDiamondDuiHuan* create() { return createPopup<CDiamondDuiHuan>(); }
     static void open();
 
     bool init() override;
-
-    void UpdateDiamondCount();
-    /// Whatever came of an exchange, the button may send the next.
-    void OnExchangeAnswered() { m_exchange.release(); }
-    void OnBindAnswered() { m_binding.release(); }
-    /// A result of 0 means that the payout account is bound.
-    void UpdateBindAli(int result);
-    /// The payout account and the contacts as the controller holds them.
-    void ShowHallData();
+    void cleanup() override;
 
 private:
     struct Tab {
@@ -50,8 +44,15 @@ private:
     void buildBindTab(engine::Node* content);
     void buildExchangeTab(engine::Node* content);
     void buildContactsTab(engine::Node* content);
-    /// Tab 1 with the account as bound, or with its inputs and the bind button while the account is empty.
-    void showPayoutAccount(const HallData::PayoutAccount& account);
+    void onNews(protocol::News news);
+    void UpdateDiamondCount();
+    /// The payout account and the contacts as the session holds them.
+    void ShowHallData();
+    /// Tab 1 with the account as bound, or with its inputs and the bind button while the account is empty. While the
+    /// server has not said whether one is bound, neither.
+    void showPayoutAccount(const std::optional<HallData::PayoutAccount>& account);
+    /// The exchange button takes no press while an exchange is out.
+    void showExchanging();
 
     void LeftBtnCallBack(const Tab& tab, engine::TouchEvent event);
     void ResetLeftBtn();
@@ -66,8 +67,7 @@ private:
     engine::Label* m_balance = nullptr;
     engine::Label* m_payoutTarget = nullptr;
     engine::EditBox* m_amount = nullptr;
+    engine::Button* m_exchangeButton = nullptr;
     std::array<engine::Label*, 3> m_contacts{};
-    protocol::RequestLatch m_exchange{protocol::Link::Hall};
-    /// The account shows as bound from the press; should the answer be lost, what the server had confirmed shows again.
-    protocol::RequestLatch m_binding{protocol::Link::Hall, [this] { ShowHallData(); }};
+    protocol::NewsListener m_news;
 };

@@ -5,9 +5,11 @@
 #include "popups/shop/BuyRecord.h"
 #include "popups/shop/ShopLayout.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
 #include "ui/layout/Resources.h"
+#include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/TapGrace.h"
 
 using namespace engine;
@@ -55,7 +57,29 @@ bool CTexasShop::init()
     usePack("SubPack/newMarket");
     CNetSystem::instance()->RequirePayRecord();
     InitView();
+    m_news.listen([this](protocol::News news) { onNews(news); });
     return true;
+}
+
+void CTexasShop::cleanup()
+{
+    m_news.stop();
+    CPopuLayer::cleanup();
+}
+
+void CTexasShop::onNews(protocol::News news)
+{
+    using protocol::News;
+    switch (news) {
+    case News::Catalogue: OnCatalogueChanged(); break;
+    case News::Balances: UpdateMoney(); break;
+    case News::RequestsLetGo:
+        showUnspentCard();
+        showOrdering();
+        break;
+    case News::PayOrder: showOrdering(); break;
+    default: break;
+    }
 }
 
 void CTexasShop::InitView()
@@ -80,12 +104,21 @@ void CTexasShop::InitView()
     buildCardEntry(top);
     buildChannels(left);
     showCatalogue(nullptr);
+    showUnspentCard();
 }
 
 void CTexasShop::showCatalogue(const PayChannel* shown)
 {
     const CZelcoMain& controller = *CZelcoMain::instance();
     m_catalogue = controller.m_shopItems;
+    // Until the catalogue comes there is nothing to list, nor to say that nothing is on sale.
+    if (!m_catalogue) {
+        addLoadingSpinner(this);
+        m_emptyNotice->setVisible(false);
+        m_cardEntry->setVisible(false);
+        return;
+    }
+    removeLoadingSpinner(this);
     fillChannels(shown);
     LoadBuyItem();
     if (m_channel && !controller.isFeatureOn(Feature::PayChannels)) {
@@ -156,7 +189,7 @@ void CTexasShop::fillChannels(const PayChannel* shown)
     const LayoutFile layout(kLayout);
     m_channelList->removeAllChildren();
     m_channelButtons.clear();
-    const std::vector<const PayChannel*> listed = listedChannels(m_catalogue);
+    const std::vector<const PayChannel*> listed = listedChannels(*m_catalogue);
     for (const PayChannel* channel : listed) {
         Node* const row = layout.panel("ListItem", m_channelList);
         const auto choose = [this, channel] { BuyItemSelected(*channel); };
@@ -172,8 +205,10 @@ void CTexasShop::fillChannels(const PayChannel* shown)
 
 void CTexasShop::UpdateMoney()
 {
-    m_chips->setText(std::to_string(g_RoomConfig.ownChips()));
-    m_diamonds->setText(std::to_string(g_RoomConfig.ownDiamonds()));
+    // Until the login's account data the balances are unknown, and no 0 stands for them.
+    const bool isKnown = protocol::balancesTold();
+    m_chips->setText(isKnown ? std::to_string(g_RoomConfig.ownChips()) : std::string());
+    m_diamonds->setText(isKnown ? std::to_string(g_RoomConfig.ownDiamonds()) : std::string());
 }
 
 // The list changes only when the marker arrives, so another tab chosen on the way overrules the last one. The tab whose

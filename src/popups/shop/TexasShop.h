@@ -1,11 +1,14 @@
 #pragma once
 
 #include "popups/shop/PayRules.h"
-#include "protocol/RequestLatch.h"
+#include "protocol/News.h"
+#include "support/Clock.h"
 #include "ui/widgets/PopuLayer.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -14,9 +17,10 @@ class ListView;
 } // namespace engine
 
 /// The shop, which covers the screen: the balances and the pay channels on the left, a tab for each type of item at the
-/// top, and below it what the chosen channel sells. The catalogue is the controller's, and the protocol client calls
-/// OnCatalogueChanged() when a page of it arrives while the shop is open. The shop only starts a purchase; the server
-/// credits it later, and the protocol client then calls UpdateMoney().
+/// top, and below it what the chosen channel sells. The catalogue and the balances are the session's, and the shop
+/// hears of them through the news: until they have come it shows that it waits. The shop only starts a purchase; the
+/// server credits it later. While an order is out, nothing more is ordered, and a shop opened meanwhile shows it
+/// waiting.
 class CTexasShop : public CPopuLayer {
 public:
     static CTexasShop* create() { return createPopup<CTexasShop>(); }
@@ -24,12 +28,7 @@ public:
     static void open();
 
     bool init() override;
-    void UpdateMoney();
-    /// A page of the catalogue has arrived. Once they have all come, the channels and items are listed again, with the
-    /// chosen channel and tab kept where the catalogue still has them.
-    void OnCatalogueChanged();
-    /// The server has answered the order of the last purchase, whatever came of it.
-    void OnOrderAnswered();
+    void cleanup() override;
 
 private:
     /// A number of a prepaid card, and the label that shows it.
@@ -55,11 +54,18 @@ private:
     void OnBuyItemSwitchFinished(shop::ItemType type);
     void BuyItemSelected(const shop::PayChannel& channel);
     void ResetPayTypeBG(const shop::PayChannel& channel);
+    void onNews(protocol::News news);
+    void UpdateMoney();
+    /// A page of the catalogue has arrived. Once they have all come, the channels and items are listed again, with the
+    /// chosen channel and tab kept where the catalogue still has them.
+    void OnCatalogueChanged();
 
     // The list: TexasShopItems.cpp
     void LoadBuyItem();
     void addItemRow(const texasShopItemInfo_t& item, int number);
     void UpDateInputTopUp();
+    /// The buttons that order take no press while an order is out.
+    void showOrdering();
     bool paysByCard() const { return m_channel && m_channel->method == shop::PayMethod::Card; }
 
     // Paying: TexasShopPayment.cpp
@@ -71,20 +77,19 @@ private:
     /// The text key of the complaint about a card that is not filled in, or null.
     const char* cardComplaint() const;
     void DianKaPay();
-    /// No answer will come: a card that was sent may be sent again without being typed again.
-    void OnOrderLetGo();
+    /// A card whose order got no answer is not spent: it shows again, to be sent again without being typed again.
+    void showUnspentCard();
 
-    /// The catalogue as the shop lists it.
-    std::map<int, std::vector<texasShopItemInfo_t>> m_catalogue;
+    /// The catalogue as the shop lists it; none until the server has sent one.
+    std::optional<std::map<int, std::vector<texasShopItemInfo_t>>> m_catalogue;
     shop::ItemType m_itemType = shop::ItemType::Chips;
     /// Null while the catalogue holds no channel that this client knows.
     const shop::PayChannel* m_channel = nullptr;
     CardField m_cardNumber{"str_shop_input_cardno_tip"};
     CardField m_serialNumber{"str_shop_input_serno_tip"};
-    /// The number of the card whose order has had no answer yet. Only the answer spends it.
-    std::string m_cardOrdered;
-    /// For the purchases that the shop starts itself: in the store, on the web and by card.
-    protocol::RequestLatch m_ordering{protocol::Link::Hall, [this] { OnOrderLetGo(); }};
+    /// When the store was last asked for a purchase: the rest of that double click asks it nothing.
+    std::optional<support::Clock::Duration> m_storeAskedAt;
+    protocol::NewsListener m_news;
 
     engine::Label* m_chips = nullptr;
     engine::Label* m_diamonds = nullptr;
@@ -93,6 +98,8 @@ private:
     std::map<shop::ItemType, engine::Label*> m_tabCaptions;
     engine::Button* m_tabMarker = nullptr;
     engine::ListView* m_items = nullptr;
+    std::vector<engine::Button*> m_buyButtons;
     engine::Node* m_emptyNotice = nullptr;
     engine::Node* m_cardEntry = nullptr;
+    engine::Button* m_cardBuy = nullptr;
 };

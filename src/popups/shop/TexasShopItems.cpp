@@ -2,6 +2,7 @@
 
 #include "app/ZelcoMain.h"
 #include "popups/shop/ShopLayout.h"
+#include "protocol/NetSystem.h"
 #include "ui/Screen.h"
 
 #include <fmt/core.h>
@@ -55,14 +56,19 @@ void addToRow(Node* label, const char* name, Vec2 anchor, Vec2 position, Node* r
 void CTexasShop::LoadBuyItem()
 {
     m_items->removeAllChildren();
+    m_buyButtons.clear();
+    // A tab chosen while the catalogue is on its way has nothing to list yet.
+    if (!m_catalogue)
+        return;
     int rows = 0;
-    for (const texasShopItemInfo_t& item : itemsOf(m_catalogue, m_channel)) {
+    for (const texasShopItemInfo_t& item : itemsOf(*m_catalogue, m_channel)) {
         // Props are not for sale, whatever the catalogue lists.
         if (item.itemType == static_cast<int>(m_itemType) && m_itemType != ItemType::Props)
             addItemRow(item, ++rows);
     }
     m_emptyNotice->setVisible(rows == 0);
     UpDateInputTopUp();
+    showOrdering();
     m_items->scrollToTop();
 }
 
@@ -88,6 +94,15 @@ void CTexasShop::addItemRow(const texasShopItemInfo_t& item, int number)
         layout.button("BuyBtnNew", onTap([this, item] { BuyCoinItemNewCallBack(item); }, kBuyPress), row);
     buy->setName(item.productId);
     buy->setTitle(item.priceText);
+    m_buyButtons.push_back(buy);
+}
+
+void CTexasShop::showOrdering()
+{
+    const bool isOrdering = CNetSystem::instance()->isAsked(protocol::Command::WebPay);
+    for (Button* buy : m_buyButtons)
+        buy->setEnabled(!isOrdering);
+    m_cardBuy->setEnabled(!isOrdering);
 }
 
 void CTexasShop::UpDateInputTopUp()

@@ -42,17 +42,17 @@ void CTexasShop::BuyCoinItemNewCallBack(const texasShopItemInfo_t& item)
     case PayMethod::Store:
         // The store answers in its own window, and not at all when the player cancels there: only the rest of a
         // double click is kept from it.
-        if (!m_ordering.take())
+        if (support::Clock::ticks() < tapsFrom(m_storeAskedAt))
             break;
-        m_ordering.release();
+        m_storeAskedAt = support::Clock::ticks();
         CZelcoMain::instance()->m_purchase = {
             .payType = m_channel->code, .productId = item.productId, .itemType = static_cast<int>(m_itemType)};
         ApplePay(item.productId);
         break;
     case PayMethod::Web:
-        if (m_ordering.take())
-            CNetSystem::instance()->RequireWebPayURL(
-                orderBody(currentBuyer(), {*m_channel, m_itemType, item.productId}));
+        if (CNetSystem::instance()->RequireWebPayURL(
+                orderBody(currentBuyer(), {*m_channel, m_itemType, item.productId})))
+            showOrdering();
         break;
     case PayMethod::Sms: confirmSmsPurchase(item); break;
     case PayMethod::Card: break;
@@ -67,10 +67,9 @@ void CTexasShop::confirmSmsPurchase(const texasShopItemInfo_t& item)
         showTip("str_recharge_fail_tip");
         return;
     }
-    CZelcoMain::instance()->m_smsPayment = *payment;
-
     CBuyTipPop* const confirmation = CBuyTipPop::create();
-    confirmation->SetWebPayInfo(orderBody(buyer, {*m_channel, m_itemType, item.productId}));
+    confirmation->SetWebPayInfo(orderBody(buyer, {*m_channel, m_itemType, item.productId}), *payment);
+    confirmation->SetOrderedCallBack([self = Ref<CTexasShop>(this)] { self->showOrdering(); });
     confirmation->SetWebPayTitle(LocalizedIt("str_buypop_title"));
     confirmation->SetWebPayContent(
         localizedFormat("str_buypop_content", item.priceText, wtoformatNumberBlindEn_label(item.itemCount)));
@@ -96,7 +95,8 @@ void CTexasShop::buildCardEntry(Node* top)
     const LayoutFile layout(kLayout);
     m_cardEntry = layout.node("TopUpNode", top);
     layout.image("InputDivisionLine", m_cardEntry);
-    layout.button("TopUpBuyBtnNew", "str_shop_top_up", onTap([this] { DianKaPay(); }, kBuyPress), m_cardEntry);
+    m_cardBuy =
+        layout.button("TopUpBuyBtnNew", "str_shop_top_up", onTap([this] { DianKaPay(); }, kBuyPress), m_cardEntry);
 
     const auto addField = [&](CardField& field, const char* button, const char* label) {
         const auto edit = [this, &field] { CardNoInputCallBack(field); };
@@ -153,30 +153,24 @@ void CTexasShop::DianKaPay()
         showTip(complaint);
         return;
     }
-    if (!m_ordering.take())
-        return;
-
-    m_cardOrdered = std::exchange(m_cardNumber.digits, {});
     const Order order{.channel = *m_channel,
                       .itemType = m_itemType,
-                      .cardNumber = m_cardOrdered,
+                      .cardNumber = m_cardNumber.digits,
                       .serialNumber = m_serialNumber.digits};
-    controller.m_cardPayment = cardPayment(currentBuyer(), order, deployment().cardProductId);
-    CNetSystem::instance()->RequireWebPayURL(orderBody(currentBuyer(), order));
-}
-
-void CTexasShop::OnOrderAnswered()
-{
-    m_ordering.release();
-    m_cardOrdered.clear();
-}
-
-void CTexasShop::OnOrderLetGo()
-{
-    std::string ordered = std::exchange(m_cardOrdered, {});
-    // Unless another number has been typed since.
-    if (ordered.empty() || !m_cardNumber.digits.empty())
+    if (!CNetSystem::instance()->RequireWebPayURL(orderBody(currentBuyer(), order)))
         return;
-    m_cardNumber.digits = std::move(ordered);
+    // The order's card is the session's until the answer spends it, or a lost answer gives it back.
+    controller.m_cardPayment = cardPayment(currentBuyer(), order, deployment().cardProductId);
+    m_cardNumber.digits.clear();
+    showOrdering();
+}
+
+void CTexasShop::showUnspentCard()
+{
+    const std::string& unspent = CZelcoMain::instance()->m_cardPayment.cardNumber;
+    // Unless the order is still out, or another number has been typed since.
+    if (unspent.empty() || CNetSystem::instance()->isAsked(protocol::Command::WebPay) || !m_cardNumber.digits.empty())
+        return;
+    m_cardNumber.digits = unspent;
     m_cardNumber.showDigits();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Localized.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/EditBox.h"
 #include "popups/shop/DiamondDuiHuan.h"
 #include "popups/shop/LuckTurn.h"
 #include "popups/shop/TexasShop.h"
@@ -39,6 +40,11 @@ protected:
     }
 
     static bool isShown(std::string_view name) { return findNode(name) && findNode(name)->isVisibleInTree(); }
+    static bool isEnabled(std::string_view name)
+    {
+        const auto* control = dynamic_cast<const engine::Widget*>(findNode(name));
+        return control && control->isEnabled();
+    }
 };
 
 } // namespace
@@ -154,6 +160,9 @@ TEST_F(ShopPopups, ASpentCardLeavesItsNumberOnShowButIsNotSentAgain)
     engine::input::touchEnded({1200, 60});
     advance(0.5f);
     tap("TopUpBuyBtnNew");
+    EXPECT_FALSE(isEnabled("TopUpBuyBtnNew"));
+    server().send(Command::PayOrder, {0, "", "", "code", 4});
+    ASSERT_TRUE(stepUntil([] { return isEnabled("TopUpBuyBtnNew"); }));
     tap("TopUpBuyBtnNew");
     advance(1);
     EXPECT_EQ(server().count(Command::WebPay), 1);
@@ -189,14 +198,63 @@ TEST_F(ShopPopups, AnOpenExchangeShowsTheAccountAndTheContactsWhenTheyCome)
 {
     CDiamondDuiHuan::open();
     step();
+    // Until the server has said whether an account is linked, the popup says neither.
+    EXPECT_EQ(textOf("DuiHuanAliPayText"), "");
     tap("BindAliPayBtn");
-    EXPECT_TRUE(isShown("BindSubAliPayBtn"));
+    EXPECT_FALSE(isShown("BindSubAliPayBtn"));
+    EXPECT_FALSE(isShown("BindAliAccountEdit"));
     server().send(Command::Contacts, {R"({"weixin": "velmora_help", "line": "@velmora", "whatsapp": "+1 202"})"});
     server().send(Command::PayoutAccount, {std::uint8_t{1}, "alex@example.org", "Alex Doe"});
     ASSERT_TRUE(stepUntil([] { return textOf("DuiHuanAliPayText") == "alex@example.org"; }));
     EXPECT_EQ(textOf("BindAliNameText"), "Alex Doe");
     EXPECT_FALSE(isShown("BindSubAliPayBtn"));
     EXPECT_EQ(textOf("OtherWhatsAppText"), "+1 202");
+}
+
+TEST_F(ShopPopups, AnExchangeOpenedAgainBeforeABindingIsAnsweredBindsNoOtherAccount)
+{
+    server().send(Command::PayoutAccount, {std::uint8_t{0}, "", ""});
+    const auto bind = [this](const char* account, const char* name) {
+        tap("BindAliPayBtn");
+        dynamic_cast<engine::EditBox*>(findNode("BindAliAccountEdit"))->setText(account);
+        dynamic_cast<engine::EditBox*>(findNode("BindAliNameEdit"))->setText(name);
+        tap("BindSubAliPayBtn");
+    };
+    CDiamondDuiHuan::open();
+    ASSERT_TRUE(
+        stepUntil([] { return textOf("DuiHuanAliPayText") == LocalizedIt("str_duihuan_diamond_no_bind_tip"); }));
+    bind("first@example.org", "First");
+    tap("CloseBtn");
+    advance(0.5f);
+    CDiamondDuiHuan::open();
+    step();
+    bind("second@example.org", "Second");
+    advance(1);
+    EXPECT_EQ(server().count(Command::BindPayoutAccount), 1);
+
+    server().send(Command::BindPayoutAccount, {0, ""});
+    ASSERT_TRUE(stepUntil([] { return textOf("TopTipMsg") == LocalizedIt("str_ali_pay_bind_success"); }));
+    EXPECT_EQ(textOf("BindAliAccountText"), "first@example.org");
+    EXPECT_EQ(textOf("DuiHuanAliPayText"), "first@example.org");
+}
+
+TEST_F(ShopPopups, AnExchangeThatTheServerFindsNoAccountForLeadsToLinkingOne)
+{
+    server().send(Command::PayoutAccount, {std::uint8_t{1}, "alex@example.org", "Alex Doe"});
+    CDiamondDuiHuan::open();
+    ASSERT_TRUE(stepUntil([] { return textOf("DuiHuanAliPayText") == "alex@example.org"; }));
+    dynamic_cast<engine::EditBox*>(findNode("DuiHuanInputDiamondEdit"))->setText("5");
+    tap("DuiHuanAliPayBtn");
+    expectRequest(Command::ExchangeDiamonds);
+    EXPECT_FALSE(isEnabled("DuiHuanAliPayBtn"));
+
+    // Another device has unlinked it meanwhile.
+    server().send(Command::ExchangeDiamonds, {std::uint8_t{2}, std::int64_t{kDiamonds}, ""});
+    ASSERT_TRUE(stepUntil([] { return textOf("TopTipMsg") == LocalizedIt("str_ali_pay_exchange_bind_tip"); }));
+    EXPECT_TRUE(isShown("BindSubAliPayBtn"));
+    EXPECT_TRUE(isShown("BindAliAccountEdit"));
+    EXPECT_EQ(textOf("DuiHuanAliPayText"), LocalizedIt("str_duihuan_diamond_no_bind_tip"));
+    EXPECT_TRUE(isEnabled("DuiHuanAliPayBtn"));
 }
 
 TEST_F(ShopPopups, APaymentPageThatIsNoWebAddressShowsAnError)
