@@ -2,7 +2,6 @@
 
 #include "app/HallData.h"
 #include "protocol/PendingRequests.h"
-#include "protocol/RequestLatch.h"
 #include "table/scene/TableTypes.h"
 
 #include <atomic>
@@ -38,8 +37,9 @@ struct mobileRegist_t {
 enum class NetType { EntryServer = 1, HallServer = 2 };
 
 /// The protocol client. It keeps the hall link and the table link, turns each request of a screen into one packet, and
-/// hands each received packet to the handler that updates the shared data and the screen. No request waits for its
-/// answer, and one made while its link is down is dropped. Only PushPacket() may be called off the main thread.
+/// hands each received packet to the handler that updates the shared data and the screen. Nothing blocks for an answer:
+/// a request that a control waits for stays in the session's book until it comes (`ask`), and one made while its link
+/// is down is dropped. Only PushPacket() may be called off the main thread.
 class CNetSystem {
 public:
     static CNetSystem* instance() { return &sInstance; }

@@ -12,7 +12,6 @@
 #include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
-#include "protocol/RequestLatch.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"

@@ -147,7 +147,6 @@ void CNetSystem::settleAnswer(const icBnetPacket& packet)
 
 void CNetSystem::onLinkChange(Link link)
 {
-    noteLinkChange(link);
     // A request for the purchase history whose answer is lost does not count against the pause.
     if (link == Link::Hall && m_session.pending.isOut(Command::PayRecords))
         m_session.lastPayRecordTime = 0;

@@ -14,8 +14,6 @@
 namespace protocol {
 namespace {
 
-bool s_balancesTold = false;
-
 std::int64_t gainOf(std::int64_t before, std::int64_t after)
 {
     return after > before ? after - std::max<std::int64_t>(before, 0) : 0;
@@ -50,21 +48,12 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     const std::int64_t diamondGain = gainOf(g_RoomConfig.ownDiamonds(), diamonds);
     g_RoomConfig.setOwnChips(chips);
     g_RoomConfig.setOwnDiamonds(diamonds);
-    s_balancesTold = true;
     return diamondGain > 0 ? diamondGain : chipGain;
 }
 
 bool balancesTold()
 {
-    return s_balancesTold;
-}
-
-bool hallTakesRequests()
-{
-    if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
-        return true;
-    showTip("str_network_error");
-    return false;
+    return controller().m_hasAccount;
 }
 
 void refreshBalances()

@@ -35,12 +35,9 @@ void showRecharge(std::int64_t amount);
 
 /// Takes over both balances from the server. Returns the diamonds gained, or else the chips gained, or else 0.
 std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds);
-/// Whether the server has told both balances: until the login's account data they are unknown, and show as nothing.
+/// Whether the balances are the player's: until the account data of the login in use they are unknown, and show as
+/// nothing.
 bool balancesTold();
-
-/// Whether the hall has taken the login. Before that it ignores requests, and none would be answered: a press that
-/// would send one tells the player that there is no connection instead.
-bool hallTakesRequests();
 
 /// Redraws the balances wherever they show.
 void refreshBalances();
