@@ -221,6 +221,5 @@ void CNetSystem::ProcessReceiveUpdateFangKa(Reader& in)
 {
     in.int16();
     g_MyUserData->SetCoin(in.int32());
-    if (CSumScene* lobby = controller().GetSumHallScene())
-        lobby->UpdateFangKa();
+    refreshBalances();
 }

@@ -22,8 +22,6 @@ namespace {
 /// The lobby's dot, and the popups that offer the rewards, follow the records.
 void showGifts()
 {
-    if (CSumScene* lobby = controller().GetSumHallScene())
-        lobby->UpdateGiftNotice();
     tellScreens(News::Gifts);
 }
 

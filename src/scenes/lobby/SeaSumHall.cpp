@@ -119,6 +119,7 @@ void CSea_SumHall::hear(protocol::News news)
         UpdateRankingBoard();
         break;
     case News::Ranking: UpdateRankingBoard(); break;
+    case News::Gifts: UpdateGiftNotice(); break;
     default: break;
     }
 }
