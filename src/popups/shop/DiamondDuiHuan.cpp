@@ -170,7 +170,7 @@ void CDiamondDuiHuan::ShowHallData()
     m_contacts[2]->setText(contacts.whatsApp);
     // The account of a binding that is out shows as bound until its answer.
     const std::optional<HallData::PayoutAccount> asked = CNetSystem::instance()->payoutAccountAsked();
-    showPayoutAccount(asked ? asked : controller.m_payoutAccount);
+    UpdateBindAli(asked ? asked : controller.m_payoutAccount);
 }
 
 void CDiamondDuiHuan::UpdateDiamondCount()
@@ -183,7 +183,7 @@ void CDiamondDuiHuan::showExchanging()
     m_exchangeButton->setEnabled(!CNetSystem::instance()->isAsked(protocol::Command::ExchangeDiamonds));
 }
 
-void CDiamondDuiHuan::showPayoutAccount(const std::optional<HallData::PayoutAccount>& bound)
+void CDiamondDuiHuan::UpdateBindAli(const std::optional<HallData::PayoutAccount>& bound)
 {
     if (!bound) {
         for (const BindField* field : {&m_account, &m_name}) {

@@ -50,7 +50,7 @@ private:
     void ShowHallData();
     /// Tab 1 with the account as bound, or with its inputs and the bind button while the account is empty. While the
     /// server has not said whether one is bound, neither.
-    void showPayoutAccount(const std::optional<HallData::PayoutAccount>& account);
+    void UpdateBindAli(const std::optional<HallData::PayoutAccount>& account);
     /// The exchange button takes no press while an exchange is out.
     void showExchanging();
 

@@ -50,10 +50,10 @@ bool CLoginReward::init()
     m_getButton = layout.button("GetBtn", "str_hall_message_MessageBtnGet",
                                 onTap([this] { GetRewardCallBack(); }, press::kGrowSlightly), m_centre);
     m_receivedMark = layout.image("GetChipLogo", m_centre);
-    showClaim();
+    UpdateGet();
     m_news.listen([this](protocol::News news) {
         if (news == protocol::News::Gifts || news == protocol::News::RequestsLetGo)
-            showClaim();
+            UpdateGet();
     });
     return true;
 }
@@ -79,11 +79,11 @@ void CLoginReward::InitReward(const std::map<int, int>& dayChips, int today)
 void CLoginReward::GetRewardCallBack()
 {
     if (CNetSystem::instance()->RequestLoginReward())
-        showClaim();
+        UpdateGet();
 }
 
 // An offer that comes while the claim is out leaves it out: only its answer, or a change of link, settles it.
-void CLoginReward::showClaim()
+void CLoginReward::UpdateGet()
 {
     const bool isTaken = !CZelcoMain::instance()->m_loginGift.available;
     const bool isAsked = CNetSystem::instance()->isAsked(protocol::Command::LoginReward);

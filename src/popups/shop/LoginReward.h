@@ -21,7 +21,7 @@ public:
 private:
     void GetRewardCallBack();
     /// Draws the button and the mark from the controller's record and the claim that is out.
-    void showClaim();
+    void UpdateGet();
 
     engine::Node* m_centre = nullptr;
     engine::Node* m_getButton = nullptr;

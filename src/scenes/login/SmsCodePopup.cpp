@@ -31,7 +31,7 @@ Label* SmsCodePopup::addForm(const LayoutFile& layout, Node* centre, protocol::C
     m_confirm = layout.button("Ensure", onTap([this] { OnConfirm(); }, kFormButton), centre);
     m_news.listen([this](protocol::News news) {
         if (news == protocol::News::SmsCode)
-            afterCodeAnswer();
+            AfterSendCode(CNetSystem::instance()->codeWaitSeconds());
         else if (news == protocol::News::PhoneForm || news == protocol::News::RequestsLetGo)
             showButtons();
     });
@@ -60,10 +60,10 @@ void SmsCodePopup::OnGetCode()
         showButtons();
 }
 
-void SmsCodePopup::afterCodeAnswer()
+// The form that is open when the answer comes waits, whichever asked.
+void SmsCodePopup::AfterSendCode(int seconds)
 {
-    // The form that is open when the answer comes waits, whichever asked.
-    m_countdown = CNetSystem::instance()->codeWaitSeconds();
+    m_countdown = seconds;
     if (m_countdown >= 0)
         schedule(
             kCountdownTimer, 1, [this] { NextSendTimer(); }, 1);

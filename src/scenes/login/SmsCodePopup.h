@@ -24,8 +24,8 @@ protected:
 private:
     void OnGetCode();
     void OnConfirm();
-    /// The server has answered the request for a code: the wait before another starts, if a code was sent.
-    void afterCodeAnswer();
+    /// The server has sent a code: no other may be asked for until the seconds have passed. Negative: none was sent.
+    void AfterSendCode(int seconds);
     void NextSendTimer();
     /// Draws both buttons from what is out and from the countdown.
     void showButtons();
