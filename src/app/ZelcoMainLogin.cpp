@@ -95,8 +95,7 @@ void CZelcoMain::tellHallIsOutOfReach()
 
 void CZelcoMain::SetHallLoginStatus(HallStatus status)
 {
-    if (std::exchange(m_hallStatus, status) != status)
-        protocol::tellScreens(protocol::News::HallStatus);
+    m_hallStatus = status;
     if (status != HallStatus::LoggedIn)
         return;
     m_loginUnanswered = false;
