@@ -9,6 +9,7 @@
 #include "minigames/slot/SlotScrollView.h"
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "support/SVar.h"
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
@@ -61,7 +62,7 @@ bool CSlotPopu::init()
     m_bet = slot::openingBet(DrUserDefault::getInstance()->getIntegerForKey(setting::kSlotBet, m_bet), ownMoney());
     if (CNetSystem::instance()->isAsked(Command::SlotSpin))
         m_machine.asked();
-    m_news.listen([this](News news) { hear(news); });
+    m_news.listen([this](News news) { onNews(news); });
     show();
     // The lower edge of the lobby's button that opens it lies under "Spin".
     ignoreTapsAfterOpening(this);
@@ -141,9 +142,10 @@ void CSlotPopu::setUserMoney(std::int64_t money)
 
 void CSlotPopu::show()
 {
-    // The running reels reveal the money of their result as they stop.
+    // The running reels reveal the money of their result as they stop. Before the login's account data there is no
+    // money to show.
     if (!m_outcome)
-        m_moneyLabel->setText(std::to_string(ownMoney()));
+        m_moneyLabel->setText(protocol::balancesTold() ? std::to_string(ownMoney()) : std::string());
     m_betLabel->setText(std::to_string(m_bet));
     if (const auto topPrize = slot::topPrize(m_payTable, m_bet)) {
         const FormatArg values[] = {*topPrize, m_bet};
@@ -161,7 +163,7 @@ void CSlotPopu::show()
                               isAutomatic ? kAutoOffPicture : kAutoOnPicture, {}, ImageSource::Frame);
 }
 
-void CSlotPopu::hear(News news)
+void CSlotPopu::onNews(News news)
 {
     switch (news) {
     case News::Balances: takeServerMoney(); break;

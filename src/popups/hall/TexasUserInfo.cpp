@@ -8,6 +8,7 @@
 #include "popups/hall/ProfileRules.h"
 #include "popups/hall/RadioChoices.h"
 #include "protocol/NetSystem.h"
+#include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
 #include "scenes/login/RegisterScene.h"
 #include "ui/Screen.h"
@@ -85,14 +86,15 @@ void CTexasUserInfo::buildRecord(const LayoutFile& layout)
     layout.sprite("RecordBG", m_centre);
     layout.sprite("UserMoneyLogo", m_centre);
     layout.caption("UserMoneyLabel", "str_UserInfo_label_coin", m_centre);
-    m_money = layout.label("UserMoneyString", wtoformatNumber_label(me.GetMoney()), m_centre);
+    m_money = layout.label("UserMoneyString", m_centre);
     layout.caption("UserLevelLabel", "str_UserInfo_label_level", m_centre);
-    layout.label("UserLevelString", levelText(me.getLevel(), me.getExp()), m_centre);
+    m_level = layout.label("UserLevelString", m_centre);
     layout.caption("UserWinRatioLabel", "str_UserInfo_label_winrecord", m_centre);
-    layout.label("UserWinRatioString", localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime()),
-                 m_centre);
+    m_winsAndLosses = layout.label("UserWinRatioString", m_centre);
     layout.caption("UserWinRatioLabel2", "str_UserInfo_label_winratio", m_centre);
-    layout.label("UserWinRatioString2", winRatioText(me.getWinTimes(), me.getLostTime()), m_centre);
+    m_winRatio = layout.label("UserWinRatioString2", m_centre);
+    UpdateMoney();
+    showRecord();
     layout.label("GameIDLabel", fmt::format("ID: {}", me.GetID()), m_centre);
 }
 
@@ -162,13 +164,25 @@ void CTexasUserInfo::UpdateUserHeaderImg()
 void CTexasUserInfo::UpdateMoney()
 {
     if (m_money)
-        m_money->setText(wtoformatNumber_label(g_MyUserData->GetMoney()));
+        m_money->setText(protocol::balancesTold() ? wtoformatNumber_label(g_MyUserData->GetMoney()) : std::string());
+}
+
+// Until the login's account data, the figures are not the player's, and none shows.
+void CTexasUserInfo::showRecord()
+{
+    const CUserData& me = *g_MyUserData;
+    const bool isKnown = CZelcoMain::instance()->m_hasAccount;
+    m_level->setText(isKnown ? levelText(me.getLevel(), me.getExp()) : std::string());
+    m_winsAndLosses->setText(isKnown ? localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime())
+                                     : std::string());
+    m_winRatio->setText(isKnown ? winRatioText(me.getWinTimes(), me.getLostTime()) : std::string());
 }
 
 void CTexasUserInfo::showAccount()
 {
     const CUserData& me = *g_MyUserData;
     UpdateMoney();
+    showRecord();
     // A name that the player is typing stays his to finish.
     if (m_nickname && !m_nickname->isEditing()) {
         m_nickname->setText("");

@@ -35,6 +35,8 @@ private:
     void showBinding();
 
     void buildRecord(const LayoutFile& layout);
+    /// The level and the games won and lost.
+    void showRecord();
     void buildHead(const LayoutFile& layout);
     void buildChoices(const LayoutFile& layout);
     void buildAccount(const LayoutFile& layout);
@@ -46,6 +48,9 @@ private:
 
     engine::Node* m_centre = nullptr;
     engine::Label* m_money = nullptr;
+    engine::Label* m_level = nullptr;
+    engine::Label* m_winsAndLosses = nullptr;
+    engine::Label* m_winRatio = nullptr;
     engine::EditBox* m_nickname = nullptr;
     engine::RadioGroup* m_sexes = nullptr;
     engine::Sprite* m_headPlaceholder = nullptr;
