@@ -77,12 +77,16 @@ constexpr Answer kAnswers[] = {
     {Command::TableBaseInfo, Command::ShowCards},
     {Command::TableBaseInfo, Command::Act},
     {Command::SitDownAccepted, Command::SitDown},
+    // A player who has sat down is not moved to another table.
+    {Command::SitDownAccepted, Command::ChangeTable},
     {Command::SitDownRefused, Command::SitDown},
     {Command::OwnSeatRestored, Command::SitDown},
     // The server ignores a tip from a seat that it has freed, and drops a top-up that waited for the end of the hand.
     {Command::PlayerStoodUp, Command::SitDown, namesOwnSeat},
     {Command::PlayerStoodUp, Command::TipDealer, namesOwnSeat},
     {Command::DealerTipped, Command::TipDealer, namesOwnAccount},
+    // Nor does it answer a tip larger than the stack; the next hand gives the player his button back.
+    {Command::HandStart, Command::TipDealer},
     // The next turn follows the player's move, or asks him again after a refused one. A new hand answers neither a move
     // that came after the turn nor a show that came too late.
     {Command::NextToAct, Command::Act},
@@ -111,12 +115,11 @@ bool hallAnswers(HallStatus status, bool needsLogin)
 
 } // namespace
 
-bool CNetSystem::ask(Command request, Gate gate, Refusal refusal)
+bool CNetSystem::ask(Command request, Gate gate)
 {
     const Link link = linkOf(request);
     if (link == Link::Hall && !hallAnswers(CZelcoMain::instance()->GetHallLoginStatus(), gate == Gate::Login)) {
-        if (refusal == Refusal::Tell)
-            showTip("str_network_error");
+        showTip("str_network_error");
         return false;
     }
     return m_session.pending.take(request, link);

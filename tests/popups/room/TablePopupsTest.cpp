@@ -202,6 +202,21 @@ TEST_F(TablePopups, TheTablesBroadcastsAnswerOnlyThePlayersOwnRequests)
     }
 }
 
+/// The table drops a change of table from a player who has sat down, and a tip larger than his stack, without a word:
+/// what follows them lets them go, so that their buttons come back.
+TEST_F(TablePopups, RequestsThatTheTableDropsAreLetGoByWhatFollows)
+{
+    uncover();
+    ASSERT_TRUE(net().RequestChangeTable(5, 7, 1));
+    ASSERT_TRUE(net().UserRequireSitDown(3, 1000));
+    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(1000).h(0));
+    EXPECT_FALSE(net().isAsked(Command::ChangeTable));
+
+    ASSERT_TRUE(net().RequestPropByMoney(2000));
+    receive(static_cast<unsigned>(Command::HandStart), Body().b(1).i(2).b(3).b(0));
+    EXPECT_FALSE(net().isAsked(Command::TipDealer));
+}
+
 TEST_F(TablePopups, TheBuyInMakesWayForTheShop)
 {
     uncover();
