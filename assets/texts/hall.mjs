@@ -383,10 +383,10 @@ export default {
     en: 'Nobody is in the ranking yet',
     zh: '暂无排行数据',
     zw: '暫無排行資料',
-    it: 'La classifica non è ancora disponibile',
+    it: 'Nessuno è ancora in classifica',
     vn: 'Chưa có bảng xếp hạng',
     th: 'ยังไม่มีข้อมูลอันดับ',
-    in: 'Peringkat belum tersedia',
+    in: 'Belum ada yang masuk peringkat',
   },
 
   str_gamehall_help_title: {

@@ -166,8 +166,6 @@ public:
     // Requests that wait for their answers. Each function above that sends one returns whether it went.
     /// Whether the request has gone and is still unanswered: a screen opened meanwhile shows it waiting.
     bool isAsked(protocol::Command request) const { return m_session.pending.isOut(request); }
-    /// Whether a press that would send it sends nothing now.
-    bool isWaiting(protocol::Command request) const { return m_session.pending.isWaiting(request); }
     /// The payout account of the binding that is out, which shows as bound until its answer; none while none is out.
     std::optional<HallData::PayoutAccount> payoutAccountAsked() const;
 
@@ -201,16 +199,14 @@ private:
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login.
     enum class Gate { Link, Login };
-    /// Whether a refused request tells the player so: a press does, a request that a screen makes by itself does not.
-    enum class Refusal { Tell, Quiet };
 
     CNetSystem();
     ~CNetSystem();
 
     // NetSystemPending.cpp
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
-    /// refused, and the player told that there is no connection.
-    [[nodiscard]] bool ask(protocol::Command request, Gate gate = Gate::Login, Refusal refusal = Refusal::Tell);
+    /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
+    [[nodiscard]] bool ask(protocol::Command request, Gate gate = Gate::Login);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again.
     void settleAnswer(const icBnetPacket& packet);
     /// A link connected or dropped: whatever was out on it gets no answer.

@@ -104,7 +104,6 @@ void CNetSystem::OnConnect()
 
 void CNetSystem::OnDisconnect(int reason)
 {
-    onLinkChange(Link::Hall);
     // Only the entry link that the game closes itself, on its way to the hall, is not a loss. Whether a connect is
     // refused, reset, or accepted and closed, the next try follows the reconnect pause.
     const bool endedByItself = reason != icBnetConnector::kClosedHere;
@@ -113,6 +112,8 @@ void CNetSystem::OnDisconnect(int reason)
         controller().SetHallLoginStatus(HallStatus::Reconnect);
         controller().hallLinkEnded(endedByItself && !wasLoggedIn);
     }
+    // After the status, so that a screen that asks again on hearing of it waits for the next login.
+    onLinkChange(Link::Hall);
     ClearPacketQlib();
     // The next message comes on another link, after another login.
     m_session.isBindingUntold = false;

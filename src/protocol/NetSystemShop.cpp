@@ -200,7 +200,7 @@ bool CNetSystem::RequirePayRecord()
         m_session.isPayRecordWaiting = true;
         return false;
     }
-    if (!ask(Command::PayRecords, Gate::Login, Refusal::Quiet))
+    if (!ask(Command::PayRecords))
         return false;
     m_session.lastPayRecordTime = now;
     sendJsonToHall(Command::PayRecords);

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kGzipWindowBits = 31;
 constexpr int kMemoryLevel = 8;
-/// What a stream that is only measured is inflated through.
-constexpr std::size_t kChunkSize = 100'000;
+/// What a stream that is only measured is inflated through. A content that fits is inflated once, straight into it.
+constexpr std::size_t kChunkSize = std::size_t{1} << 20;
 
 /// What one pass over a stream gave: zlib's last code, and how many bytes it produced.
 struct Inflated {

@@ -56,7 +56,7 @@ private:
     void buildView();
     /// Draws the bet, the top prize, the money and what each button takes, from the machine's state.
     void show();
-    void hear(protocol::News news);
+    void onNews(protocol::News news);
     void showHelp();
 
     void stepBet(int change);

@@ -42,7 +42,7 @@ bool CSea_SumHall::init()
     for (const char* pack : kPacks)
         CPackTextureMgr::instance()->LoadPackTexture(pack);
     LoadUI();
-    m_news.listen([this](protocol::News news) { hear(news); });
+    m_news.listen([this](protocol::News news) { onNews(news); });
 
     CNetSystem::instance()->RequireOnlineNums();
     if (std::exchange(s_requireNetRank, true))
@@ -102,7 +102,7 @@ void CSea_SumHall::LoadUI()
     playShowAnim();
 }
 
-void CSea_SumHall::hear(protocol::News news)
+void CSea_SumHall::onNews(protocol::News news)
 {
     using protocol::News;
     switch (news) {

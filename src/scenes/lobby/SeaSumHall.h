@@ -42,7 +42,7 @@ public:
 private:
     // Building, coming and going: SeaSumHall.cpp
     void LoadUI();
-    void hear(protocol::News news);
+    void onNews(protocol::News news);
     void addAccount();
     void playShowAnim();
     void playHideAnim(NextScene next);

@@ -13,7 +13,7 @@ class Label;
 /// A form that gives a phone number a password, once the player has proved with a code by SMS that the phone is his.
 /// Number and password are stored only when the server has accepted them. What has been asked and not yet answered is
 /// the session's: a form opened again meanwhile shows it waiting, and sends nothing until the answer or a change of
-/// link. The wait before another code belongs to the form that asked for the code.
+/// link. The wait before another code is kept by the form that is open when the code comes, whichever asked for it.
 class SmsCodePopup : public PhonePopup {
 protected:
     /// Builds the fields and buttons, and gives the label of the button that confirms, which sends `request`.
