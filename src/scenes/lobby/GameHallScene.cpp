@@ -71,7 +71,7 @@ void CGameHallScene::InitView()
 
     GoToHightPointerPage();
     UpdateMoney();
-    UpdateOnlineNums(CZelcoMain::instance()->GetSumOnLineCount());
+    UpdateOnlineNums(lobby::onlineCountTold());
     showBottomControls(true);
     playShowAnim();
 }
@@ -131,6 +131,8 @@ void CGameHallScene::UpdateOnlineNums(int count)
 {
     if (count != lobby::kUnknownCount)
         m_onlineCount->setText(onlineText(count));
+    for (const tableInfoGameHall_t& card : m_cards)
+        showOnline(card);
 }
 
 void CGameHallScene::OnGameHallMenu()

@@ -17,6 +17,7 @@ struct tableInfoGameHall_t {
     engine::Label* entryLimit = nullptr;
     engine::Sprite* pointer = nullptr;
     engine::Sprite* fastMark = nullptr;
+    engine::Label* online = nullptr;
 };
 
 /// The cash-game hall, where the player picks a stake. The room type that was chosen on the way in makes it the chip
@@ -62,6 +63,8 @@ private:
     void InitContent(int level);
     void InitContent_InterCard();
     tableInfoGameHall_t addCard(const roomListItem_t& room, int index);
+    /// The players at the card's stake, once the server has told them.
+    static void showOnline(const tableInfoGameHall_t& card);
     void OnEnterGame(int smallBlind);
 
     LayoutFile m_layout;

@@ -167,13 +167,24 @@ tableInfoGameHall_t CGameHallScene::addCard(const roomListItem_t& room, int inde
     m_layout.label("NewDescBuyInNew",
                    LocalizedIt("str_lobby_room_max_money") + ": " + wtoformatNumberBlind_label(room.maxBuyIn), face);
     m_layout.label("NewDescMaxNew", blindsText(room), face);
-    m_layout.label("NewDescOnlineNew", std::to_string(CZelcoMain::instance()->GetOnlineCount(room.smallBlind)), face);
+    Label* const online = m_layout.label("NewDescOnlineNew", face);
 
     const tableInfoGameHall_t card{room, m_layout.label("NewDescEnterlimitNew", face),
-                                   m_layout.sprite("NewRoomPointer", face), m_layout.sprite("NewQuickTimeLogo", face)};
+                                   m_layout.sprite("NewRoomPointer", face), m_layout.sprite("NewQuickTimeLogo", face),
+                                   online};
     card.pointer->setVisible(false);
     showOptions(card);
+    showOnline(card);
     return card;
+}
+
+void CGameHallScene::showOnline(const tableInfoGameHall_t& card)
+{
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    const int smallBlind = card.room.smallBlind;
+    card.online->setText(controller.m_onlineCounts.contains(smallBlind)
+                             ? std::to_string(controller.GetOnlineCount(smallBlind))
+                             : std::string());
 }
 
 // Only a tap that ends on the card chooses its stake. A touch taken back, or one that scrolls the list, chooses

@@ -43,6 +43,12 @@ void showAmount(CCoinNode* counter, std::int64_t amount)
     counter->setVisible(protocol::balancesTold());
 }
 
+int onlineCountTold()
+{
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    return controller.m_onlineCounts.empty() ? kUnknownCount : controller.GetSumOnLineCount();
+}
+
 void alignCounter(CCoinNode* counter, Vec2 start)
 {
     counter->setPosition(start.x, std::trunc(start.y + 2 - counter->GetSize().height / 2));

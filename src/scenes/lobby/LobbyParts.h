@@ -20,6 +20,8 @@ inline constexpr int kTopBarTravel = 148;
 
 /// An online count that says nothing.
 inline constexpr int kUnknownCount = -1;
+/// The players online in all, or `kUnknownCount` until the server has told any count: the game's stand-in is not shown.
+int onlineCountTold();
 
 /// Replaces a button's own picture by a looping animation of "Anim/skeleton/<skeleton>".
 void AddBtnEffect(engine::Widget* button, const std::string& skeleton, std::string_view animation);

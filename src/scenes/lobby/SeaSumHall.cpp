@@ -93,7 +93,7 @@ void CSea_SumHall::LoadUI()
     UpdateMoney();
     UpdateFangKa();
     UpdateRankingBoard();
-    UpdateUserOnline(CZelcoMain::instance()->GetSumOnLineCount());
+    UpdateUserOnline(lobby::onlineCountTold());
     UpdateUserNickName();
     UpdateUserHeader();
     UpdateKaiGuan();
