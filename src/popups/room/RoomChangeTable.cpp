@@ -1,6 +1,9 @@
 #include "popups/room/RoomChangeTable.h"
 
+#include "app/ZelcoMain.h"
 #include "popups/PopupNames.h"
+#include "table/scene/GameRoom.h"
+#include "table/scene/RoomConfig.h"
 #include "table/seats/RoomLayout.h"
 #include "ui/Screen.h"
 #include "ui/widgets/LoadingSpinner.h"
@@ -16,6 +19,12 @@ bool CRoomChangeTable::init()
     setName(popupName::kTableCover);
     roomLayout().sprite("RoomBG", this)->setTexture("UI/UISmall/RoomSceneImg/bg_fusszy.jpg");
     addLoadingSpinner(this);
-    scheduleOnce("DisappearFussed", kLongestWaitSeconds, [this] { DismissItCallBack(this); });
+    scheduleOnce("DisappearFussed", kLongestWaitSeconds, [this] {
+        DismissItCallBack(this);
+        // The player may leave a table that is silent this long; until it has told its seats, it still waits.
+        CGameRoom* const room = CZelcoMain::instance()->GetRoomScene();
+        if (room && g_RoomConfig.GetIsFirstEnterRoom())
+            addLoadingSpinner(room);
+    });
     return true;
 }

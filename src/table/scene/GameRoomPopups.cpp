@@ -10,6 +10,7 @@
 #include "popups/room/RoomShowCardBoardEye.h"
 #include "popups/shop/TexasShop.h"
 #include "support/SVar.h"
+#include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/TapGrace.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ void CGameRoom::LoadChangeTable(Node* parent)
 void CGameRoom::RemovePopuFuzzy()
 {
     RemovePopuUpViewImParent(getParent(), popupName::kTableCover);
+    removeLoadingSpinner(this);
 }
 
 void CGameRoom::RoomShowMenu()

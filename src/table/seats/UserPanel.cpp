@@ -29,8 +29,10 @@ constexpr float kAwardFadeSeconds = 0.48f;
 
 bool mayTakeSeat()
 {
+    // Until the table has told its seats and its stakes, a seat that looks free may be taken, and no buy-in is known.
     const UserStatus_t status = g_RoomConfig.GetTexasStatus();
-    return !g_RoomConfig.m_isSeated && status != UserStatus_t::Waiting && status != UserStatus_t::Playing;
+    return !g_RoomConfig.GetIsFirstEnterRoom() && !g_RoomConfig.m_isSeated && status != UserStatus_t::Waiting &&
+           status != UserStatus_t::Playing;
 }
 
 } // namespace
