@@ -64,6 +64,8 @@ public:
 
     std::deque<userSystemMsg_t> m_persionalMsgList;
     std::vector<userSystemMsg_t> m_systemMsgList;
+    /// Whether the hall's notices have come since the start: until they have, the inbox does not say there are none.
+    bool m_hasSystemMessages = false;
 
     struct NewestVersion {
         int number = 0;

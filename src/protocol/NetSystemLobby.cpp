@@ -238,4 +238,6 @@ void CNetSystem::ProcessTexasSystemMsg(Reader& in)
     controller().m_systemMsgList = in.list(in.int16(), [](Reader& message) {
         return userSystemMsg_t{.text = message.string(), .secondText = message.string()};
     });
+    controller().m_hasSystemMessages = true;
+    tellScreens(News::Notices);
 }

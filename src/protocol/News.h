@@ -22,6 +22,7 @@ enum class News {
     Wheel,         ///< the lucky wheel's prizes and free spins
     SlotPayTable,  ///< the slot machine's prizes
     Ranking,       ///< the money ranking
+    Notices,       ///< the hall's notices
     SmsCode,       ///< a request for a code by SMS has been answered
     PhoneForm,     ///< a phone's registration, binding or new password has been answered
     TableAnswered, ///< the table answered a request of the player's; told before the answer's own handler runs

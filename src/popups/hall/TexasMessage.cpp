@@ -2,6 +2,7 @@
 
 #include "app/ZelcoMain.h"
 #include "ui/Screen.h"
+#include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/RowList.h"
 
 #include <algorithm>
@@ -59,6 +60,10 @@ bool CTexasMessage::init()
     m_emptyTip = layout.label("NoMessageTip", centre);
     layout.sprite("NoMessagePicture", m_emptyTip);
     UpdateTitleSwitch();
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::Notices && m_showsNotices)
+            UpdateTitleSwitch();
+    });
     return true;
 }
 
@@ -71,6 +76,12 @@ void CTexasMessage::UpdateTitleSwitch()
     const auto messages = m_showsNotices ? CZelcoMain::instance()->m_systemMsgList : personalMessagesNewestFirst();
     kMessageRows.fill(m_list, messages.size(),
                       [&](std::size_t index) { return addRow(messages[index], m_showsNotices, m_list); });
-    m_emptyTip->setVisible(messages.empty());
+    // The notices are the server's, and until they have come the list waits rather than says there are none.
+    const bool isWaiting = m_showsNotices && !CZelcoMain::instance()->m_hasSystemMessages;
+    m_emptyTip->setVisible(messages.empty() && !isWaiting);
+    Node* const centre = m_emptyTip->getParent();
+    removeLoadingSpinner(centre);
+    if (isWaiting)
+        addLoadingSpinner(centre, m_emptyTip->getPosition());
     m_emptyTip->setText(LocalizedIt(m_showsNotices ? "str_hall_message_NoticeTips" : "str_hall_message_MessageTips"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 namespace engine {
@@ -24,4 +25,5 @@ private:
     engine::Label* m_noticeTitle = nullptr;
     engine::ScrollView* m_list = nullptr;
     engine::Label* m_emptyTip = nullptr;
+    protocol::NewsListener m_news;
 };

@@ -82,7 +82,6 @@ bool CTexasUserInfo::init()
 
 void CTexasUserInfo::buildRecord(const LayoutFile& layout)
 {
-    const CUserData& me = *g_MyUserData;
     layout.sprite("RecordBG", m_centre);
     layout.sprite("UserMoneyLogo", m_centre);
     layout.caption("UserMoneyLabel", "str_UserInfo_label_coin", m_centre);
@@ -93,9 +92,9 @@ void CTexasUserInfo::buildRecord(const LayoutFile& layout)
     m_winsAndLosses = layout.label("UserWinRatioString", m_centre);
     layout.caption("UserWinRatioLabel2", "str_UserInfo_label_winratio", m_centre);
     m_winRatio = layout.label("UserWinRatioString2", m_centre);
+    m_id = layout.label("GameIDLabel", m_centre);
     UpdateMoney();
     showRecord();
-    layout.label("GameIDLabel", fmt::format("ID: {}", me.GetID()), m_centre);
 }
 
 void CTexasUserInfo::buildHead(const LayoutFile& layout)
@@ -176,6 +175,7 @@ void CTexasUserInfo::showRecord()
     m_winsAndLosses->setText(isKnown ? localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime())
                                      : std::string());
     m_winRatio->setText(isKnown ? winRatioText(me.getWinTimes(), me.getLostTime()) : std::string());
+    m_id->setText(isKnown ? fmt::format("ID: {}", me.GetID()) : std::string());
 }
 
 void CTexasUserInfo::showAccount()

@@ -35,7 +35,7 @@ private:
     void showBinding();
 
     void buildRecord(const LayoutFile& layout);
-    /// The level and the games won and lost.
+    /// The level, the games won and lost, and the account's number.
     void showRecord();
     void buildHead(const LayoutFile& layout);
     void buildChoices(const LayoutFile& layout);
@@ -51,6 +51,7 @@ private:
     engine::Label* m_level = nullptr;
     engine::Label* m_winsAndLosses = nullptr;
     engine::Label* m_winRatio = nullptr;
+    engine::Label* m_id = nullptr;
     engine::EditBox* m_nickname = nullptr;
     engine::RadioGroup* m_sexes = nullptr;
     engine::Sprite* m_headPlaceholder = nullptr;
