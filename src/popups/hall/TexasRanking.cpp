@@ -115,7 +115,9 @@ void CTexasRanking::LoadRankingItem()
         addLoadingSpinner(this);
     m_ownRank->setText(hasCome ? ownRankText(controller.m_ownRanking.rank) : "");
     m_ownMoney->setText(hasCome ? std::to_string(controller.m_ownRanking.money) : "");
-    m_bestRank->setText(std::to_string(DrUserDefault::getInstance()->getIntegerForKey(setting::kBestRank)));
+    // The ranking that is on its way may better the best rank.
+    m_bestRank->setText(hasCome ? std::to_string(DrUserDefault::getInstance()->getIntegerForKey(setting::kBestRank))
+                                : "");
 
     const LayoutFile layout(kLayout);
     const std::vector<texasRanking_t>& players = controller.m_ranking;
