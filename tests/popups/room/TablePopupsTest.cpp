@@ -1,5 +1,6 @@
 // What the scenarios cannot set up or see: a silent table, and what is and is not sent.
 
+#include "app/Localized.h"
 #include "app/UserData.h"
 #include "engine/widgets/Widget.h"
 #include "popups/PopupNames.h"
@@ -143,6 +144,35 @@ TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
     EXPECT_TRUE(isConfirmOn());
     tap("SureBtn");
     EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+}
+
+/// The top-up chosen in mid-hand goes when the hand is over, and its answer is lost with the link: the popup opened
+/// again takes the press, but refuses to buy in a second time while that buy-in is pending, and keeps it.
+TEST_F(TablePopups, ABuyInPendingAfterTheHandIsNotAskedForTwice)
+{
+    uncover();
+    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(2000).h(0));
+    g_RoomConfig.SetGameStatus(TablePhase::Preflop);
+    CRoomBuyInPop::openForTopUp(3, 2000);
+    advance(0.5f);
+    tap("SureBtn");
+    const int pending = g_RoomConfig.GetLastBuyIn();
+    ASSERT_GT(pending, 0);
+
+    receive(static_cast<unsigned>(Command::HandOver));
+    ASSERT_EQ(bodyAt(table(), 4356), Body().b(3).i(pending).bytes);
+    table().dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return table().connections() == 2 && table().count(Command::TableLogin) > 0; }));
+    advance(3);
+
+    CRoomBuyInPop::openForTopUp(3, 2000);
+    advance(0.5f);
+    ASSERT_TRUE(isConfirmOn());
+    tap("SureBtn");
+    EXPECT_EQ(tip(), LocalizedIt("str_can_not_add_more_times"));
+    advance(0.5f);
+    EXPECT_EQ(table().count(Command::SitDown), 0);
+    EXPECT_EQ(g_RoomConfig.GetLastBuyIn(), pending);
 }
 
 TEST_F(TablePopups, TheBuyInAndThePlayerCardShowTheBalanceThatTheNewsTellsOf)
