@@ -79,7 +79,7 @@ bool CGameRoom::init()
     listenForTouches();
     InitPlayerServerID();
     schedule("ReleaseIdleMemory", kIdleSweepSeconds, [] { ReleaseIdleMemory(); });
-    news.listen([this](protocol::News told) {
+    m_news.listen([this](protocol::News told) {
         if (told == protocol::News::RequestsLetGo)
             showAskedControls();
     });
@@ -98,7 +98,7 @@ void CGameRoom::showAskedControls()
 
 void CGameRoom::cleanup()
 {
-    news.stop();
+    m_news.stop();
     // A payout that is cut short reports its end, so the queue is emptied while the table is still whole.
     ResetPublicCardCallBack();
     animationMgr->clear();

@@ -402,7 +402,7 @@ private:
     /// change of table, the show of the cards while it is still offered, and the treasure box's claim. The turn's
     /// buttons stay away: the move may have landed, and the table's state that follows each connection offers the turn
     /// again if it is still his.
-    protocol::NewsListener news;
+    protocol::NewsListener m_news;
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
     CMyTexasView* myView = nullptr;
