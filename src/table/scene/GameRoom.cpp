@@ -82,6 +82,8 @@ bool CGameRoom::init()
     m_news.listen([this](protocol::News told) {
         if (told == protocol::News::RequestsLetGo)
             showAskedControls();
+        else if (told == protocol::News::TableAnswered)
+            showAskedChangeTable();
     });
     showAskedControls();
     return true;
@@ -90,7 +92,7 @@ bool CGameRoom::init()
 void CGameRoom::showAskedControls()
 {
     showTipButton();
-    operatePanel->showAskedChangeTable();
+    showAskedChangeTable();
     if (treasureBox)
         treasureBox->updateBoard();
     offerShowCardsAgain();

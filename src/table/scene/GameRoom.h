@@ -85,6 +85,9 @@ public:
     bool requestSitDown(int seat, int buyIn);
     /// Asks the server to free the own seat.
     void requestStandUp();
+    /// Asks for another table with the player's present choices. Until its answer comes or can come no more, the table
+    /// shows that it waits and offers no second change.
+    void requestChangeTable();
     /// Watchers come and go unseen.
     void OnUserLeaveRoom() {}
     /// Points at the own seat, once for each sitting.
@@ -248,6 +251,7 @@ private:
     void initMyView();
     /// Draws the controls that wait for an answer from what is out.
     void showAskedControls();
+    void showAskedChangeTable();
 
     // GameRoomSeats.cpp
     void _initAllPlayers();

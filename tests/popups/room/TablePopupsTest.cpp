@@ -5,6 +5,7 @@
 #include "engine/widgets/Widget.h"
 #include "popups/PopupNames.h"
 #include "popups/room/RoomBuyInPop.h"
+#include "popups/room/RoomMenu.h"
 #include "popups/room/RoomPlayerInfo.h"
 #include "protocol/News.h"
 #include "support/SVar.h"
@@ -83,6 +84,44 @@ TEST_F(TablePopups, AWatcherChangesTableOnceWithThePresentOptions)
     EXPECT_EQ(bodyAt(table(), 4415), Body().b(5).i(7).b(1).bytes);
     advance(0.5f);
     EXPECT_EQ(table().count(Command::ChangeTable), 0);
+}
+
+/// While the change is out, the old table shows that it waits and the menu's row is off and sends nothing. Both come
+/// back when the new table comes, and when the link that would have brought it is lost.
+TEST_F(TablePopups, TheOldTableWaitsForTheNewOneAndOffersNoSecondChange)
+{
+    uncover();
+    const auto isRowLit = [] { return findNode("BtnLabelChangeRoom")->getColor() == engine::kWhite; };
+    const std::function<void()> endings[] = {
+        [] { receive(static_cast<unsigned>(Command::TableBaseInfo), tableSettings(1)); },
+        [this] {
+            table().dropConnections();
+            ASSERT_TRUE(stepUntil([] { return !net().isAsked(Command::ChangeTable); }));
+        },
+    };
+    for (const auto& ending : endings) {
+        tap("BackHallBtn");
+        advance(0.5f);
+        ASSERT_TRUE(isRowLit());
+        tap("BtnChangeRoom");
+        ASSERT_TRUE(stepUntil([&] { return table().take(Command::ChangeTable).has_value(); }));
+        advance(0.5f);
+        EXPECT_TRUE(findNode("ChangeTableWaiting"));
+
+        tap("BackHallBtn");
+        advance(0.5f);
+        EXPECT_FALSE(isRowLit());
+        tap("BtnChangeRoom");
+        advance(0.5f);
+        EXPECT_EQ(table().count(Command::ChangeTable), 0);
+
+        ending();
+        advance(0.5f);
+        EXPECT_FALSE(findNode("ChangeTableWaiting"));
+        EXPECT_TRUE(isRowLit());
+        dynamic_cast<CRoomMenu*>(findNode("RoomMenuBG")->getParent())->HideMenu();
+        advance(0.5f);
+    }
 }
 
 TEST_F(TablePopups, TheTableIsChangedOnceWhilePlayersComeAndGoBeforeTheNewOne)
