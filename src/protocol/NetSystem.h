@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,8 @@ private:
         /// The purchase records were asked for before the login, and are asked for once it is taken.
         bool isPayRecordWaiting = false;
         std::chrono::microseconds probeSentAt{};
+        /// When the oldest probe that has had no answer went.
+        std::optional<std::chrono::microseconds> probeUnansweredSince;
         std::chrono::microseconds tableHeardAt{};
         bool showsUploadTip = true;
         bool showsProfileTip = true;

@@ -8,6 +8,8 @@
 #include "support/Log.h"
 #include "table/scene/GameRoom.h"
 
+#include <algorithm>
+
 using namespace protocol;
 
 namespace {
@@ -17,9 +19,8 @@ constexpr const char* kTimeOutTimer = "NetSpeedTimeOut";
 constexpr const char* kSilenceTimer = "TableSilenceWatch";
 constexpr float kProbeInterval = 10;
 constexpr float kProbeTimeOut = 3;
-/// The hall's watchdog, which counts whole seconds, lets its link be silent for up to 11 s, and so may the table's.
-/// However late they come, the probe's answers come every 10 s, and keep a slow link that is alive.
-constexpr std::chrono::seconds kLongestSilence{11};
+/// As long as the hall's watchdog waits for its link to say something.
+constexpr std::chrono::seconds kLongestSilence{10};
 
 float secondsOf(std::chrono::microseconds span)
 {
@@ -39,12 +40,15 @@ void CNetSystem::StopTestNetSpeed()
     // The time-out and the watch go too, or they could break the link of the next table.
     for (const char* timer : {kProbeTimer, kTimeOutTimer, kSilenceTimer})
         engine::Scheduler::instance().unschedule(this, timer);
+    m_session.probeUnansweredSince.reset();
 }
 
 void CNetSystem::RequireNetSpeed()
 {
     sendJsonToTable(Command::LatencyProbe);
     m_session.probeSentAt = support::Clock::ticks();
+    if (!m_session.probeUnansweredSince)
+        m_session.probeUnansweredSince = m_session.probeSentAt;
     engine::Scheduler::instance().scheduleOnce(this, kTimeOutTimer, kProbeTimeOut, [this] { onHeartBeatTimeout(); });
 }
 
@@ -58,6 +62,7 @@ void CNetSystem::ProcessNetSpeed(Reader&)
 {
     engine::Scheduler::instance().unschedule(this, kTimeOutTimer);
     engine::Scheduler::instance().unschedule(this, kSilenceTimer);
+    m_session.probeUnansweredSince.reset();
     if (CGameRoom* room = controller().GetRoomScene())
         room->onCMDNetSignal(signalLevel(support::Clock::ticks() - m_session.probeSentAt));
 }
@@ -70,12 +75,13 @@ void CNetSystem::onHeartBeatTimeout()
     }
 }
 
-/// A late answer is waited for; only a link that has said nothing at all for the hall's time is connected again.
+/// A late answer is waited for: only a link that has said nothing at all for the hall's time while a probe was out is
+/// connected again. The silence before the probe went does not count, since a quiet table may say nothing between two.
 void CNetSystem::watchTableSilence()
 {
-    if (!controller().GetRoomScene())
+    if (!controller().GetRoomScene() || !m_session.probeUnansweredSince)
         return;
-    const auto silence = support::Clock::ticks() - m_session.tableHeardAt;
+    const auto silence = support::Clock::ticks() - std::max(m_session.tableHeardAt, *m_session.probeUnansweredSince);
     if (silence > kLongestSilence) {
         support::log::notice("the table link is silent; connecting again");
         ReconnectRoom();

@@ -191,23 +191,35 @@ TEST_F(Links, TheTableLinkComesBackAfterADrop)
 }
 
 /// A probe that has no answer after 3 s shows no signal, but the table waits for a slow link as the hall does: only a
-/// link that has said nothing for 11 s is connected again. Leaving the table ends the probes.
+/// link that has said nothing for 10 s while a probe was out is connected again. Leaving the table ends the probes.
 TEST_F(Links, ASlowTableIsWaitedForAndASilentOneConnectedAgain)
 {
     enterTable();
     receive(4368, tableSettings(1));
     const auto* signal = dynamic_cast<const CSignalIndicator*>(findNode("SignalNode")->getParent());
     ASSERT_TRUE(signal);
+    // Two bars are always lit, and they flash when there is no signal at all.
+    const auto bars = [signal] {
+        int lit = 0;
+        for (const char* bar : {"SignalNo1", "SignalNo2", "SignalNo3", "SignalNo4"})
+            lit += signal->findDescendant(bar)->isVisible();
+        return signal->isFlashing() ? 0 : lit;
+    };
 
-    // Each probe is answered 3.2 s late, as on a link 1.6 s late each way: no signal for a moment, then the one bar of
-    // the late answer, and the same link all along.
+    ASSERT_TRUE(stepUntil([&] { return table().take(Command::LatencyProbe).has_value(); }));
+    advance(0.2f);
+    table().send(Command::LatencyProbe);
+    ASSERT_TRUE(stepUntil([&] { return bars() == 4; }, 0.2f));
+
+    // Each probe is answered 3.2 s late, as on a link 1.6 s late each way: no signal for a moment, then the lowest
+    // level for the late answer, and the same link all along.
     for (int probe = 0; probe < 6; ++probe) {
         ASSERT_TRUE(stepUntil([&] { return table().take(Command::LatencyProbe).has_value(); }, 11));
         advance(3.1f);
-        EXPECT_TRUE(signal->isFlashing()) << probe;
+        EXPECT_EQ(bars(), 0) << probe;
         advance(0.1f);
         table().send(Command::LatencyProbe);
-        EXPECT_TRUE(stepUntil([&] { return !signal->isFlashing(); }, 0.5f)) << probe;
+        EXPECT_TRUE(stepUntil([&] { return bars() == 2; }, 0.5f)) << probe;
     }
     EXPECT_EQ(table().connections(), 1);
 
@@ -216,11 +228,11 @@ TEST_F(Links, ASlowTableIsWaitedForAndASilentOneConnectedAgain)
         table().send(Command::PlayersPresent, {0});
         advance(2);
     }
-    EXPECT_TRUE(signal->isFlashing());
+    EXPECT_EQ(bars(), 0);
     EXPECT_EQ(table().connections(), 1);
 
-    // Then it falls silent, and is connected again half a second after 11 s of silence.
-    advance(8.5f);
+    // Then it falls silent, and is connected again half a second after 10 s of silence.
+    advance(7.5f);
     EXPECT_EQ(table().connections(), 1);
     advance(1.5f);
     EXPECT_EQ(table().connections(), 2);
