@@ -245,6 +245,20 @@ TEST_F(Links, ASlowTableIsWaitedForAndASilentOneConnectedAgain)
     EXPECT_EQ(table().connections(), 2);
 }
 
+/// The table scene outlives its link for a moment when the player leaves: the probe that was out must not bring the
+/// link back and the player to a table again.
+TEST_F(Links, AClosedTableLinkStaysClosedWhileItsProbeIsOut)
+{
+    enterTable();
+    receive(4368, tableSettings(1));
+    ASSERT_TRUE(stepUntil([&] { return table().take(Command::LatencyProbe).has_value(); }));
+    advance(1);
+    net().CloseRoomConnection();
+    advance(25);
+    EXPECT_EQ(table().connections(), 1);
+    EXPECT_EQ(table().count(Command::TableLogin), 0);
+}
+
 TEST_F(Links, AFailingTableLinkLeavesAHallLoginItsAnswers)
 {
     enterLobby();
