@@ -185,14 +185,25 @@ TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
     EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
 }
 
-/// The top-up chosen in mid-hand goes when the hand is over, and its answer is lost with the link: the popup opened
-/// again takes the press, but refuses to buy in a second time while that buy-in is pending, and keeps it.
+/// A seat taken between hands may be topped up at once, since its chips have come. The top-up chosen in mid-hand goes
+/// when the hand is over, and its answer is lost with the link: the popup opened again takes the press, but refuses to
+/// buy in a second time while that buy-in is pending, and keeps it.
 TEST_F(TablePopups, ABuyInPendingAfterTheHandIsNotAskedForTwice)
 {
     uncover();
-    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(2000).h(0));
+    openBuyIn();
+    tap("SureBtn");
+    ASSERT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(2100).h(7));
+    CRoomBuyInPop::openForTopUp(3, 2100);
+    advance(0.5f);
+    tap("SureBtn");
+    ASSERT_EQ(bodyAt(table(), 4356), Body().b(3).i(3050).bytes);
+    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(3050).h(7));
+    advance(0.5f);
+
     g_RoomConfig.SetGameStatus(TablePhase::Preflop);
-    CRoomBuyInPop::openForTopUp(3, 2000);
+    CRoomBuyInPop::openForTopUp(3, 3050);
     advance(0.5f);
     tap("SureBtn");
     const int pending = g_RoomConfig.GetLastBuyIn();
@@ -204,7 +215,7 @@ TEST_F(TablePopups, ABuyInPendingAfterTheHandIsNotAskedForTwice)
     ASSERT_TRUE(stepUntil([&] { return table().connections() == 2 && table().count(Command::TableLogin) > 0; }));
     advance(3);
 
-    CRoomBuyInPop::openForTopUp(3, 2000);
+    CRoomBuyInPop::openForTopUp(3, 3050);
     advance(0.5f);
     ASSERT_TRUE(isConfirmOn());
     tap("SureBtn");
