@@ -251,6 +251,7 @@ private:
     void initMyView();
     /// Draws the controls that wait for an answer from what is out.
     void showAskedControls();
+    /// The change of table's button, and the mark that the table waits while a change is out.
     void showAskedChangeTable();
 
     // GameRoomSeats.cpp
@@ -405,7 +406,7 @@ private:
     /// Brings back the controls that wait for an answer when the link that would have carried it changes: the tip, the
     /// change of table, the show of the cards while it is still offered, and the treasure box's claim. The turn's
     /// buttons stay away: the move may have landed, and the table's state that follows each connection offers the turn
-    /// again if it is still his.
+    /// again if it is still his. An answer to a change of table takes its waiting mark away.
     protocol::NewsListener m_news;
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
