@@ -97,6 +97,9 @@ public:
     /// sent no code. A form reads it when it hears `News::SmsCode`.
     int codeWaitSeconds() const { return m_session.codeWaitSeconds; }
     void RequestUploadUserHeader(int kind, const std::string& url);
+    /// Another account logs in: what the hall told of the last one is forgotten, and every screen that shows it waits
+    /// for the new one's. The same account again, after a cut, keeps it.
+    void forgetAccount();
     /// The number at an index of a split switch list, or 0 beyond its end.
     static int GetIsOpen(int index, const std::vector<std::string>& items);
 

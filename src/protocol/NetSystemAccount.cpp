@@ -1,6 +1,8 @@
 #include "protocol/NetSystem.h"
 
+#include "app/SettingKeys.h"
 #include "app/UserData.h"
+#include "app/UserDefault.h"
 #include "engine/core/Scheduler.h"
 #include "popups/PopupNames.h"
 #include "protocol/News.h"
@@ -64,6 +66,19 @@ void CNetSystem::sendFirstProfile()
         me.setHeaderID(profile->headerId);
     m_session.showsProfileTip = false;
     RequireChangeUserInfo(me.GetSex(), me.getHeaderID(), me.getNickName());
+}
+
+void CNetSystem::forgetAccount()
+{
+    controller().m_hasAccount = false;
+    controller().ForgetAccount();
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kBestRank, setting::kNeverRanked);
+    // The new account's history is asked for at once, and a binding that the last one lost is not the new one's.
+    m_session.lastPayRecordTime = 0;
+    m_session.isBindingUnconfirmed = false;
+    for (const News news : {News::Account, News::Balances, News::PayRecords, News::PayoutAccount, News::Gifts,
+                            News::Wheel, News::Ranking})
+        tellScreens(news);
 }
 
 // Each code cancels the one before it, so a second request before the answer would spoil the code being typed. The

@@ -206,7 +206,11 @@ void CNetSystem::ProcessAccountData(Reader& in)
     const std::string previousHeadUrl = me.GetHeadUrl();
 
     me.setHeaderID(in.int32());
-    m_session.gameId = in.int32();
+    const int id = in.int32();
+    // A registration logs the new account in without a login of the client's.
+    if (m_session.gameId != 0 && id != m_session.gameId)
+        forgetAccount();
+    m_session.gameId = id;
     in.int32();
     me.setNickName(in.string());
     m_session.loginToken = in.string();
