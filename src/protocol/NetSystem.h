@@ -169,7 +169,7 @@ public:
     // Requests that wait for their answers. Each function above that sends one returns whether it went.
     /// Whether the request has gone and is still unanswered: a screen opened meanwhile shows it waiting.
     bool isAsked(protocol::Command request) const { return m_session.pending.isOut(request); }
-    /// The payout account of the binding that is out, which shows as bound until its answer; none while none is out.
+    /// The payout account of the binding that is out, which a screen shows waiting; none while none is out.
     std::optional<HallData::PayoutAccount> payoutAccountAsked() const;
 
 private:
