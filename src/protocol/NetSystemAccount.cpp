@@ -10,6 +10,7 @@
 #include "protocol/Request.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
+#include "scenes/login/LoginRules.h"
 
 #include <algorithm>
 
@@ -18,6 +19,20 @@ using namespace protocol;
 namespace {
 
 constexpr const char* kFormLoginTimer = "LogInWithPhoneForm";
+
+constexpr float kNoLinkTipSeconds = 2.5f;
+
+/// The phone forms go only to a hall that is connected with no login out, or logged in: a login that is out may yet
+/// make another account the one that the form would be answered for. Otherwise the player is told that there is no
+/// connection.
+bool hallTakesPhoneForm()
+{
+    const HallStatus status = controller().GetHallLoginStatus();
+    if (status == HallStatus::Connected || status == HallStatus::LoggedIn)
+        return true;
+    controller().AddTopTipMsg(login::tip::kNoLink, kNoLinkTipSeconds);
+    return false;
+}
 
 /// The phone number and password of the form are the account's now, and log in from now on.
 void takePhoneAccount()
@@ -85,7 +100,7 @@ void CNetSystem::forgetAccount()
 // login screen has no login of the hall to wait for.
 bool CNetSystem::RequireSendCode(const std::string& phone)
 {
-    if (!ask(Command::SendCode, Gate::Link))
+    if (!hallTakesPhoneForm() || !ask(Command::SendCode, Gate::Link))
         return false;
     Request(Command::SendCode).string(phone).sendToHall();
     return true;
@@ -109,7 +124,7 @@ void CNetSystem::ProcessSendCode(Reader& in)
 // a binding is the logged-in visitor's.
 bool CNetSystem::RequireRegistAccount(const mobileRegist_t& account)
 {
-    if (!ask(Command::RegisterPhone, Gate::Link))
+    if (!hallTakesPhoneForm() || !ask(Command::RegisterPhone, Gate::Link))
         return false;
     sendPhoneAccount(Command::RegisterPhone, account);
     return true;
@@ -117,7 +132,7 @@ bool CNetSystem::RequireRegistAccount(const mobileRegist_t& account)
 
 bool CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 {
-    if (!ask(Command::BindPhone))
+    if (!hallTakesPhoneForm() || !ask(Command::BindPhone))
         return false;
     sendPhoneAccount(Command::BindPhone, account);
     return true;
@@ -143,7 +158,7 @@ void CNetSystem::ProcessMobileRegist(Reader& in)
 bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std::string& code,
                                              const std::string& newPassword)
 {
-    if (!ask(Command::ResetPassword, Gate::Link))
+    if (!hallTakesPhoneForm() || !ask(Command::ResetPassword, Gate::Link))
         return false;
     Request(Command::ResetPassword).string(phone).string(code).string(newPassword).sendToHall();
     return true;

@@ -2,9 +2,11 @@
 #include "app/UserData.h"
 #include "engine/widgets/Button.h"
 #include "popups/PopupNames.h"
+#include "scenes/login/LoginRules.h"
 #include "scenes/login/RegisterScene.h"
 #include "support/Log.h"
 #include "tests/scenes/login/LoginFixture.h"
+#include "ui/widgets/Popups.h"
 
 namespace {
 
@@ -74,6 +76,16 @@ protected:
     static bool isEnabled(std::string_view button)
     {
         return dynamic_cast<const engine::Button&>(*findNode(button)).isEnabled();
+    }
+
+    /// A press of the form's button that is refused with the words of a missing link, and sends nothing.
+    void expectRefused(std::string_view button, Command request)
+    {
+        RemovePopuUpViewIm(popupName::kTopTip);
+        tap(button);
+        EXPECT_EQ(textOf(popupName::kTopTip), login::tip::kNoLink) << button;
+        advance(0.5f);
+        EXPECT_EQ(server().count(request), 0) << button;
     }
 
     Credentials nextLogin()
@@ -194,8 +206,36 @@ TEST_F(PhoneAccountTest, WithoutALinkNothingIsStored)
     server().setListening(false);
     server().dropConnections();
     advance(0.5f);
-    tap("Ensure");
-    EXPECT_EQ(textOf(popupName::kTopTip), LocalizedIt("str_network_error"));
+    expectRefused("GetCode", Command::SendCode);
+    expectRefused("Ensure", Command::RegisterPhone);
+    EXPECT_EQ(stored(), kOld);
+}
+
+// The answer to a form sent while a login is out would be for whichever account that login brings.
+TEST_F(PhoneAccountTest, NoFormGoesWhileALoginIsOut)
+{
+    for (const auto& [link, request] :
+         {std::pair{"Register", Command::RegisterPhone}, {"ForgetPassWord", Command::ResetPassword}}) {
+        SCOPED_TRACE(link);
+        openForm(link);
+        fillForm();
+        controller().LoginGameByType(LoginType::Visitor);
+        expectRequest(Command::GuestLogin);
+        expectRefused("GetCode", Command::SendCode);
+        expectRefused("Ensure", request);
+        tap("Close");
+        server().dropConnections();
+    }
+
+    // The visitor's binding, while his login goes again after a cut.
+    enterLobby();
+    CRegisterScene::open(CRegisterScene::Mode::Bind);
+    fillForm();
+    server().dropConnections();
+    reachHall();
+    expectRequest(Command::GuestLogin);
+    expectRefused("GetCode", Command::SendCode);
+    expectRefused("Ensure", Command::BindPhone);
     EXPECT_EQ(stored(), kOld);
 }
 
