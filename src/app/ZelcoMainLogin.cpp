@@ -130,7 +130,7 @@ void CZelcoMain::LoginGameByType(LoginType type)
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
     // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
-    if (type != m_lastLoginType)
+    if (type != m_lastLoginType && m_hasAccount)
         net.forgetAccount();
     switch (type) {
     case LoginType::Visitor: LoginGameVisitor(); break;

@@ -94,6 +94,9 @@ void CNetSystem::forgetAccount()
     for (const News news : {News::Account, News::Balances, News::PayRecords, News::PayoutAccount, News::Gifts,
                             News::Wheel, News::Ranking})
         tellScreens(news);
+    // The lobby's mark of free spins hears no news.
+    if (CSumScene* lobby = controller().GetSumHallScene())
+        lobby->OnUpdateZhuanPanNotice();
 }
 
 // Each code cancels the one before it, so a second request before the answer would spoil the code being typed. The

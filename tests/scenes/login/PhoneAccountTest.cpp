@@ -116,6 +116,27 @@ TEST_F(PhoneAccountTest, ARegistrationIsStoredOnlyWhenAcceptedAndNeverInTheClear
     }
 }
 
+// The server logs the new account in with no login of the client's, and its account data name another player.
+TEST_F(PhoneAccountTest, ANewAccountIsToldNothingOfTheVisitorWhoRegisteredIt)
+{
+    enterLobby();
+    server().send(Command::PayRecords, {1, 0, 1, 275'000, "30", "2026-12-29 20:15"});
+    server().send(Command::PayoutAccount, {std::uint8_t{1}, "alex@example.org", "Alex Doe"});
+    advance(0.5f);
+    ASSERT_TRUE(controller().m_buyRecords && controller().m_payoutAccount);
+
+    returnToChoices();
+    tap("QvLoginBtn");
+    tap("Register");
+    fillForm();
+    confirm(Command::RegisterPhone, Command::BindPhone, 0);
+    EXPECT_TRUE(controller().m_buyRecords);
+    server().send(Command::AccountData, {1, kUserId + 1, 0, "Phone", "token", 0, "", kChips, kDiamonds});
+    advance(0.5f);
+    EXPECT_FALSE(controller().m_buyRecords);
+    EXPECT_FALSE(controller().m_payoutAccount);
+}
+
 TEST_F(PhoneAccountTest, ARefusedBindingLeavesTheVisitorAVisitor)
 {
     enterLobby();
