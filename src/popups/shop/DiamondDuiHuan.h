@@ -51,8 +51,8 @@ private:
     /// The payout account and the contacts as the session holds them.
     void ShowHallData();
     /// Tab 1 with the account as bound, or with its inputs and the bind button while the account is empty. While the
-    /// server has not said whether one is bound, neither. A binding that is out shows waiting in both tabs, with what it
-    /// asked for in the inputs, for only its answer tells which account is paid to.
+    /// server has not said whether one is bound, neither. A binding that is out shows waiting in both tabs, with what
+    /// it asked for in the inputs, for only its answer tells which account is paid to.
     void UpdateBindAli(const std::optional<HallData::PayoutAccount>& bound,
                        const std::optional<HallData::PayoutAccount>& asked);
     /// The exchange button takes no press while an exchange is out.
