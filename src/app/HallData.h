@@ -56,7 +56,8 @@ public:
 
     /// Sorted by rank.
     std::vector<texasRanking_t> m_ranking;
-    // The account's, as are the purchase records, the payout account, the rewards and the wheel.
+    /// The player's own row. It is the account's, as are the purchase records, the payout account, the rewards and the
+    /// wheel, which ForgetAccount() forgets.
     struct OwnRanking {
         std::string text;
         std::int64_t money = 0;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kFormLoginTimer = "LogInWithPhoneForm";
 
-constexpr float kNoLinkTipSeconds = 2.5f;
-
 /// The phone forms go only to a hall that is connected with no login out, or logged in: a login that is out may yet
 /// make another account the one that the form would be answered for. Otherwise the player is told that there is no
 /// connection.
@@ -30,7 +28,7 @@ bool hallTakesPhoneForm()
     const HallStatus status = controller().GetHallLoginStatus();
     if (status == HallStatus::Connected || status == HallStatus::LoggedIn)
         return true;
-    controller().AddTopTipMsg(login::tip::kNoLink, kNoLinkTipSeconds);
+    controller().AddTopTipMsg(login::tip::kNoLink);
     return false;
 }
 

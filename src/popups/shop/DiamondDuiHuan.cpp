@@ -189,13 +189,13 @@ void CDiamondDuiHuan::UpdateBindAli(const std::optional<HallData::PayoutAccount>
     Node* const exchangeTab = m_tabs[kExchangeTab].content;
     removeLoadingSpinner(bindTab);
     removeLoadingSpinner(exchangeTab);
-    const bool isWaiting = !bound || asked;
-    m_payoutTarget->setText(isWaiting                ? std::string()
-                            : bound->account.empty() ? LocalizedIt("str_duihuan_diamond_no_bind_tip")
-                                                     : bound->account);
-    if (isWaiting) {
+    if (!bound || asked) {
+        m_payoutTarget->setText({});
         addLoadingSpinner(exchangeTab, m_payoutBox->getPosition());
         addLoadingSpinner(bindTab, m_bindButton->getPosition());
+    } else {
+        m_payoutTarget->setText(bound->account.empty() ? LocalizedIt("str_duihuan_diamond_no_bind_tip")
+                                                       : bound->account);
     }
 
     if (asked) {
