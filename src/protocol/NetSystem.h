@@ -120,7 +120,7 @@ public:
     bool RequirePayRecord();
     /// Orders a purchase on the web, by SMS or by card.
     bool RequireWebPayURL(const std::string& payInfo);
-    /// Reports a store purchase. While the player is not logged in, the report waits for the next login.
+    /// Reports a store purchase. While the player is not logged in, the report waits for the next login of his account.
     void RequirePostPayInfo(const std::string& payInfo);
     void RechangeFromServer(int payType, const std::string& productId);
     bool RequireBindAliAccount(const std::string& account, const std::string& name);

@@ -147,7 +147,6 @@ void CNetSystem::ProcessMobileRegist(Reader& in)
         takePhoneAccount();
         if (!inLobby)
             controller().LoadSumHallScene();
-        postWaitingReports();
     } else {
         showTip("str_account_regist_failed", kShortTipSeconds);
     }

@@ -186,10 +186,9 @@ void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::st
 // Int result, String message
 void CNetSystem::ProcessLoginPlat(Reader& in)
 {
-    if (in.int32() == 0) {
-        postWaitingReports();
+    // Accepted: the waiting reports go with the account data, which names the account that the hall logged in.
+    if (in.int32() == 0)
         return;
-    }
     // Refused: the player goes on as a visitor, on the fresh connection that the watchdog makes in a moment.
     controller().m_lastConnectTime = support::Clock::seconds();
     controller().AddNetConnectError(in.string(), kShortTipSeconds);

@@ -2,6 +2,7 @@
 #include "app/UserData.h"
 #include "engine/widgets/Button.h"
 #include "popups/PopupNames.h"
+#include "protocol/NetSystem.h"
 #include "scenes/login/LoginRules.h"
 #include "scenes/login/RegisterScene.h"
 #include "support/Log.h"
@@ -126,6 +127,11 @@ TEST_F(PhoneAccountTest, ANewAccountIsToldNothingOfTheVisitorWhoRegisteredIt)
     ASSERT_TRUE(controller().m_buyRecords && controller().m_payoutAccount);
 
     returnToChoices();
+    // The visitor's purchase, told while the link is down, waits; the hall would credit it to the new account.
+    server().dropConnections();
+    ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    CNetSystem::instance()->RequirePostPayInfo("visitor's");
+    reachHall();
     tap("QvLoginBtn");
     tap("Register");
     fillForm();
@@ -135,6 +141,7 @@ TEST_F(PhoneAccountTest, ANewAccountIsToldNothingOfTheVisitorWhoRegisteredIt)
     advance(0.5f);
     EXPECT_FALSE(controller().m_buyRecords);
     EXPECT_FALSE(controller().m_payoutAccount);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 0);
 }
 
 TEST_F(PhoneAccountTest, ARefusedBindingLeavesTheVisitorAVisitor)
