@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kNeverRanked = 101;
 constexpr int kSocialLoginSeconds = 3600;
 
 /// Writes a new file with the first run's settings. One save for them all spares a new profile's disk a whole-file

@@ -83,6 +83,18 @@ void HallData::InitGiftItem()
     m_loginGift = {.text = "连续第二天登陆, 赠送100000金币", .kind = GiftKind::Login};
 }
 
+void HallData::ForgetAccount()
+{
+    m_ownRanking = {};
+    // The ranking's answer brings the own row with it.
+    m_hasRanking = false;
+    m_lastRankingRequestTime = 0;
+    m_buyRecords.reset();
+    m_payoutAccount.reset();
+    InitGiftItem();
+    m_luckyWheel = {};
+}
+
 void HallData::InitRoomFaceConfig()
 {
     if (!m_roomFaces.empty())

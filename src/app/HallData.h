@@ -30,6 +30,9 @@ public:
     void AddShopBuyItem(const texasShopItemInfo_t& item);
     /// Sets the rewards to what they are before the server has spoken.
     void InitGiftItem();
+    /// Another account logs in: what the hall told of the last one goes back to what it is before the server has
+    /// spoken, so that a screen that shows it waits for the new account's. What the hall tells of itself stays.
+    void ForgetAccount();
     /// Fills m_roomFaces, if it is empty.
     void InitRoomFaceConfig();
 
@@ -53,6 +56,8 @@ public:
 
     /// Sorted by rank.
     std::vector<texasRanking_t> m_ranking;
+    /// The player's own row. It is the account's, as are the purchase records, the payout account, the rewards and the
+    /// wheel, which ForgetAccount() forgets.
     struct OwnRanking {
         std::string text;
         std::int64_t money = 0;

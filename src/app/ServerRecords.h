@@ -23,9 +23,10 @@ struct facebookLogin_t {
     int kind = 0;
 };
 
-/// A purchase report that waits for the next login.
+/// A purchase report that waits for the next login of the account that bought.
 struct buyTask_t {
     std::string report;
+    int userId = 0;
 };
 
 /// One stake of the cash-game hall.

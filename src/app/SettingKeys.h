@@ -34,6 +34,8 @@ inline constexpr const char* kBuyInMax = "Conf_Room_BuyIn_Max_Default";
 /// The chosen server area; 0 is none.
 inline constexpr const char* kServerArea = "Texas_Discuit_Id";
 inline constexpr const char* kBestRank = "MyRankBest";
+/// The best rank of a player who has never been in the ranking.
+inline constexpr int kNeverRanked = 101;
 inline constexpr const char* kSlotBet = "SLOT_DEFAULT_BET";
 
 inline constexpr const char* kTailorMyView = "key_PersionalTailor_myview";

@@ -5,7 +5,6 @@
 #include "app/UserDefault.h"
 #include "net/BnetPacket.h"
 #include "protocol/NetSystem.h"
-#include "protocol/News.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
 #include "support/Log.h"
@@ -131,10 +130,8 @@ void CZelcoMain::LoginGameByType(LoginType type)
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
     // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
-    if (type != m_lastLoginType && m_hasAccount) {
-        m_hasAccount = false;
-        protocol::tellScreens(protocol::News::Account);
-    }
+    if (type != m_lastLoginType && m_hasAccount)
+        net.forgetAccount();
     switch (type) {
     case LoginType::Visitor: LoginGameVisitor(); break;
     case LoginType::Phone: LoginGamePhone(); break;

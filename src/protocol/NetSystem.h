@@ -98,6 +98,9 @@ public:
     /// sent no code. A form reads it when it hears `News::SmsCode`.
     int codeWaitSeconds() const { return m_session.codeWaitSeconds; }
     void RequestUploadUserHeader(int kind, const std::string& url);
+    /// Another account logs in: what the hall told of the last one is forgotten, and every screen that shows it waits
+    /// for the new one's. The same account again, after a cut, keeps it.
+    void forgetAccount();
     /// The number at an index of a split switch list, or 0 beyond its end.
     static int GetIsOpen(int index, const std::vector<std::string>& items);
 
@@ -118,7 +121,7 @@ public:
     bool RequirePayRecord();
     /// Orders a purchase on the web, by SMS or by card.
     bool RequireWebPayURL(const std::string& payInfo);
-    /// Reports a store purchase. While the player is not logged in, the report waits for the next login.
+    /// Reports a store purchase. While the player is not logged in, the report waits for the next login of his account.
     void RequirePostPayInfo(const std::string& payInfo);
     void RechangeFromServer(int payType, const std::string& productId);
     bool RequireBindAliAccount(const std::string& account, const std::string& name);
@@ -169,7 +172,7 @@ public:
     // Requests that wait for their answers. Each function above that sends one returns whether it went.
     /// Whether the request has gone and is still unanswered: a screen opened meanwhile shows it waiting.
     bool isAsked(protocol::Command request) const { return m_session.pending.isOut(request); }
-    /// The payout account of the binding that is out, which shows as bound until its answer; none while none is out.
+    /// The payout account of the binding that is out, which a screen shows waiting; none while none is out.
     std::optional<HallData::PayoutAccount> payoutAccountAsked() const;
 
 private:

@@ -1,6 +1,8 @@
 #include "protocol/NetSystem.h"
 
+#include "app/SettingKeys.h"
 #include "app/UserData.h"
+#include "app/UserDefault.h"
 #include "engine/core/Scheduler.h"
 #include "popups/PopupNames.h"
 #include "protocol/News.h"
@@ -8,6 +10,7 @@
 #include "protocol/Request.h"
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
+#include "scenes/login/LoginRules.h"
 
 #include <algorithm>
 
@@ -16,6 +19,18 @@ using namespace protocol;
 namespace {
 
 constexpr const char* kFormLoginTimer = "LogInWithPhoneForm";
+
+/// The phone forms go only to a hall that is connected with no login out, or logged in: a login that is out may yet
+/// make another account the one that the form would be answered for. Otherwise the player is told that there is no
+/// connection.
+bool hallTakesPhoneForm()
+{
+    const HallStatus status = controller().GetHallLoginStatus();
+    if (status == HallStatus::Connected || status == HallStatus::LoggedIn)
+        return true;
+    controller().AddTopTipMsg(login::tip::kNoLink);
+    return false;
+}
 
 /// The phone number and password of the form are the account's now, and log in from now on.
 void takePhoneAccount()
@@ -66,11 +81,27 @@ void CNetSystem::sendFirstProfile()
     RequireChangeUserInfo(me.GetSex(), me.getHeaderID(), me.getNickName());
 }
 
+void CNetSystem::forgetAccount()
+{
+    controller().m_hasAccount = false;
+    controller().ForgetAccount();
+    DrUserDefault::getInstance()->setIntegerForKey(setting::kBestRank, setting::kNeverRanked);
+    // The new account's history is asked for at once, and a binding that the last one lost is not the new one's.
+    m_session.lastPayRecordTime = 0;
+    m_session.isBindingUnconfirmed = false;
+    for (const News news : {News::Account, News::Balances, News::PayRecords, News::PayoutAccount, News::Gifts,
+                            News::Wheel, News::Ranking})
+        tellScreens(news);
+    // The lobby's mark of free spins hears no news.
+    if (CSumScene* lobby = controller().GetSumHallScene())
+        lobby->OnUpdateZhuanPanNotice();
+}
+
 // Each code cancels the one before it, so a second request before the answer would spoil the code being typed. The
 // login screen has no login of the hall to wait for.
 bool CNetSystem::RequireSendCode(const std::string& phone)
 {
-    if (!ask(Command::SendCode, Gate::Link))
+    if (!hallTakesPhoneForm() || !ask(Command::SendCode, Gate::Link))
         return false;
     Request(Command::SendCode).string(phone).sendToHall();
     return true;
@@ -94,7 +125,7 @@ void CNetSystem::ProcessSendCode(Reader& in)
 // a binding is the logged-in visitor's.
 bool CNetSystem::RequireRegistAccount(const mobileRegist_t& account)
 {
-    if (!ask(Command::RegisterPhone, Gate::Link))
+    if (!hallTakesPhoneForm() || !ask(Command::RegisterPhone, Gate::Link))
         return false;
     sendPhoneAccount(Command::RegisterPhone, account);
     return true;
@@ -102,7 +133,7 @@ bool CNetSystem::RequireRegistAccount(const mobileRegist_t& account)
 
 bool CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 {
-    if (!ask(Command::BindPhone))
+    if (!hallTakesPhoneForm() || !ask(Command::BindPhone))
         return false;
     sendPhoneAccount(Command::BindPhone, account);
     return true;
@@ -116,7 +147,6 @@ void CNetSystem::ProcessMobileRegist(Reader& in)
         takePhoneAccount();
         if (!inLobby)
             controller().LoadSumHallScene();
-        postWaitingReports();
     } else {
         showTip("str_account_regist_failed", kShortTipSeconds);
     }
@@ -128,7 +158,7 @@ void CNetSystem::ProcessMobileRegist(Reader& in)
 bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std::string& code,
                                              const std::string& newPassword)
 {
-    if (!ask(Command::ResetPassword, Gate::Link))
+    if (!hallTakesPhoneForm() || !ask(Command::ResetPassword, Gate::Link))
         return false;
     Request(Command::ResetPassword).string(phone).string(code).string(newPassword).sendToHall();
     return true;

@@ -186,10 +186,9 @@ void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::st
 // Int result, String message
 void CNetSystem::ProcessLoginPlat(Reader& in)
 {
-    if (in.int32() == 0) {
-        postWaitingReports();
+    // Accepted: the waiting reports go with the account data, which names the account that the hall logged in.
+    if (in.int32() == 0)
         return;
-    }
     // Refused: the player goes on as a visitor, on the fresh connection that the watchdog makes in a moment.
     controller().m_lastConnectTime = support::Clock::seconds();
     controller().AddNetConnectError(in.string(), kShortTipSeconds);
@@ -206,7 +205,11 @@ void CNetSystem::ProcessAccountData(Reader& in)
     const std::string previousHeadUrl = me.GetHeadUrl();
 
     me.setHeaderID(in.int32());
-    m_session.gameId = in.int32();
+    const int id = in.int32();
+    // A registration logs the new account in without a login of the client's.
+    if (m_session.gameId != 0 && id != m_session.gameId)
+        forgetAccount();
+    m_session.gameId = id;
     in.int32();
     me.setNickName(in.string());
     m_session.loginToken = in.string();

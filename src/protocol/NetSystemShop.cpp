@@ -13,7 +13,9 @@
 #include "table/scene/RoomConfig.h"
 #include "ui/widgets/TapGrace.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 using namespace protocol;
 
@@ -159,15 +161,20 @@ void CNetSystem::ProcessServerPay(Reader& in)
 
 void CNetSystem::RequirePostPayInfo(const std::string& payInfo)
 {
-    controller().m_buyTasks.push_back({payInfo});
+    controller().m_buyTasks.push_back({payInfo, m_session.gameId});
     if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
         postWaitingReports();
 }
 
+// The hall credits a report to the account logged in on its link, so another account's reports wait for their own.
 void CNetSystem::postWaitingReports()
 {
-    for (const buyTask_t& task : std::exchange(controller().m_buyTasks, {}))
-        sendJsonToHall(Command::PurchaseReport, {{"PayInfo", task.report}});
+    std::vector<buyTask_t>& tasks = controller().m_buyTasks;
+    const auto own = std::stable_partition(tasks.begin(), tasks.end(),
+                                           [&](const buyTask_t& task) { return task.userId != m_session.gameId; });
+    for (auto task = own; task != tasks.end(); ++task)
+        sendJsonToHall(Command::PurchaseReport, {{"PayInfo", task->report}});
+    tasks.erase(own, tasks.end());
     if (std::exchange(m_session.isPayRecordWaiting, false))
         RequirePayRecord();
 }

@@ -3,6 +3,7 @@
 #include "support/Log.h"
 
 #include <algorithm>
+#include <memory>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -82,7 +83,10 @@ int decodeZip(std::span<const std::uint8_t> payload, std::size_t limit, std::str
     // which holds all of a small one, and refused as soon as it passes the limit; only then is the memory for its
     // content taken, and no more than that.
     content = std::string();
-    std::vector<std::uint8_t> scratch(kChunkSize);
+    // One byte more than the limit tells a longer stream. The buffer is not filled: a small item writes little of it.
+    const std::size_t scratchSize = limit < kChunkSize ? limit + 1 : kChunkSize;
+    const auto scratchBytes = std::make_unique_for_overwrite<std::uint8_t[]>(scratchSize);
+    const std::span<std::uint8_t> scratch(scratchBytes.get(), scratchSize);
     const Inflated measured = inflateAtMost(payload, limit, scratch);
     int outcome = outcomeOf(measured, limit);
     if (outcome == Z_OK && measured.size <= scratch.size())

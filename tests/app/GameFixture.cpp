@@ -65,11 +65,11 @@ void GameFixture::reachHall()
     ASSERT_TRUE(stepUntil([] { return controller().m_kaiGuanReceived && controller().isLoaded(); }));
 }
 
-void GameFixture::acceptLogin(Command login)
+void GameFixture::acceptLogin(Command login, int userId)
 {
     expectRequest(login);
     m_server.send(Command::LoginResult, {0, ""});
-    m_server.send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", kChips, kDiamonds});
+    m_server.send(Command::AccountData, {1, userId, 0, "Tester", "token", 0, "", kChips, kDiamonds});
     ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() == HallStatus::LoggedIn; }));
 }
 

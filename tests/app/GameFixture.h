@@ -31,8 +31,8 @@ protected:
     void stopGame() { m_game.reset(); }
     /// Starts the game if need be, and answers its next requests for the hall's address and the feature switches.
     void reachHall();
-    /// Waits for a login of that command and accepts it.
-    void acceptLogin(Command login = Command::GuestLogin);
+    /// Waits for a login of that command and accepts it as the account of that id.
+    void acceptLogin(Command login = Command::GuestLogin, int userId = kUserId);
     /// From nothing to the main lobby, logged in as a visitor.
     void enterLobby();
 

@@ -44,6 +44,43 @@ TEST(HallData, AnswersForWhatTheServerHasNotSent)
     EXPECT_EQ(hall.GetRankingUserInfo(5).userId, 0);
 }
 
+TEST(HallData, AnotherAccountIsToldNothingOfTheLastButWhatTheHallSaysOfItself)
+{
+    HallData hall;
+    hall.InitGiftItem();
+    hall.m_roomLists[1] = {{.level = 1, .smallBlind = 5}};
+    hall.m_ranking = {{.userId = 7, .rank = 1}};
+    hall.AddShopBuyItem({.payChannelId = 2});
+    hall.m_contacts.weChat = "help";
+    hall.m_ownRanking = {.text = "7th", .money = 900, .rank = 7};
+    hall.m_hasRanking = true;
+    hall.m_lastRankingRequestTime = 1000;
+    hall.m_buyRecords = std::vector<buyRecordInfo_t>{{.itemCount = 275'000}};
+    hall.m_payoutAccount = {{.account = "alex@example.org", .name = "Alex Doe"}};
+    for (texasGift_t* gift : {&hall.m_loginGift, &hall.m_versionGift})
+        *gift = {.text = "gift", .kind = gift->kind, .available = true, .isKnown = true, .amount = 10};
+    hall.m_luckyWheel = {.freeSpins = 2, .ruleValue = 5, .infoTime = 1000, .secondsToMidnight = 60};
+
+    hall.ForgetAccount();
+    EXPECT_EQ(hall.m_ownRanking.rank, 0);
+    EXPECT_EQ(hall.m_ownRanking.money, 0);
+    EXPECT_FALSE(hall.m_hasRanking);
+    EXPECT_EQ(hall.m_lastRankingRequestTime, 0);
+    EXPECT_FALSE(hall.m_buyRecords);
+    EXPECT_FALSE(hall.m_payoutAccount);
+    EXPECT_EQ(hall.m_loginGift.kind, GiftKind::Login);
+    EXPECT_EQ(hall.m_versionGift.kind, GiftKind::NewVersion);
+    for (const texasGift_t* gift : {&hall.m_loginGift, &hall.m_versionGift})
+        EXPECT_FALSE(gift->available || gift->isKnown || gift->amount != 0);
+    EXPECT_EQ(hall.m_luckyWheel.freeSpins, 0);
+    EXPECT_EQ(hall.m_luckyWheel.infoTime, 0);
+
+    EXPECT_EQ(hall.m_roomLists.size(), 1U);
+    EXPECT_EQ(hall.m_ranking.size(), 1U);
+    EXPECT_TRUE(hall.m_shopItems);
+    EXPECT_EQ(hall.m_contacts.weChat, "help");
+}
+
 TEST(HallData, KnowsTheFramesOfEveryExpression)
 {
     HallData hall;

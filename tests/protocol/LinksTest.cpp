@@ -82,6 +82,27 @@ TEST_F(Links, ADroppedHallLinkLogsInAgainAndPostsEveryWaitingPurchase)
     EXPECT_EQ(server().count(Command::Ranking), 2);
 }
 
+// The hall credits a report to the account logged in on its link.
+TEST_F(Links, AWaitingPurchaseIsPostedOnlyAtTheLoginOfTheAccountThatMadeIt)
+{
+    enterLobby();
+    loseHall();
+    net().RequirePostPayInfo("visitor's");
+    controller().LoginGameByType(LoginType::Phone);
+    reachHall();
+    acceptLogin(Command::PhoneLogin, kUserId + 1);
+    net().RequirePostPayInfo("phone's");
+    EXPECT_EQ(bodyAt(server(), 1313), Body().s("phone's").bytes);
+    step(3);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 0) << "the visitor's purchase waits for the visitor";
+
+    controller().LoginGameByType(LoginType::Visitor);
+    acceptLogin(Command::GuestLogin, kUserId);
+    EXPECT_EQ(bodyAt(server(), 1313), Body().s("visitor's").bytes);
+    step(3);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 0);
+}
+
 TEST_F(Links, TheSlotPayTableIsAskedForAtEachLoginUntilItHasCome)
 {
     const auto logInAgain = [&] {

@@ -7,6 +7,7 @@
 #include "protocol/Screens.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/Screen.h"
+#include "ui/widgets/LoadingSpinner.h"
 
 using namespace engine;
 
@@ -133,7 +134,7 @@ void CDiamondDuiHuan::buildExchangeTab(Node* content)
     layout.sprite("DuiHuanDiamondLogo", content);
     m_balance = layout.label("DuiHuanDiamondText", content);
 
-    layout.image("DuiHuanAliPayBG", content);
+    m_payoutBox = layout.image("DuiHuanAliPayBG", content);
     layout.caption("DuiHuanAliPayDesc", "str_duihuan_diamond_c2_change_aliname_desc", content);
     m_payoutTarget = layout.label("DuiHuanAliPayText", content);
 
@@ -168,9 +169,7 @@ void CDiamondDuiHuan::ShowHallData()
     m_contacts[0]->setText(contacts.weChat);
     m_contacts[1]->setText(contacts.line);
     m_contacts[2]->setText(contacts.whatsApp);
-    // The account of a binding that is out shows as bound until its answer.
-    const std::optional<HallData::PayoutAccount> asked = CNetSystem::instance()->payoutAccountAsked();
-    UpdateBindAli(asked ? asked : controller.m_payoutAccount);
+    UpdateBindAli(controller.m_payoutAccount, CNetSystem::instance()->payoutAccountAsked());
 }
 
 void CDiamondDuiHuan::UpdateDiamondCount()
@@ -183,21 +182,38 @@ void CDiamondDuiHuan::showExchanging()
     m_exchangeButton->setEnabled(!CNetSystem::instance()->isAsked(protocol::Command::ExchangeDiamonds));
 }
 
-void CDiamondDuiHuan::UpdateBindAli(const std::optional<HallData::PayoutAccount>& bound)
+void CDiamondDuiHuan::UpdateBindAli(const std::optional<HallData::PayoutAccount>& bound,
+                                    const std::optional<HallData::PayoutAccount>& asked)
 {
-    if (!bound) {
+    Node* const bindTab = m_tabs[kBindTab].content;
+    Node* const exchangeTab = m_tabs[kExchangeTab].content;
+    removeLoadingSpinner(bindTab);
+    removeLoadingSpinner(exchangeTab);
+    if (!bound || asked) {
+        m_payoutTarget->setText({});
+        addLoadingSpinner(exchangeTab, m_payoutBox->getPosition());
+        addLoadingSpinner(bindTab, m_bindButton->getPosition());
+    } else {
+        m_payoutTarget->setText(bound->account.empty() ? LocalizedIt("str_duihuan_diamond_no_bind_tip")
+                                                       : bound->account);
+    }
+
+    if (asked) {
+        // What was asked stays in the inputs, which a popup opened again meanwhile fills with it.
+        m_account.ask(asked->account);
+        m_name.ask(asked->name);
+        m_bindButton->setVisible(false);
+    } else if (!bound) {
         for (const BindField* field : {&m_account, &m_name}) {
             field->input->setVisible(false);
             field->text->setVisible(false);
         }
         m_bindButton->setVisible(false);
-        m_payoutTarget->setText({});
-        return;
+    } else {
+        m_account.show(bound->account);
+        m_name.show(bound->name);
+        m_bindButton->setVisible(bound->name.empty());
     }
-    m_account.show(bound->account);
-    m_name.show(bound->name);
-    m_bindButton->setVisible(bound->name.empty());
-    m_payoutTarget->setText(bound->account.empty() ? LocalizedIt("str_duihuan_diamond_no_bind_tip") : bound->account);
 }
 
 void CDiamondDuiHuan::BindField::show(const std::string& boundValue) const
@@ -205,6 +221,13 @@ void CDiamondDuiHuan::BindField::show(const std::string& boundValue) const
     input->setVisible(boundValue.empty());
     text->setVisible(!boundValue.empty());
     text->setText(boundValue);
+}
+
+void CDiamondDuiHuan::BindField::ask(const std::string& askedValue) const
+{
+    input->setVisible(true);
+    input->setText(askedValue);
+    text->setVisible(false);
 }
 
 // The other tabs go quiet as soon as this one is touched, so even a cancelled touch ends on it.

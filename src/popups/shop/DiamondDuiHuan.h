@@ -39,6 +39,8 @@ private:
         engine::Label* text = nullptr;
 
         void show(const std::string& boundValue) const;
+        /// Its input holds the value of a binding that waits for its answer.
+        void ask(const std::string& askedValue) const;
     };
 
     void buildBindTab(engine::Node* content);
@@ -49,8 +51,10 @@ private:
     /// The payout account and the contacts as the session holds them.
     void ShowHallData();
     /// Tab 1 with the account as bound, or with its inputs and the bind button while the account is empty. While the
-    /// server has not said whether one is bound, neither.
-    void UpdateBindAli(const std::optional<HallData::PayoutAccount>& account);
+    /// server has not said whether one is bound, neither. A binding that is out shows waiting in both tabs, with what
+    /// it asked for in the inputs, for only its answer tells which account is paid to.
+    void UpdateBindAli(const std::optional<HallData::PayoutAccount>& bound,
+                       const std::optional<HallData::PayoutAccount>& asked);
     /// The exchange button takes no press while an exchange is out.
     void showExchanging();
 
@@ -65,6 +69,7 @@ private:
     BindField m_name;
     engine::Button* m_bindButton = nullptr;
     engine::Label* m_balance = nullptr;
+    engine::Node* m_payoutBox = nullptr;
     engine::Label* m_payoutTarget = nullptr;
     engine::EditBox* m_amount = nullptr;
     engine::Button* m_exchangeButton = nullptr;

@@ -20,10 +20,9 @@ protocol::Command claimOf(const texasGift_t& gift)
     return gift.kind == GiftKind::Login ? protocol::Command::LoginReward : protocol::Command::VersionReward;
 }
 
-/// Its row leaves while its claim is out, and comes back should the claim get no answer.
-bool isOffered(const texasGift_t& gift)
+bool isClaimed(const texasGift_t& gift)
 {
-    return gift.available && !CNetSystem::instance()->isAsked(claimOf(gift));
+    return CNetSystem::instance()->isAsked(claimOf(gift));
 }
 
 } // namespace
@@ -61,7 +60,7 @@ void CTexasGiftPopu::LoadGiftList()
     CZelcoMain& controller = *CZelcoMain::instance();
     std::vector<texasGift_t*> gifts;
     for (texasGift_t* gift : {&controller.m_loginGift, &controller.m_versionGift}) {
-        if (isOffered(*gift))
+        if (gift->available)
             gifts.push_back(gift);
     }
     kMessageRows.fill(m_rows, gifts.size(), [&](std::size_t index) { return addRow(*gifts[index]); });
@@ -84,6 +83,11 @@ Node* CTexasGiftPopu::addRow(texasGift_t& gift)
     layout.label("MsgContent", gift.text, row);
     Node* const button = layout.button("GetBtn", onTap([this, &gift] { GetRewardCallBack(gift); }, kGetPress), row);
     layout.caption("GetBtnFont", "str_hall_message_MessageBtnGet", button);
+    // Only the answer tells whether the reward was the player's: until then the claim waits in the button's place.
+    if (isClaimed(gift)) {
+        button->setVisible(false);
+        addLoadingSpinner(row, button->getPosition());
+    }
     return row;
 }
 

@@ -10,9 +10,10 @@ class ScrollView;
 }
 
 /// The free rewards that wait to be collected: that of the day, and that of a new version. The controller holds both,
-/// and the protocol client pays them out. A reward whose claim is out has no row, in this list or in one opened later,
-/// until the claim gets its answer or is lost with the link. The list says that it is empty only once the server has
-/// spoken of both; until then it shows that it waits.
+/// and the protocol client pays them out. A reward whose claim is out keeps its row, which shows the claim waiting, in
+/// this list or in one opened later: its answer takes the row away, and a claim lost with the link gives the row its
+/// button back. The list says that it is empty only once the server has spoken of both; until then it shows that it
+/// waits.
 class CTexasGiftPopu : public CPopuLayer {
 public:
     static CTexasGiftPopu* create() { return createPopup<CTexasGiftPopu>(); }
@@ -21,7 +22,7 @@ public:
     bool init() override;
 
 private:
-    /// Shows what the controller's records offer now, but for the claims that are out.
+    /// Shows what the controller's records offer now.
     void LoadGiftList();
     engine::Node* addRow(texasGift_t& gift);
     void GetRewardCallBack(texasGift_t& gift);

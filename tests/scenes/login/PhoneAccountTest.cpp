@@ -2,9 +2,12 @@
 #include "app/UserData.h"
 #include "engine/widgets/Button.h"
 #include "popups/PopupNames.h"
+#include "protocol/NetSystem.h"
+#include "scenes/login/LoginRules.h"
 #include "scenes/login/RegisterScene.h"
 #include "support/Log.h"
 #include "tests/scenes/login/LoginFixture.h"
+#include "ui/widgets/Popups.h"
 
 namespace {
 
@@ -76,6 +79,16 @@ protected:
         return dynamic_cast<const engine::Button&>(*findNode(button)).isEnabled();
     }
 
+    /// A press of the form's button that is refused with the words of a missing link, and sends nothing.
+    void expectRefused(std::string_view button, Command request)
+    {
+        RemovePopuUpViewIm(popupName::kTopTip);
+        tap(button);
+        EXPECT_EQ(textOf(popupName::kTopTip), login::tip::kNoLink) << button;
+        advance(0.5f);
+        EXPECT_EQ(server().count(request), 0) << button;
+    }
+
     Credentials nextLogin()
     {
         icBnetPacket login = expectRequest(Command::PhoneLogin);
@@ -102,6 +115,33 @@ TEST_F(PhoneAccountTest, ARegistrationIsStoredOnlyWhenAcceptedAndNeverInTheClear
             EXPECT_EQ(readFile(file.path().lexically_relative(profile())).find(kNew.second), std::string::npos) << file;
         }
     }
+}
+
+// The server logs the new account in with no login of the client's, and its account data name another player.
+TEST_F(PhoneAccountTest, ANewAccountIsToldNothingOfTheVisitorWhoRegisteredIt)
+{
+    enterLobby();
+    server().send(Command::PayRecords, {1, 0, 1, 275'000, "30", "2026-12-29 20:15"});
+    server().send(Command::PayoutAccount, {std::uint8_t{1}, "alex@example.org", "Alex Doe"});
+    advance(0.5f);
+    ASSERT_TRUE(controller().m_buyRecords && controller().m_payoutAccount);
+
+    returnToChoices();
+    // The visitor's purchase, told while the link is down, waits; the hall would credit it to the new account.
+    server().dropConnections();
+    ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    CNetSystem::instance()->RequirePostPayInfo("visitor's");
+    reachHall();
+    tap("QvLoginBtn");
+    tap("Register");
+    fillForm();
+    confirm(Command::RegisterPhone, Command::BindPhone, 0);
+    EXPECT_TRUE(controller().m_buyRecords);
+    server().send(Command::AccountData, {1, kUserId + 1, 0, "Phone", "token", 0, "", kChips, kDiamonds});
+    advance(0.5f);
+    EXPECT_FALSE(controller().m_buyRecords);
+    EXPECT_FALSE(controller().m_payoutAccount);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 0);
 }
 
 TEST_F(PhoneAccountTest, ARefusedBindingLeavesTheVisitorAVisitor)
@@ -194,8 +234,36 @@ TEST_F(PhoneAccountTest, WithoutALinkNothingIsStored)
     server().setListening(false);
     server().dropConnections();
     advance(0.5f);
-    tap("Ensure");
-    EXPECT_EQ(textOf(popupName::kTopTip), LocalizedIt("str_network_error"));
+    expectRefused("GetCode", Command::SendCode);
+    expectRefused("Ensure", Command::RegisterPhone);
+    EXPECT_EQ(stored(), kOld);
+}
+
+// The answer to a form sent while a login is out would be for whichever account that login brings.
+TEST_F(PhoneAccountTest, NoFormGoesWhileALoginIsOut)
+{
+    for (const auto& [link, request] :
+         {std::pair{"Register", Command::RegisterPhone}, {"ForgetPassWord", Command::ResetPassword}}) {
+        SCOPED_TRACE(link);
+        openForm(link);
+        fillForm();
+        controller().LoginGameByType(LoginType::Visitor);
+        expectRequest(Command::GuestLogin);
+        expectRefused("GetCode", Command::SendCode);
+        expectRefused("Ensure", request);
+        tap("Close");
+        server().dropConnections();
+    }
+
+    // The visitor's binding, while his login goes again after a cut.
+    enterLobby();
+    CRegisterScene::open(CRegisterScene::Mode::Bind);
+    fillForm();
+    server().dropConnections();
+    reachHall();
+    expectRequest(Command::GuestLogin);
+    expectRefused("GetCode", Command::SendCode);
+    expectRefused("Ensure", Command::BindPhone);
     EXPECT_EQ(stored(), kOld);
 }
 
