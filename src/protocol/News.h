@@ -11,7 +11,9 @@ namespace protocol {
 /// being named. A screen opened before its data shows that it waits, and fills when the news comes.
 enum class News {
     Balances,      ///< chips, diamonds or room cards
-    RequestsLetGo, ///< a link changed, and the requests that were out on it will get no answer
+    RequestAsked,   ///< a request went, and waits for its answer
+    RequestSettled, ///< an answer came to a request that was out; told before the answer's own handler runs
+    RequestsLetGo,  ///< a link changed, or a request waited for the deadline, and no answer is awaited any more
     Account,       ///< name, picture, profile or the phone bound to it
     Catalogue,     ///< the shop's goods
     PayRecords,    ///< the purchase history
@@ -25,7 +27,6 @@ enum class News {
     Notices,       ///< the hall's notices
     SmsCode,       ///< a request for a code by SMS has been answered
     PhoneForm,     ///< a phone's registration, binding or new password has been answered
-    TableAnswered, ///< the table answered a request of the player's; told before the answer's own handler runs
 };
 
 /// Tells every listening screen, before it returns.
