@@ -48,8 +48,8 @@ namespace {
 /// what it tells afterwards is true: the account data of a login for the hall, the table's state after a connection
 /// for a seat.
 constexpr Command kMovesMoney[] = {
-    Command::SlotSpin,       Command::WheelSpin, Command::LoginReward, Command::VersionReward,   Command::ExchangeDiamonds,
-    Command::WebPay,         Command::SitDown,   Command::TipDealer,   Command::OpenTreasureBox,
+    Command::SlotSpin, Command::WheelSpin, Command::LoginReward, Command::VersionReward,   Command::ExchangeDiamonds,
+    Command::WebPay,   Command::SitDown,   Command::TipDealer,   Command::OpenTreasureBox,
 };
 
 bool movesMoney(Command request)
@@ -129,7 +129,8 @@ void CNetSystem::letGoOverdueRequests()
         return;
     const auto isOverdue = [&overdue](Command request) { return std::ranges::find(overdue, request) != overdue.end(); };
     const auto movesMoneyOn = [&overdue](Link link) {
-        return std::ranges::any_of(overdue, [link](Command request) { return linkOf(request) == link && movesMoney(request); });
+        return std::ranges::any_of(overdue,
+                                   [link](Command request) { return linkOf(request) == link && movesMoney(request); });
     };
 
     // As when the link changes: the answer will not come, but the server may have acted.

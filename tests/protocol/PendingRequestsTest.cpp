@@ -1,5 +1,5 @@
-#include "protocol/Answers.h"
 #include "protocol/PendingRequests.h"
+#include "protocol/Answers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "scenes/lobby/LobbyParts.h"
 
-#include "engine/skeleton/Skeleton.h"
 #include "app/ZelcoMain.h"
+#include "engine/skeleton/Skeleton.h"
 #include "scenes/lobby/LobbyRules.h"
 #include "ui/widgets/AmountFormat.h"
 #include "ui/widgets/CoinNode.h"
