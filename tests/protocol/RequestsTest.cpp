@@ -1,3 +1,4 @@
+#include "app/Localized.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "table/scene/RoomConfig.h"
@@ -175,4 +176,26 @@ TEST_F(Requests, RepeatedQuestionsAreThrottled)
         step();
         EXPECT_EQ(server().count(command) - before, 2) << static_cast<unsigned>(command);
     }
+}
+
+/// A spin that the hall leaves unanswered is let go at the deadline, the player is told, and the account data are
+/// asked for again by the login in use. Its answer, should it come after all, shows its chips and sends nothing.
+TEST_F(Requests, ARequestThatWaitsForTheDeadlineIsLetGoAndTheAccountAskedForAgain)
+{
+    enterLobby();
+    ASSERT_TRUE(net().RequireSlotSpin(100));
+    const int logins = server().count(Command::GuestLogin);
+    advance(std::chrono::duration<float>(protocol::kAnswerDeadline).count() - 0.5f);
+    EXPECT_TRUE(net().isAsked(Command::SlotSpin));
+    EXPECT_EQ(server().count(Command::GuestLogin), logins);
+
+    advance(1);
+    EXPECT_FALSE(net().isAsked(Command::SlotSpin));
+    EXPECT_THAT(tip(), testing::HasSubstr(LocalizedIt("str_network_error")));
+    EXPECT_EQ(server().count(Command::GuestLogin), logins + 1);
+
+    receive(4103, Body().i(0).i(0).l(12345).h(0));
+    EXPECT_EQ(g_RoomConfig.ownChips(), 12345);
+    advance(1);
+    EXPECT_EQ(server().count(Command::SlotSpin), 1);
 }
