@@ -288,7 +288,7 @@ private:
     HallStatus m_hallStatus = HallStatus::Reconnect;
     LoginType m_lastLoginType = LoginType::None;
     bool m_loginUnanswered = false;
-    /// When the login went that `m_loginUnanswered` waits for.
+    /// When the hall login status became "login sent".
     support::Clock::Duration m_loginSentAt{};
     LoginType m_deferredLogin = LoginType::None;
     /// Tries to reach the hall that have failed since the last login.

@@ -139,6 +139,7 @@ void CZelcoMain::LoginGameByType(LoginType type)
 
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
+    m_loginSentAt = support::Clock::ticks();
     // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
     if (type != m_lastLoginType && m_hasAccount) {
         m_hasAccount = false;
@@ -148,7 +149,6 @@ void CZelcoMain::LoginGameByType(LoginType type)
         return;
     m_lastLoginType = type;
     m_loginUnanswered = true;
-    m_loginSentAt = support::Clock::ticks();
 }
 
 bool CZelcoMain::sendLogin(LoginType type)
