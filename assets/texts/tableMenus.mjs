@@ -72,6 +72,15 @@ export default {
     th: 'กำลังซื้อชิป…',
     in: 'Sedang membeli…',
   },
+  str_can_not_add_more_times: {
+    en: 'Your last buy-in is still pending',
+    zh: '上一次买入尚未完成',
+    zw: '上一次買入尚未完成',
+    it: "L'ultimo buy-in è ancora in sospeso",
+    vn: 'Lần mua vào trước vẫn đang chờ',
+    th: 'การซื้อชิปครั้งก่อนยังไม่เสร็จ',
+    in: 'Buy-in sebelumnya masih tertunda',
+  },
   str_room_auto_buy_next: {
     en: 'You will buy in for %d when this hand ends',
     zh: '本局结束后将买入 %d',

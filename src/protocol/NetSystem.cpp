@@ -105,6 +105,8 @@ void CNetSystem::ConnectTheRoom(const std::string& host, int port)
 
 void CNetSystem::CloseRoomConnection()
 {
+    // The table scene may outlive its link for a moment, and a probe that waits would bring the link back.
+    StopTestNetSpeed();
     CloseRoom();
 }
 

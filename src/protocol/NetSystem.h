@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,8 @@ public:
     // Table: the latency probe, which drives the signal bars and notices a dead link
     void StartTestNetSpeed();
     void StopTestNetSpeed();
+    /// Something has come on the table link, or it has connected: however late its answers are, it is alive.
+    void hearTableLink();
 
     // Requests that wait for their answers. Each function above that sends one returns whether it went.
     /// Whether the request has gone and is still unanswered: a screen opened meanwhile shows it waiting.
@@ -187,6 +190,9 @@ private:
         /// The purchase records were asked for before the login, and are asked for once it is taken.
         bool isPayRecordWaiting = false;
         std::chrono::microseconds probeSentAt{};
+        /// When the oldest probe that has had no answer went.
+        std::optional<std::chrono::microseconds> probeUnansweredSince;
+        std::chrono::microseconds tableHeardAt{};
         bool showsUploadTip = true;
         bool showsProfileTip = true;
         bool hasSlotHelp = false;
@@ -219,6 +225,7 @@ private:
 
     void RequireNetSpeed();
     void onHeartBeatTimeout();
+    void watchTableSilence();
     void requestLobbyData();
     void postWaitingReports();
     void sendFirstProfile();

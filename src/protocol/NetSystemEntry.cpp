@@ -85,6 +85,7 @@ void CNetSystem::ProcessRedirectAddress(Reader& in)
 
 void CNetSystem::OnConnect_Room()
 {
+    hearTableLink();
     onLinkChange(Link::Table);
     LoginGameServer(m_session.gameId);
 }

@@ -5,7 +5,10 @@
 #include "protocol/Screens.h"
 #include "protocol/SignalLevel.h"
 #include "support/Clock.h"
+#include "support/Log.h"
 #include "table/scene/GameRoom.h"
+
+#include <algorithm>
 
 using namespace protocol;
 
@@ -13,8 +16,16 @@ namespace {
 
 constexpr const char* kProbeTimer = "NetSpeedTestTimer";
 constexpr const char* kTimeOutTimer = "NetSpeedTimeOut";
+constexpr const char* kSilenceTimer = "TableSilenceWatch";
 constexpr float kProbeInterval = 10;
 constexpr float kProbeTimeOut = 3;
+/// As long as the hall's watchdog waits for its link to say something.
+constexpr std::chrono::seconds kLongestSilence{10};
+
+float secondsOf(std::chrono::microseconds span)
+{
+    return std::chrono::duration<float>(span).count();
+}
 
 } // namespace
 
@@ -26,22 +37,32 @@ void CNetSystem::StartTestNetSpeed()
 
 void CNetSystem::StopTestNetSpeed()
 {
-    // The time-out goes too, or it could break the link of the next table.
-    engine::Scheduler::instance().unschedule(this, kProbeTimer);
-    engine::Scheduler::instance().unschedule(this, kTimeOutTimer);
+    // The time-out and the watch go too, or they could break the link of the next table.
+    for (const char* timer : {kProbeTimer, kTimeOutTimer, kSilenceTimer})
+        engine::Scheduler::instance().unschedule(this, timer);
+    m_session.probeUnansweredSince.reset();
 }
 
 void CNetSystem::RequireNetSpeed()
 {
     sendJsonToTable(Command::LatencyProbe);
     m_session.probeSentAt = support::Clock::ticks();
+    if (!m_session.probeUnansweredSince)
+        m_session.probeUnansweredSince = m_session.probeSentAt;
     engine::Scheduler::instance().scheduleOnce(this, kTimeOutTimer, kProbeTimeOut, [this] { onHeartBeatTimeout(); });
+}
+
+void CNetSystem::hearTableLink()
+{
+    m_session.tableHeardAt = support::Clock::ticks();
 }
 
 // No fields
 void CNetSystem::ProcessNetSpeed(Reader&)
 {
     engine::Scheduler::instance().unschedule(this, kTimeOutTimer);
+    engine::Scheduler::instance().unschedule(this, kSilenceTimer);
+    m_session.probeUnansweredSince.reset();
     if (CGameRoom* room = controller().GetRoomScene())
         room->onCMDNetSignal(signalLevel(support::Clock::ticks() - m_session.probeSentAt));
 }
@@ -50,6 +71,23 @@ void CNetSystem::onHeartBeatTimeout()
 {
     if (CGameRoom* room = controller().GetRoomScene()) {
         room->onCMDNetSignal(kNoSignal);
-        ReconnectRoom();
+        watchTableSilence();
     }
+}
+
+/// A late answer is waited for: only a link that has said nothing at all for the hall's time while a probe was out is
+/// connected again. The silence before the probe went does not count, since a quiet table may say nothing between two.
+void CNetSystem::watchTableSilence()
+{
+    if (!controller().GetRoomScene() || !m_session.probeUnansweredSince)
+        return;
+    const auto silence = support::Clock::ticks() - std::max(m_session.tableHeardAt, *m_session.probeUnansweredSince);
+    if (silence > kLongestSilence) {
+        support::log::notice("the table link is silent; connecting again");
+        ReconnectRoom();
+        return;
+    }
+    // Looked at again when it would have been silent that long, unless the probe's answer comes first.
+    const float wait = secondsOf(kLongestSilence - silence);
+    engine::Scheduler::instance().scheduleOnce(this, kSilenceTimer, wait, [this] { watchTableSilence(); });
 }

@@ -22,6 +22,8 @@ void InterFace_ProcessPacket(LinkId link, icBnetPacket* packet)
 {
     if (link == LinkId::Hall)
         CZelcoMain::instance()->hearHallLink();
+    else if (link == LinkId::Table)
+        CNetSystem::instance()->hearTableLink();
     if (static_cast<Command>(packet->GetCmdType()) == Command::Heartbeat)
         ProcessServerHeartBreak(link);
     else if (link == LinkId::Hall || link == LinkId::Table)

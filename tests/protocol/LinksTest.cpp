@@ -4,6 +4,7 @@
 #include "protocol/Transport.h"
 #include "support/Clock.h"
 #include "tests/protocol/ProtocolFixture.h"
+#include "ui/widgets/StatusIndicators.h"
 
 #include <gmock/gmock.h>
 
@@ -182,24 +183,80 @@ TEST_F(Links, AnOutsideTransportReachesTheSameHandlers)
     EXPECT_EQ(server().count(Command::HeartbeatReply), 1);
 }
 
-TEST_F(Links, TheTableLinkComesBackAfterADropAndAfterAnUnansweredProbe)
+TEST_F(Links, TheTableLinkComesBackAfterADrop)
 {
     enterTable();
     table().dropConnections();
     EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
+}
 
+/// A probe that has no answer after 3 s shows no signal, but the table waits for a slow link as the hall does: only a
+/// link that has said nothing for 10 s while a probe was out is connected again. Leaving the table ends the probes.
+TEST_F(Links, ASlowTableIsWaitedForAndASilentOneConnectedAgain)
+{
+    enterTable();
     receive(4368, tableSettings(1));
-    EXPECT_EQ(bodyAt(table(), 7), "");
+    const auto* signal = dynamic_cast<const CSignalIndicator*>(findNode("SignalNode")->getParent());
+    ASSERT_TRUE(signal);
+    // Two bars are always lit, and they flash when there is no signal at all.
+    const auto bars = [signal] {
+        int lit = 0;
+        for (const char* bar : {"SignalNo1", "SignalNo2", "SignalNo3", "SignalNo4"})
+            lit += signal->findDescendant(bar)->isVisible();
+        return signal->isFlashing() ? 0 : lit;
+    };
+
+    ASSERT_TRUE(stepUntil([&] { return table().take(Command::LatencyProbe).has_value(); }));
+    advance(0.2f);
     table().send(Command::LatencyProbe);
-    advance(12);
-    EXPECT_EQ(table().count(Command::LatencyProbe), 1);
+    ASSERT_TRUE(stepUntil([&] { return bars() == 4; }, 0.2f));
+
+    // Each probe is answered 3.2 s late, as on a link 1.6 s late each way: no signal for a moment, then the lowest
+    // level for the late answer, and the same link all along.
+    for (int probe = 0; probe < 6; ++probe) {
+        ASSERT_TRUE(stepUntil([&] { return table().take(Command::LatencyProbe).has_value(); }, 11));
+        advance(3.1f);
+        EXPECT_EQ(bars(), 0) << probe;
+        advance(0.1f);
+        table().send(Command::LatencyProbe);
+        EXPECT_TRUE(stepUntil([&] { return bars() == 2; }, 0.5f)) << probe;
+    }
+    EXPECT_EQ(table().connections(), 1);
+
+    // The probes go unanswered, but the table talks of other things, and that is life too.
+    for (int second = 0; second < 30; second += 2) {
+        table().send(Command::PlayersPresent, {0});
+        advance(2);
+    }
+    EXPECT_EQ(bars(), 0);
+    EXPECT_EQ(table().connections(), 1);
+
+    // Then it falls silent, and is connected again half a second after 10 s of silence.
+    advance(7.5f);
+    EXPECT_EQ(table().connections(), 1);
+    advance(1.5f);
     EXPECT_EQ(table().connections(), 2);
-    advance(2);
-    EXPECT_EQ(table().connections(), 3);
+    EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
 
     net().StopTestNetSpeed();
-    advance(15);
-    EXPECT_EQ(table().count(Command::LatencyProbe), 1);
+    const int probes = table().count(Command::LatencyProbe);
+    advance(30);
+    EXPECT_EQ(table().count(Command::LatencyProbe), probes);
+    EXPECT_EQ(table().connections(), 2);
+}
+
+/// The table scene outlives its link for a moment when the player leaves: the probe that was out must not bring the
+/// link back and the player to a table again.
+TEST_F(Links, AClosedTableLinkStaysClosedWhileItsProbeIsOut)
+{
+    enterTable();
+    receive(4368, tableSettings(1));
+    ASSERT_TRUE(stepUntil([&] { return table().take(Command::LatencyProbe).has_value(); }));
+    advance(1);
+    net().CloseRoomConnection();
+    advance(25);
+    EXPECT_EQ(table().connections(), 1);
+    EXPECT_EQ(table().count(Command::TableLogin), 0);
 }
 
 TEST_F(Links, AFailingTableLinkLeavesAHallLoginItsAnswers)

@@ -189,6 +189,10 @@ void CRoomBuyInPop::SureBuyInCallBack()
     if (g_RoomConfig.m_isSeated && !isBetweenHands(g_RoomConfig.GetGameStatus())) {
         g_RoomConfig.SetLastBuyIn(m_amount);
         CZelcoMain::instance()->AddTopTipMsg(localizedFormat("str_room_auto_buy_next", m_amount));
+    } else if (g_RoomConfig.m_isSeated && g_RoomConfig.GetLastBuyIn() > 0) {
+        // The top-up that is pending may have reached the server with a link that is gone, and a second could buy
+        // twice. A watcher may ask for a seat again: the server takes a second request for it as the same.
+        showTip("str_can_not_add_more_times");
     } else if (room) {
         room->requestSitDown(m_wantedSeat, m_amount);
     }

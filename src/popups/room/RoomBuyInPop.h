@@ -14,7 +14,8 @@ class Slider;
 /// Lets the player choose how many chips to bring to the table, and holds his two automatic buy-in preferences.
 /// Confirming asks for the seat; in mid-hand it leaves the amount for the table to buy when the hand ends. While a
 /// request for a seat or for chips is out, from this popup or from the table's top-up at the end of a hand, the
-/// confirmation is switched off until its answer comes or its link changes: that answer is on its way.
+/// confirmation is switched off until its answer comes or its link changes: that answer is on its way. Between hands,
+/// a top-up that is still pending, such as one whose answer its link lost, is not asked for again.
 class CRoomBuyInPop : public CPopuLayer {
 public:
     static constexpr const char* kName = "BuyInPop";

@@ -20,11 +20,11 @@ bool CRoomChangeTable::init()
     roomLayout().sprite("RoomBG", this)->setTexture("UI/UISmall/RoomSceneImg/bg_fusszy.jpg");
     addLoadingSpinner(this);
     scheduleOnce("DisappearFussed", kLongestWaitSeconds, [this] {
-        DismissItCallBack(this);
         // The player may leave a table that is silent this long; until it has told its seats, it still waits.
         CGameRoom* const room = CZelcoMain::instance()->GetRoomScene();
         if (room && g_RoomConfig.GetIsFirstEnterRoom())
             addLoadingSpinner(room);
+        DismissItCallBack(this);
     });
     return true;
 }

@@ -46,6 +46,12 @@ bool isWatching()
     return !isSeated();
 }
 
+/// A watcher may change table, once: not while a change is out.
+bool mayChangeTable()
+{
+    return isWatching() && !CNetSystem::instance()->isAsked(protocol::Command::ChangeTable);
+}
+
 } // namespace
 
 bool CRoomMenu::init()
@@ -61,9 +67,13 @@ bool CRoomMenu::init()
     m_standUpLabel = addItem(layout, {"BtnStandUp", "SelectBGHI2", "StandUpNor", "BtnLabelStandUp", "str_room_stand",
                                       isSeated, &CRoomMenu::standUp});
     m_changeTableLabel = addItem(layout, {"BtnChangeRoom", "SelectBGHI3", "ChangeRoomNor", "BtnLabelChangeRoom",
-                                          "str_room_change_table", isWatching, &CRoomMenu::changeTable});
+                                          "str_room_change_table", mayChangeTable, &CRoomMenu::changeTable});
     addItem(layout, {"BtnRuleHelp", "SelectBGHI4", "RuleHelpNor", "BtnLabelRuleHelp", "str_room_card_type", always,
                      &CRoomMenu::showRanking});
+    m_news.listen([this](protocol::News news) {
+        if (news == protocol::News::RequestSettled || news == protocol::News::RequestsLetGo)
+            updateLabelColors();
+    });
     return true;
 }
 
@@ -111,7 +121,7 @@ void CRoomMenu::SetPlayer(CPlayer* player)
 void CRoomMenu::updateLabelColors()
 {
     m_standUpLabel->setColor(isSeated() ? kWhite : kDisabledColor);
-    m_changeTableLabel->setColor(isWatching() ? kWhite : kDisabledColor);
+    m_changeTableLabel->setColor(mayChangeTable() ? kWhite : kDisabledColor);
 }
 
 void CRoomMenu::ShowHightCardBG(int handType)
@@ -158,9 +168,8 @@ void CRoomMenu::standUp()
 
 void CRoomMenu::changeTable()
 {
-    const CZelcoMain* const game = CZelcoMain::instance();
-    CNetSystem::instance()->RequestChangeTable(game->m_roomPeopleCount, game->m_discuitId,
-                                               static_cast<unsigned char>(game->m_roomSpeed));
+    if (CGameRoom* const room = CZelcoMain::instance()->GetRoomScene())
+        room->requestChangeTable();
     HideMenu();
 }
 

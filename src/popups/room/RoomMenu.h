@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
+#include "protocol/News.h"
 #include "ui/widgets/PopuLayer.h"
 
 namespace engine {
@@ -44,4 +45,6 @@ private:
     engine::Label* m_changeTableLabel = nullptr;
     CRoomHelpRule* m_ranking = nullptr;
     CPlayer* m_player = nullptr;
+    /// Lights the change of table again when its answer comes or can come no more.
+    protocol::NewsListener m_news;
 };

@@ -79,9 +79,11 @@ bool CGameRoom::init()
     listenForTouches();
     InitPlayerServerID();
     schedule("ReleaseIdleMemory", kIdleSweepSeconds, [] { ReleaseIdleMemory(); });
-    news.listen([this](protocol::News told) {
+    m_news.listen([this](protocol::News told) {
         if (told == protocol::News::RequestsLetGo)
             showAskedControls();
+        else if (told == protocol::News::RequestSettled)
+            showAskedChangeTable();
     });
     showAskedControls();
     return true;
@@ -90,7 +92,7 @@ bool CGameRoom::init()
 void CGameRoom::showAskedControls()
 {
     showTipButton();
-    operatePanel->showAskedChangeTable();
+    showAskedChangeTable();
     if (treasureBox)
         treasureBox->updateBoard();
     offerShowCardsAgain();
@@ -98,7 +100,7 @@ void CGameRoom::showAskedControls()
 
 void CGameRoom::cleanup()
 {
-    news.stop();
+    m_news.stop();
     // A payout that is cut short reports its end, so the queue is emptied while the table is still whole.
     ResetPublicCardCallBack();
     animationMgr->clear();

@@ -85,6 +85,9 @@ public:
     bool requestSitDown(int seat, int buyIn);
     /// Asks the server to free the own seat.
     void requestStandUp();
+    /// Asks for another table with the player's present choices. Until its answer comes or can come no more, the table
+    /// shows that it waits and offers no second change.
+    void requestChangeTable();
     /// Watchers come and go unseen.
     void OnUserLeaveRoom() {}
     /// Points at the own seat, once for each sitting.
@@ -248,6 +251,8 @@ private:
     void initMyView();
     /// Draws the controls that wait for an answer from what is out.
     void showAskedControls();
+    /// The change of table's button, and the mark that the table waits while a change is out.
+    void showAskedChangeTable();
 
     // GameRoomSeats.cpp
     void _initAllPlayers();
@@ -401,8 +406,8 @@ private:
     /// Brings back the controls that wait for an answer when the link that would have carried it changes: the tip, the
     /// change of table, the show of the cards while it is still offered, and the treasure box's claim. The turn's
     /// buttons stay away: the move may have landed, and the table's state that follows each connection offers the turn
-    /// again if it is still his.
-    protocol::NewsListener news;
+    /// again if it is still his. An answer to a change of table takes its waiting mark away.
+    protocol::NewsListener m_news;
     engine::Sprite* dealerButton = nullptr;
     COperatePanel* operatePanel = nullptr;
     CMyTexasView* myView = nullptr;

@@ -9,6 +9,7 @@
 #include "popups/room/RoomPlayerInfo.h"
 #include "popups/room/RoomShowCardBoardEye.h"
 #include "popups/shop/TexasShop.h"
+#include "protocol/NetSystem.h"
 #include "support/SVar.h"
 #include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/TapGrace.h"
@@ -18,6 +19,9 @@ using namespace engine;
 namespace {
 
 constexpr int kMenuZ = 300;
+/// Over the felt and the cards, and under the buttons in the corners (20000), which the player may still want.
+constexpr int kWaitingMarkZ = 19'000;
+constexpr const char* kChangeTableMark = "ChangeTableWaiting";
 
 } // namespace
 
@@ -31,6 +35,30 @@ void CGameRoom::RemovePopuFuzzy()
 {
     RemovePopuUpViewImParent(getParent(), popupName::kTableCover);
     removeLoadingSpinner(this);
+}
+
+void CGameRoom::requestChangeTable()
+{
+    const TableLook& options = *CZelcoMain::instance();
+    if (CNetSystem::instance()->RequestChangeTable(options.m_roomPeopleCount, options.m_discuitId,
+                                                   static_cast<unsigned char>(options.m_roomSpeed)))
+        showAskedChangeTable();
+}
+
+/// The table that the player is leaving stays as it is until the next comes, and shows meanwhile that it waits.
+void CGameRoom::showAskedChangeTable()
+{
+    operatePanel->showAskedChangeTable();
+    const bool isAsked = CNetSystem::instance()->isAsked(protocol::Command::ChangeTable);
+    Node* const mark = getChildByName(kChangeTableMark);
+    if (isAsked && !mark) {
+        Node* const waiting = Node::create();
+        waiting->setName(kChangeTableMark);
+        addChild(waiting, kWaitingMarkZ);
+        addLoadingSpinner(waiting, g_display.center());
+    } else if (!isAsked && mark) {
+        removeChild(mark);
+    }
 }
 
 void CGameRoom::RoomShowMenu()

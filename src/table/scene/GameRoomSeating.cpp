@@ -52,11 +52,10 @@ void CGameRoom::OnReceiveSitdown(const icSVar& info, bool animate)
         takeOwnSeat(*player, info);
     giveStack(*player, info["Money"].ToInt());
     showStack(*player, info["Money"].ToInt());
-    if (isTopUp) {
-        // The chips have come, and the player may ask for more.
-        g_RoomConfig.SetLastBuyIn(0);
+    // The chips have come, and the player may ask for more.
+    g_RoomConfig.SetLastBuyIn(0);
+    if (isTopUp)
         return;
-    }
 
     const int ownPlace = player->GetPhyID();
     if (animate)

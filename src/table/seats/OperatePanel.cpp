@@ -225,8 +225,6 @@ void COperatePanel::showAskedChangeTable()
 
 void COperatePanel::onChangeRoomCallBack()
 {
-    const TableLook& options = *CZelcoMain::instance();
-    if (CNetSystem::instance()->RequestChangeTable(options.m_roomPeopleCount, options.m_discuitId,
-                                                   static_cast<unsigned char>(options.m_roomSpeed)))
-        showAskedChangeTable();
+    if (CGameRoom* const room = CZelcoMain::instance()->GetRoomScene())
+        room->requestChangeTable();
 }

@@ -1,9 +1,11 @@
 // What the scenarios cannot set up or see: a silent table, and what is and is not sent.
 
+#include "app/Localized.h"
 #include "app/UserData.h"
 #include "engine/widgets/Widget.h"
 #include "popups/PopupNames.h"
 #include "popups/room/RoomBuyInPop.h"
+#include "popups/room/RoomMenu.h"
 #include "popups/room/RoomPlayerInfo.h"
 #include "protocol/News.h"
 #include "protocol/PendingRequests.h"
@@ -85,6 +87,44 @@ TEST_F(TablePopups, AWatcherChangesTableOnceWithThePresentOptions)
     EXPECT_EQ(table().count(Command::ChangeTable), 0);
 }
 
+/// While the change is out, the old table shows that it waits and the menu's row is off and sends nothing. Both come
+/// back when the new table comes, and when the link that would have brought it is lost.
+TEST_F(TablePopups, TheOldTableWaitsForTheNewOneAndOffersNoSecondChange)
+{
+    uncover();
+    const auto isRowLit = [] { return findNode("BtnLabelChangeRoom")->getColor() == engine::kWhite; };
+    const std::function<void()> endings[] = {
+        [] { receive(static_cast<unsigned>(Command::TableBaseInfo), tableSettings(1)); },
+        [this] {
+            table().dropConnections();
+            ASSERT_TRUE(stepUntil([] { return !net().isAsked(Command::ChangeTable); }));
+        },
+    };
+    for (const auto& ending : endings) {
+        tap("BackHallBtn");
+        advance(0.5f);
+        ASSERT_TRUE(isRowLit());
+        tap("BtnChangeRoom");
+        ASSERT_TRUE(stepUntil([&] { return table().take(Command::ChangeTable).has_value(); }));
+        advance(0.5f);
+        EXPECT_TRUE(findNode("ChangeTableWaiting"));
+
+        tap("BackHallBtn");
+        advance(0.5f);
+        EXPECT_FALSE(isRowLit());
+        tap("BtnChangeRoom");
+        advance(0.5f);
+        EXPECT_EQ(table().count(Command::ChangeTable), 0);
+
+        ending();
+        advance(0.5f);
+        EXPECT_FALSE(findNode("ChangeTableWaiting"));
+        EXPECT_TRUE(isRowLit());
+        dynamic_cast<CRoomMenu*>(findNode("RoomMenuBG")->getParent())->HideMenu();
+        advance(0.5f);
+    }
+}
+
 TEST_F(TablePopups, TheTableIsChangedOnceWhilePlayersComeAndGoBeforeTheNewOne)
 {
     uncover();
@@ -144,6 +184,46 @@ TEST_F(TablePopups, ASeatIsAskedForOnceUntilItsAnswerCanComeNoMore)
     EXPECT_TRUE(isConfirmOn());
     tap("SureBtn");
     EXPECT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+}
+
+/// A seat taken between hands may be topped up at once, since its chips have come. The top-up chosen in mid-hand goes
+/// when the hand is over, and its answer is lost with the link: the popup opened again takes the press, but refuses to
+/// buy in a second time while that buy-in is pending, and keeps it.
+TEST_F(TablePopups, ABuyInPendingAfterTheHandIsNotAskedForTwice)
+{
+    uncover();
+    openBuyIn();
+    tap("SureBtn");
+    ASSERT_EQ(bodyAt(table(), 4356), Body().b(3).i(2100).bytes);
+    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(2100).h(7));
+    CRoomBuyInPop::openForTopUp(3, 2100);
+    advance(0.5f);
+    tap("SureBtn");
+    ASSERT_EQ(bodyAt(table(), 4356), Body().b(3).i(3050).bytes);
+    receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(3050).h(7));
+    advance(0.5f);
+
+    g_RoomConfig.SetGameStatus(TablePhase::Preflop);
+    CRoomBuyInPop::openForTopUp(3, 3050);
+    advance(0.5f);
+    tap("SureBtn");
+    const int pending = g_RoomConfig.GetLastBuyIn();
+    ASSERT_GT(pending, 0);
+
+    receive(static_cast<unsigned>(Command::HandOver));
+    ASSERT_EQ(bodyAt(table(), 4356), Body().b(3).i(pending).bytes);
+    table().dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return table().connections() == 2 && table().count(Command::TableLogin) > 0; }));
+    advance(3);
+
+    CRoomBuyInPop::openForTopUp(3, 3050);
+    advance(0.5f);
+    ASSERT_TRUE(isConfirmOn());
+    tap("SureBtn");
+    EXPECT_EQ(tip(), LocalizedIt("str_can_not_add_more_times"));
+    advance(0.5f);
+    EXPECT_EQ(table().count(Command::SitDown), 0);
+    EXPECT_EQ(g_RoomConfig.GetLastBuyIn(), pending);
 }
 
 TEST_F(TablePopups, TheBuyInAndThePlayerCardShowTheBalanceThatTheNewsTellsOf)
