@@ -6,6 +6,7 @@
 #include "server/web/WebServer.h"
 
 #include <map>
+#include <ranges>
 #include <stdexcept>
 
 namespace server {
@@ -46,18 +47,32 @@ struct LocalServer::Parts final : Listener::Handler {
             return context.links.close(link);
         roles[link] = *role;
 
+        Rigging& rigging = context.rigging;
+        const bool isIgnored = takeRigged(rigging.answersToIgnore, packet.GetCmdType());
+        if (isIgnored)
+            context.links.mute(link);
         if (role == Role::Hall)
             hall.handle(link, packet);
         else if (role == Role::Table)
             tables.handle(link, packet);
         else if (commandOf(packet) == Command::HallAddress)
             context.links.send(link, context.addressIn(Message(Command::HallAddress).int32(kSuccess)));
+        if (isIgnored)
+            context.links.mute(kNoLink);
 
-        auto& losing = context.rigging.answersToLose;
-        if (const auto lost = losing.find(packet.GetCmdType()); lost != losing.end()) {
-            losing.erase(lost);
+        if (takeRigged(rigging.answersToLose, packet.GetCmdType()))
             context.links.cut(link);
-        }
+    }
+
+    /// Tells every link that the server is there, when it is time.
+    void beat(support::Clock::Duration now)
+    {
+        const support::Clock::Duration every = context.rigging.heartbeatEvery;
+        if (every <= support::Clock::Duration{} || now < nextHeartbeat)
+            return;
+        nextHeartbeat = now + every;
+        for (const LinkId link : roles | std::views::keys)
+            context.links.send(link, Message(Command::Heartbeat));
     }
 
     void onClosed(LinkId link) override
@@ -74,6 +89,7 @@ struct LocalServer::Parts final : Listener::Handler {
     HallServer hall;
     Control control;
     std::map<LinkId, Role> roles;
+    support::Clock::Duration nextHeartbeat{};
     std::function<void(const icBnetPacket&)> onRequest;
 };
 
@@ -110,6 +126,7 @@ void LocalServer::step(support::Clock::Duration now)
     context.links.receive(*m_parts, now);
     m_parts->hall.step();
     m_parts->tables.step();
+    m_parts->beat(now);
     context.links.flush(now);
 }
 

@@ -52,11 +52,26 @@ struct Rigging {
     /// Commands whose next request is handled and then has its link cut with all that was not yet written: the
     /// request lands and its answer is lost, as when a phone loses its signal at the wrong moment. One entry a request.
     std::multiset<unsigned> answersToLose;
+    /// Commands whose next request is handled and nothing that its handling sends on that link goes out, while the
+    /// link stays up: a busy server that drops the answer without a word. One entry a request.
+    std::multiset<unsigned> answersToIgnore;
+    /// How often the server tells every link that it is there, as a real one does; never when zero.
+    support::Clock::Duration heartbeatEvery{};
     /// How long every message waits before it is written, as on a slow network.
     support::Clock::Duration answerDelay{};
     /// How long every packet from a client takes to arrive, as on a network that is slow both ways.
     support::Clock::Duration requestDelay{};
 };
+
+/// Takes one entry of the command out of a set of rigged requests. Returns whether there was one.
+inline bool takeRigged(std::multiset<unsigned>& requests, unsigned command)
+{
+    const auto entry = requests.find(command);
+    if (entry == requests.end())
+        return false;
+    requests.erase(entry);
+    return true;
+}
 
 /// Takes the first of a queue of rigged values.
 template <typename Value>

@@ -134,6 +134,7 @@ struct Listener::Sockets {
     Clock::Duration delay{};
     Clock::Duration arrivalDelay{};
     Clock::Duration turnAwayUntil{};
+    LinkId muted = kNoLink;
 };
 
 Listener::Listener(std::uint16_t port) : m_sockets(std::make_unique<Sockets>())
@@ -186,6 +187,8 @@ void Listener::receive(Handler& handler, Clock::Duration now)
 
 void Listener::send(LinkId link, const Message& message)
 {
+    if (link == m_sockets->muted)
+        return;
     if (onSend)
         onSend(message.packet());
     const auto entry = m_sockets->links.find(link);
@@ -215,6 +218,11 @@ void Listener::holdBackArrivals(support::Clock::Duration delay)
 void Listener::turnAwayUntil(Clock::Duration time)
 {
     m_sockets->turnAwayUntil = time;
+}
+
+void Listener::mute(LinkId link)
+{
+    m_sockets->muted = link;
 }
 
 void Listener::close(LinkId link)

@@ -48,6 +48,10 @@ public:
     /// Until then every new connection is accepted and closed at once, as by a proxy whose far side is not there.
     void turnAwayUntil(support::Clock::Duration time);
 
+    /// From now on, until another link or `kNoLink` is muted, what is sent on that link is dropped unseen: the link
+    /// stays up, and says nothing.
+    void mute(LinkId link);
+
     /// Ends a link after what has been queued for it, held back or not.
     void close(LinkId link);
     /// Ends a link at once, with all that it has not written yet, as when the network fails.

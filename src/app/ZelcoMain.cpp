@@ -162,3 +162,8 @@ void ReleaseIdleMemory()
     engine::audio::unloadIdleEffects();
     engine::TextureCache::instance().removeIdle();
 }
+
+bool balancesTold()
+{
+    return CZelcoMain::instance()->m_hasAccount;
+}

@@ -5,6 +5,7 @@
 #include "app/Locale.h"
 #include "app/ScreenLayouts.h"
 #include "app/TableLook.h"
+#include "support/Clock.h"
 #include "support/platform/PayRecords.h"
 #include "table/scene/TableTypes.h"
 
@@ -73,6 +74,11 @@ public:
     /// The hall link has ended, and the next try waits for the reconnect pause. A link that `failed` ended by itself
     /// before a login was taken on it; the player is told once such tries keep failing.
     void hallLinkEnded(bool failed);
+    /// Shows the network tip on whatever screen is up, unless it has just been shown.
+    void showNetworkTip();
+    /// Asks the hall for the account data again, by the login in use, when a request that may have moved money got no
+    /// answer: what they tell is true whether or not the server acted.
+    void askAccountAgain();
     void OnNetworkTypeChange();
     /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
     void EnterFriendRoomFromMagicWindows(const std::string& link);
@@ -264,8 +270,8 @@ private:
     void loginWithFacebook();
     void watchHallLink();
     void restartWatchdog();
-    /// Shows the network tip on whatever screen is up, unless it has just been shown.
-    void tellHallIsOutOfReach();
+    /// Sends the login of that type. Returns whether the type has one.
+    bool sendLogin(LoginType type);
 
     bool switchScene(SceneType type, engine::Scene* (*createScene)());
     void adoptScene(SceneType type, engine::Scene& scene);
@@ -282,6 +288,8 @@ private:
     HallStatus m_hallStatus = HallStatus::Reconnect;
     LoginType m_lastLoginType = LoginType::None;
     bool m_loginUnanswered = false;
+    /// When the hall login status became "login sent".
+    support::Clock::Duration m_loginSentAt{};
     LoginType m_deferredLogin = LoginType::None;
     /// Tries to reach the hall that have failed since the last login.
     int m_failedHallTries = 0;
@@ -301,3 +309,7 @@ void ClearMemory();
 /// Drops the textures and sounds that have gone unused since the call before. A scene that stays for long, as a table
 /// does, calls it at a steady pace, so that what showed or sounded once does not stay for the rest of the session.
 void ReleaseIdleMemory();
+
+/// Whether the balances are the player's: until the account data of the login in use they are unknown, and show as
+/// nothing.
+bool balancesTold();

@@ -5,6 +5,7 @@
 #include "app/UserDefault.h"
 #include "net/BnetPacket.h"
 #include "protocol/NetSystem.h"
+#include "protocol/PendingRequests.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
 #include "support/Log.h"
@@ -16,7 +17,7 @@
 namespace {
 
 /// Both are whole seconds that must be exceeded: a link may be silent for 11 s, and attempts to connect are 2 s apart.
-constexpr int kLoginTimeout = 10;
+constexpr int kSilenceLimit = 10;
 constexpr int kReconnectPause = 1;
 /// A cut that mends at the next try is not worth a word; a server that is away is.
 constexpr int kFailuresBeforeTelling = 3;
@@ -37,6 +38,7 @@ void CZelcoMain::LoopGameTimer()
         net.ProcessPacket(packet.get());
     if (const auto packet = net.PopPacket())
         net.ProcessPacket(packet.get());
+    net.letGoOverdueRequests();
 
     if (m_kickedOut || m_hallStatus == HallStatus::LoggedIn)
         return;
@@ -55,10 +57,17 @@ void CZelcoMain::watchHallLink()
 
     // A link that answers late is waited for: only silence for the whole time gives it up.
     const std::int64_t now = support::Clock::seconds();
-    if (m_hallStatus != HallStatus::Reconnect && now - m_watchdogResetTime > kLoginTimeout) {
+    if (m_hallStatus != HallStatus::Reconnect && now - m_watchdogResetTime > kSilenceLimit) {
         support::log::notice("the hall link is silent; connecting again");
         SetHallLoginStatus(HallStatus::Reconnect);
-        tellHallIsOutOfReach();
+        showNetworkTip();
+    }
+    // A hall that keeps the link talking may still never answer the login. It goes again on a new link, which the
+    // pause after this one's end brings.
+    if (m_hallStatus == HallStatus::LoginSent && support::Clock::ticks() - m_loginSentAt >= protocol::kAnswerDeadline) {
+        support::log::notice("the hall has not answered the login; connecting again");
+        m_deferredLogin = m_lastLoginType;
+        CNetSystem::instance()->CloseHallConnection();
     }
     if (m_hallStatus == HallStatus::Reconnect && now - m_lastConnectTime > kReconnectPause) {
         restartWatchdog();
@@ -80,13 +89,13 @@ void CZelcoMain::hallLinkEnded(bool failed)
 {
     m_lastConnectTime = support::Clock::seconds();
     if (failed && ++m_failedHallTries >= kFailuresBeforeTelling && !m_kickedOut)
-        tellHallIsOutOfReach();
+        showNetworkTip();
 }
 
-void CZelcoMain::tellHallIsOutOfReach()
+void CZelcoMain::showNetworkTip()
 {
     const std::int64_t now = support::Clock::seconds();
-    if (now - m_outOfReachToldTime <= kLoginTimeout)
+    if (now - m_outOfReachToldTime <= kSilenceLimit)
         return;
     m_outOfReachToldTime = now;
     AddTopTipMsg(LocalizedIt("str_network_error"));
@@ -129,18 +138,33 @@ void CZelcoMain::LoginGameByType(LoginType type)
 
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
+    m_loginSentAt = support::Clock::ticks();
     // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
     if (type != m_lastLoginType && m_hasAccount)
         net.forgetAccount();
-    switch (type) {
-    case LoginType::Visitor: LoginGameVisitor(); break;
-    case LoginType::Phone: LoginGamePhone(); break;
-    case LoginType::Facebook: loginWithFacebook(); break;
-    case LoginType::WeChat: break;
-    default: return;
-    }
+    if (!sendLogin(type))
+        return;
     m_lastLoginType = type;
     m_loginUnanswered = true;
+}
+
+bool CZelcoMain::sendLogin(LoginType type)
+{
+    switch (type) {
+    case LoginType::Visitor: LoginGameVisitor(); return true;
+    case LoginType::Phone: LoginGamePhone(); return true;
+    case LoginType::Facebook: loginWithFacebook(); return true;
+    case LoginType::WeChat: return true;
+    default: return false;
+    }
+}
+
+void CZelcoMain::askAccountAgain()
+{
+    // A login on the link that is logged in already changes nothing on the server but the token, and its account
+    // data come as quietly as those of a balance that the server changed. Before the login, its own data will come.
+    if (m_hallStatus == HallStatus::LoggedIn)
+        sendLogin(m_lastLoginType);
 }
 
 void CZelcoMain::LoginGameVisitor()

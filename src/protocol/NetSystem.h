@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HallData.h"
+#include "protocol/Answers.h"
 #include "protocol/PendingRequests.h"
 #include "table/scene/TableTypes.h"
 
@@ -172,6 +173,9 @@ public:
     // Requests that wait for their answers. Each function above that sends one returns whether it went.
     /// Whether the request has gone and is still unanswered: a screen opened meanwhile shows it waiting.
     bool isAsked(protocol::Command request) const { return m_session.pending.isOut(request); }
+    /// Lets go of the requests that have waited for the deadline on a link that holds, as a change of link would, and
+    /// tells the player once. Where one may have moved money, asks for what tells the money again. Once a frame.
+    void letGoOverdueRequests();
     /// The payout account of the binding that is out, which a screen shows waiting; none while none is out.
     std::optional<HallData::PayoutAccount> payoutAccountAsked() const;
 
@@ -215,8 +219,9 @@ private:
     // NetSystemPending.cpp
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
     /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
-    [[nodiscard]] bool ask(protocol::Command request, Gate gate = Gate::Login);
-    /// Settles what a received packet answers. Runs before its handler, which may send the same request again.
+    [[nodiscard]] bool ask(protocol::AskedRequest request, Gate gate = Gate::Login);
+    /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
+    /// answer that comes after its request was let go finds nothing out, and its handler shows what it tells.
     void settleAnswer(const icBnetPacket& packet);
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);

@@ -77,15 +77,13 @@ void CNetSystem::ProcessTableDealRiver(Reader& in)
         room->OnReceiveGameDealRiver(in.int16());
 }
 
-// Byte seat, Int call, Int least raise, Int largest raise
+// The fields of readTurnOffer()
 void CNetSystem::ProcessUserChipIn(Reader& in)
 {
-    const int seat = in.byte();
-    const int call = in.int32();
-    const int minRaise = in.int32();
-    const int maxRaise = in.int32();
+    const TurnOffer turn = readTurnOffer(in);
+    g_RoomConfig.m_lastTurn = turn;
     if (CGameRoom* room = controller().GetRoomScene())
-        room->OnReceiveNextUserChipIn(seat, call, minRaise, maxRaise);
+        room->OnReceiveNextUserChipIn(turn.seat, turn.call, turn.minRaise, turn.maxRaise);
 }
 
 bool CNetSystem::HandleUserRequireChipIn(unsigned char /*seat*/, PlayerAction action, int amount)

@@ -45,12 +45,13 @@ void greet(LoginType type)
     }
 }
 
-/// Account data come with each login, after a table and when the server changes a balance: what they bring is never
-/// taken for a purchase, which only a purchase's own answer reports.
-void showAccount(LoginType type)
+/// Account data come with each login, after a table and when the server changes a balance or a new visitor's head:
+/// what they bring is never taken for a purchase, which only a purchase's own answer reports, and only a login's is
+/// greeted.
+void showAccount(LoginType type, bool isLogin)
 {
     const bool isInPopup = GetChildFromRoot(popupName::kShop) || GetChildFromRoot(popupName::kUserInfo);
-    if (!isInPopup && controller().GetSceneType() == SceneType::SumHall)
+    if (isLogin && !isInPopup && controller().GetSceneType() == SceneType::SumHall)
         greet(type);
 
     refreshBalances();
@@ -250,11 +251,13 @@ void CNetSystem::ProcessAccountData(Reader& in)
     if (type == LoginType::Visitor)
         sendFirstProfile();
 
-    showAccount(type);
-    requestLobbyData();
+    showAccount(type, !wasLoggedIn);
     postWaitingReports();
-    if (!wasLoggedIn)
-        askAgainForTable();
+    if (wasLoggedIn)
+        return;
+    // Once a login: the lobby's data do not change with the balance.
+    requestLobbyData();
+    askAgainForTable();
 }
 
 // Int code, String unused

@@ -3,38 +3,36 @@
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
 #include "net/BnetPacket.h"
+#include "protocol/Answers.h"
 #include "protocol/News.h"
 #include "protocol/Reader.h"
-#include "table/scene/GameRoom.h"
-#include "ui/widgets/TopTip.h"
+#include "protocol/Screens.h"
+#include "protocol/TableMessages.h"
+#include "table/scene/RoomConfig.h"
 
 #include <algorithm>
 
 using namespace protocol;
 
-namespace {
-
-/// An answer that settles a request only when it says so, such as a broadcast that names the player who acted. It
-/// reads a copy of the answer from its first field.
-using Rule = bool (*)(Reader& answer);
-
-/// The table tells every seat of a tip, and names the tipper's account after his seat.
-bool namesOwnAccount(Reader& answer)
+bool protocol::namesOwnAccount(Reader& answer)
 {
     answer.byte();
     return answer.int32() == g_MyUserData->GetID();
 }
 
-/// A broadcast that starts with the seat it is about.
-bool namesOwnSeat(Reader& answer)
+bool protocol::namesOwnSeat(Reader& answer)
 {
-    const CGameRoom* const room = CZelcoMain::instance()->GetRoomScene();
-    return room && room->IsMySelf(answer.byte());
+    const int seat = answer.byte();
+    return seat != 0 && seat == g_RoomConfig.m_ownSeat;
 }
 
-/// The box's status answers a claim when it grants the box or offers none that is ready. One that offers the ready box
-/// again answers the question for the status that went before the claim.
-bool answersClaim(Reader& answer)
+bool protocol::offersOwnTurnAgain(Reader& answer)
+{
+    const TurnOffer turn = readTurnOffer(answer);
+    return turn.seat != 0 && turn.seat == g_RoomConfig.m_ownSeat && turn == g_RoomConfig.m_lastTurn;
+}
+
+bool protocol::answersClaim(Reader& answer)
 {
     const bool allTaken = answer.byte() == 1;
     const bool ready = answer.byte() == 1;
@@ -44,58 +42,20 @@ bool answersClaim(Reader& answer)
     return allTaken || !ready || granted;
 }
 
-struct Answer {
-    Command answer;
-    Command request;
-    Rule rule = nullptr;
+namespace {
+
+/// Requests that may have moved money. When one gets no answer, the server may or may not have acted on it, and only
+/// what it tells afterwards is true: the account data of a login for the hall, the table's state after a connection
+/// for a seat.
+constexpr Command kMovesMoney[] = {
+    Command::SlotSpin, Command::WheelSpin, Command::LoginReward, Command::VersionReward,   Command::ExchangeDiamonds,
+    Command::WebPay,   Command::SitDown,   Command::TipDealer,   Command::OpenTreasureBox,
 };
 
-/// Which answers settle which requests. A request that waits for its answer and is not here stays out until its link
-/// changes.
-constexpr Answer kAnswers[] = {
-    {Command::SendCode, Command::SendCode},
-    {Command::BindPhone, Command::BindPhone},
-    {Command::BindPhone, Command::RegisterPhone},
-    {Command::ResetPassword, Command::ResetPassword},
-
-    {Command::PayRecords, Command::PayRecords},
-    {Command::BindPayoutAccount, Command::BindPayoutAccount},
-    {Command::ExchangeDiamonds, Command::ExchangeDiamonds},
-    {Command::PayOrder, Command::WebPay},
-
-    {Command::VersionReward, Command::VersionReward},
-    {Command::LoginReward, Command::LoginReward},
-    {Command::WheelSpin, Command::WheelSpin},
-    {Command::SlotSpin, Command::SlotSpin},
-
-    {Command::TableAddress, Command::TableAddress},
-    {Command::TableAddress, Command::QuickStartAddress},
-
-    // A new table, which follows every connection and every change of table, answers nothing that went before it.
-    {Command::TableBaseInfo, Command::ChangeTable},
-    {Command::TableBaseInfo, Command::TipDealer},
-    {Command::TableBaseInfo, Command::ShowCards},
-    {Command::TableBaseInfo, Command::Act},
-    {Command::SitDownAccepted, Command::SitDown},
-    // A player who has sat down is not moved to another table.
-    {Command::SitDownAccepted, Command::ChangeTable},
-    {Command::SitDownRefused, Command::SitDown},
-    {Command::OwnSeatRestored, Command::SitDown},
-    // The server ignores a tip from a seat that it has freed, and drops a top-up that waited for the end of the hand.
-    {Command::PlayerStoodUp, Command::SitDown, namesOwnSeat},
-    {Command::PlayerStoodUp, Command::TipDealer, namesOwnSeat},
-    {Command::DealerTipped, Command::TipDealer, namesOwnAccount},
-    // Nor does it answer a tip larger than the stack; the next hand gives the player his button back.
-    {Command::HandStart, Command::TipDealer},
-    // The next turn follows the player's move, or asks him again after a refused one. A new hand answers neither a move
-    // that came after the turn nor a show that came too late.
-    {Command::NextToAct, Command::Act},
-    {Command::PlayerActed, Command::Act, namesOwnSeat},
-    {Command::HandStart, Command::Act},
-    {Command::ShowCards, Command::ShowCards, namesOwnSeat},
-    {Command::HandStart, Command::ShowCards},
-    {Command::TreasureBox, Command::OpenTreasureBox, answersClaim},
-};
+bool movesMoney(Command request)
+{
+    return std::ranges::find(kMovesMoney, request) != std::end(kMovesMoney);
+}
 
 Link linkOf(Command command)
 {
@@ -115,20 +75,25 @@ bool hallAnswers(HallStatus status, bool needsLogin)
 
 } // namespace
 
-bool CNetSystem::ask(Command request, Gate gate)
+bool CNetSystem::ask(AskedRequest asked, Gate gate)
 {
+    const Command request = asked.command();
     const Link link = linkOf(request);
-    if (link == Link::Hall && !hallAnswers(CZelcoMain::instance()->GetHallLoginStatus(), gate == Gate::Login)) {
+    if (link == Link::Hall && !hallAnswers(controller().GetHallLoginStatus(), gate == Gate::Login)) {
         showTip("str_network_error");
         return false;
     }
-    return m_session.pending.take(request, link);
+    if (!m_session.pending.take(request, link))
+        return false;
+    // Another screen that shows the same request shows it waiting.
+    tellScreens(News::RequestAsked);
+    return true;
 }
 
 void CNetSystem::settleAnswer(const icBnetPacket& packet)
 {
     const auto command = static_cast<Command>(packet.GetCmdType());
-    bool isTableAnswered = false;
+    bool isSettled = false;
     for (const Answer& answer : kAnswers) {
         if (answer.answer != command)
             continue;
@@ -139,13 +104,11 @@ void CNetSystem::settleAnswer(const icBnetPacket& packet)
             if (!answer.rule(in))
                 continue;
         }
-        isTableAnswered =
-            isTableAnswered || (linkOf(answer.request) == Link::Table && m_session.pending.isOut(answer.request));
-        m_session.pending.settle(answer.request);
+        isSettled = m_session.pending.settle(answer.request) || isSettled;
     }
-    // A table popup may wait for an answer that only the table scene handles.
-    if (isTableAnswered)
-        tellScreens(News::TableAnswered);
+    // A screen may wait for an answer that only another one handles, as a table popup does for the table scene.
+    if (isSettled)
+        tellScreens(News::RequestSettled);
 }
 
 void CNetSystem::onLinkChange(Link link)
@@ -157,4 +120,32 @@ void CNetSystem::onLinkChange(Link link)
         onPhoneFormLost();
     if (m_session.pending.letGo(link))
         tellScreens(News::RequestsLetGo);
+}
+
+void CNetSystem::letGoOverdueRequests()
+{
+    const std::vector<Command> overdue = m_session.pending.overdue();
+    if (overdue.empty())
+        return;
+    const auto isOverdue = [&overdue](Command request) { return std::ranges::find(overdue, request) != overdue.end(); };
+    const auto movesMoneyOn = [&overdue](Link link) {
+        return std::ranges::any_of(overdue,
+                                   [link](Command request) { return linkOf(request) == link && movesMoney(request); });
+    };
+
+    // As when the link changes: the answer will not come, but the server may have acted.
+    if (isOverdue(Command::PayRecords))
+        m_session.lastPayRecordTime = 0;
+    if (isOverdue(Command::BindPhone) || isOverdue(Command::RegisterPhone) || isOverdue(Command::ResetPassword))
+        onPhoneFormLost();
+    for (const Command request : overdue)
+        m_session.pending.letGo(request);
+    controller().showNetworkTip();
+    tellScreens(News::RequestsLetGo);
+
+    // The account data also tell whether a binding took.
+    if (movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone))
+        controller().askAccountAgain();
+    if (movesMoneyOn(Link::Table))
+        ReconnectRoom();
 }

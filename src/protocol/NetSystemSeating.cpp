@@ -79,6 +79,8 @@ void CNetSystem::ProcessTableDetailInfo(Reader& in)
             room->OnReceiveUserLogin(player);
     }
     const TableSnapshot::Turn& turn = table.turn;
+    g_RoomConfig.m_lastTurn = {
+        .seat = turn.seat, .call = turn.call, .minRaise = turn.minRaise, .maxRaise = turn.maxRaise};
     room->OnReceiveNextUserChipInReconnect(turn.seat, turn.call, turn.minRaise, turn.maxRaise, turn.secondsLeft);
     showBoard(*room, table.board);
 

@@ -10,22 +10,23 @@ namespace protocol {
 /// screen that shows the thing redraws it from the session's data, so that none is left showing old figures for want of
 /// being named. A screen opened before its data shows that it waits, and fills when the news comes.
 enum class News {
-    Balances,      ///< chips, diamonds or room cards
-    RequestsLetGo, ///< a link changed, and the requests that were out on it will get no answer
-    Account,       ///< name, picture, profile or the phone bound to it
-    Catalogue,     ///< the shop's goods
-    PayRecords,    ///< the purchase history
-    PayoutAccount, ///< the account that exchanged diamonds are paid to, and the contacts
-    Exchange,      ///< the answer to an exchange of diamonds, whatever came of it
-    PayOrder,      ///< the answer to a purchase order, whatever came of it
-    Gifts,         ///< the free rewards and the daily reward
-    Wheel,         ///< the lucky wheel's prizes and free spins
-    SlotPayTable,  ///< the slot machine's prizes
-    Ranking,       ///< the money ranking
-    Notices,       ///< the hall's notices
-    SmsCode,       ///< a request for a code by SMS has been answered
-    PhoneForm,     ///< a phone's registration, binding or new password has been answered
-    TableAnswered, ///< the table answered a request of the player's; told before the answer's own handler runs
+    Balances,       ///< chips, diamonds or room cards
+    RequestAsked,   ///< a request went, and waits for its answer
+    RequestSettled, ///< an answer came to a request that was out; told before the answer's own handler runs
+    RequestsLetGo,  ///< a link changed, or a request waited for the deadline, and no answer is awaited any more
+    Account,        ///< name, picture, profile or the phone bound to it
+    Catalogue,      ///< the shop's goods
+    PayRecords,     ///< the purchase history
+    PayoutAccount,  ///< the account that exchanged diamonds are paid to, and the contacts
+    Exchange,       ///< the answer to an exchange of diamonds, whatever came of it
+    PayOrder,       ///< the answer to a purchase order, whatever came of it
+    Gifts,          ///< the free rewards and the daily reward
+    Wheel,          ///< the lucky wheel's prizes and free spins
+    SlotPayTable,   ///< the slot machine's prizes
+    Ranking,        ///< the money ranking
+    Notices,        ///< the hall's notices
+    SmsCode,        ///< a request for a code by SMS has been answered
+    PhoneForm,      ///< a phone's registration, binding or new password has been answered
 };
 
 /// Tells every listening screen, before it returns.

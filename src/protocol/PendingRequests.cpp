@@ -3,6 +3,7 @@
 #include "ui/widgets/TapGrace.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace protocol {
 
@@ -18,10 +19,10 @@ bool PendingRequests::take(Command request, Link link)
     return true;
 }
 
-void PendingRequests::settle(Command request)
+bool PendingRequests::settle(Command request)
 {
-    if (Entry* entry = find(request))
-        entry->isOut = false;
+    Entry* entry = find(request);
+    return entry && std::exchange(entry->isOut, false);
 }
 
 bool PendingRequests::letGo(Link link)
@@ -34,6 +35,22 @@ bool PendingRequests::letGo(Link link)
         }
     }
     return wasOut;
+}
+
+void PendingRequests::letGo(Command request)
+{
+    if (Entry* entry = find(request))
+        entry->isOut = false;
+}
+
+std::vector<Command> PendingRequests::overdue() const
+{
+    std::vector<Command> overdue;
+    for (const Entry& entry : m_entries) {
+        if (entry.isOut && support::Clock::ticks() - entry.takenAt >= kAnswerDeadline)
+            overdue.push_back(entry.request);
+    }
+    return overdue;
 }
 
 bool PendingRequests::isOut(Command request) const

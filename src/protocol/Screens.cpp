@@ -51,11 +51,6 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     return diamondGain > 0 ? diamondGain : chipGain;
 }
 
-bool balancesTold()
-{
-    return controller().m_hasAccount;
-}
-
 void refreshBalances()
 {
     tellScreens(News::Balances);

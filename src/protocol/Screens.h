@@ -35,9 +35,6 @@ void showRecharge(std::int64_t amount);
 
 /// Takes over both balances from the server. Returns the diamonds gained, or else the chips gained, or else 0.
 std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds);
-/// Whether the balances are the player's: until the account data of the login in use they are unknown, and show as
-/// nothing.
-bool balancesTold();
 
 /// Redraws the balances wherever they show.
 void refreshBalances();

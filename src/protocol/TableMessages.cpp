@@ -105,6 +105,12 @@ actionInfo_t readAction(Reader& in)
             .money = in.int64()};
 }
 
+// Byte seat, Int call, Int least raise, Int largest raise
+TurnOffer readTurnOffer(Reader& in)
+{
+    return {.seat = in.byte(), .call = in.int32(), .minRaise = in.int32(), .maxRaise = in.int32()};
+}
+
 // Byte index of the last pot, (index + 1) x Int amount
 std::vector<poolPot_t> readPots(Reader& in)
 {

@@ -29,6 +29,7 @@ TableSnapshot readSnapshot(Reader& in);
 gameUserInfo readSeatedPlayer(Reader& in);
 playerInfo_t readHandStartRow(Reader& in);
 actionInfo_t readAction(Reader& in);
+TurnOffer readTurnOffer(Reader& in);
 std::vector<poolPot_t> readPots(Reader& in);
 GamePosResult_S readPotResult(Reader& in);
 texasPlayerInfo_t readStatistics(Reader& in);

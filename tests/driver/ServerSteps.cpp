@@ -183,9 +183,19 @@ void cut(Stage& stage, const Arguments& args)
     control(stage).cutLinks(duration(args, 0));
 }
 
+unsigned command(const Arguments& args)
+{
+    return static_cast<unsigned>(within(args, 0, 0, 65535));
+}
+
 void lose(Stage& stage, const Arguments& args)
 {
-    rigging(stage).answersToLose.insert(static_cast<unsigned>(within(args, 0, 0, 65535)));
+    rigging(stage).answersToLose.insert(command(args));
+}
+
+void ignore(Stage& stage, const Arguments& args)
+{
+    rigging(stage).answersToIgnore.insert(command(args));
 }
 
 void delay(Stage& stage, const Arguments& args)
@@ -351,6 +361,8 @@ Steps serverSteps()
         {"server expect-within", expectWithin},
         {"server expect-stacks", expectStacks},
         {"server hands", hands},
+        {"server heartbeat", [](Stage& s, Args a) { rigging(s).heartbeatEvery = duration(a, 0); }},
+        {"server ignore", ignore},
         {"server lose", lose},
         {"server policy", policy},
         {"server publish", publish},

@@ -1,4 +1,5 @@
 #include "protocol/PendingRequests.h"
+#include "protocol/Answers.h"
 
 #include <gtest/gtest.h>
 
@@ -71,3 +72,31 @@ TEST_F(PendingRequestsTest, AnAnswerToNothingOutChangesNothing)
     pending.settle(Command::WheelSpin);
     EXPECT_TRUE(pending.isOut(Command::SlotSpin));
 }
+
+TEST_F(PendingRequestsTest, ARequestUnansweredForTheDeadlineIsOverdueUntilLetGo)
+{
+    ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    clock.advance(5s);
+    ASSERT_TRUE(pending.take(Command::TipDealer, Link::Table));
+    clock.advance(protocol::kAnswerDeadline - 5s - 1ms);
+    EXPECT_TRUE(pending.overdue().empty()) << "a slow answer is still awaited";
+
+    clock.advance(1ms);
+    EXPECT_EQ(pending.overdue(), std::vector{Command::SlotSpin});
+    pending.letGo(Command::SlotSpin);
+    EXPECT_FALSE(pending.isOut(Command::SlotSpin));
+    EXPECT_TRUE(pending.isOut(Command::TipDealer));
+    EXPECT_TRUE(pending.overdue().empty()) << "once for each request";
+    EXPECT_FALSE(pending.settle(Command::SlotSpin)) << "its late answer finds nothing out";
+
+    EXPECT_TRUE(pending.settle(Command::TipDealer));
+    clock.advance(1min);
+    EXPECT_TRUE(pending.overdue().empty()) << "an answered request";
+}
+
+// Only a request that an answer settles may wait for one: `AskedRequest` is made from no other, at compile time.
+static_assert(protocol::isAnswered(Command::SlotSpin));
+static_assert(protocol::isAnswered(Command::QuickStartAddress));
+static_assert(!protocol::isAnswered(Command::Chat));
+static_assert(!protocol::isAnswered(Command::OnlineCounts));
+static_assert(protocol::AskedRequest(Command::TipDealer).command() == Command::TipDealer);

@@ -1,3 +1,4 @@
+#include "app/Localized.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "table/scene/RoomConfig.h"
@@ -175,4 +176,35 @@ TEST_F(Requests, RepeatedQuestionsAreThrottled)
         step();
         EXPECT_EQ(server().count(command) - before, 2) << static_cast<unsigned>(command);
     }
+}
+
+/// A spin that the hall leaves unanswered is let go at the deadline, the player is told, and the account data are
+/// asked for again by the login in use. Its answer, should it come after all, shows its chips and sends nothing. A
+/// wheel's spin that follows it into silence is let go in its turn, without a second word.
+TEST_F(Requests, ARequestThatWaitsForTheDeadlineIsLetGoAndTheAccountAskedForAgain)
+{
+    enterLobby();
+    const float deadline = std::chrono::duration<float>(protocol::kAnswerDeadline).count();
+    ASSERT_TRUE(net().RequireSlotSpin(100));
+    advance(1);
+    ASSERT_TRUE(net().RequireLuckTurn());
+    const int logins = server().count(Command::GuestLogin);
+    advance(deadline - 1.5f);
+    EXPECT_TRUE(net().isAsked(Command::SlotSpin));
+    EXPECT_EQ(server().count(Command::GuestLogin), logins);
+
+    advance(1);
+    EXPECT_FALSE(net().isAsked(Command::SlotSpin));
+    EXPECT_TRUE(net().isAsked(Command::WheelSpin));
+    EXPECT_THAT(tip(), testing::HasSubstr(LocalizedIt("str_network_error")));
+    EXPECT_EQ(server().count(Command::GuestLogin), logins + 1);
+    const engine::Ref<engine::Node> banner = findNode("TopTipMsg");
+
+    receive(4103, Body().i(0).i(0).l(12345).h(0));
+    EXPECT_EQ(g_RoomConfig.ownChips(), 12345);
+    advance(1);
+    EXPECT_FALSE(net().isAsked(Command::WheelSpin));
+    EXPECT_EQ(findNode("TopTipMsg"), banner.get()) << "the banner told once";
+    EXPECT_TRUE(banner->getParent());
+    EXPECT_EQ(server().count(Command::SlotSpin), 1);
 }

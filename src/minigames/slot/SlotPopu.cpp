@@ -145,7 +145,7 @@ void CSlotPopu::show()
     // The running reels reveal the money of their result as they stop. Before the login's account data there is no
     // money to show.
     if (!m_outcome)
-        m_moneyLabel->setText(protocol::balancesTold() ? std::to_string(ownMoney()) : std::string());
+        m_moneyLabel->setText(balancesTold() ? std::to_string(ownMoney()) : std::string());
     m_betLabel->setText(std::to_string(m_bet));
     if (const auto topPrize = slot::topPrize(m_payTable, m_bet)) {
         const FormatArg values[] = {*topPrize, m_bet};

@@ -163,7 +163,7 @@ void CTexasUserInfo::UpdateUserHeaderImg()
 void CTexasUserInfo::UpdateMoney()
 {
     if (m_money)
-        m_money->setText(protocol::balancesTold() ? wtoformatNumber_label(g_MyUserData->GetMoney()) : std::string());
+        m_money->setText(balancesTold() ? wtoformatNumber_label(g_MyUserData->GetMoney()) : std::string());
 }
 
 // Until the login's account data, the figures are not the player's, and none shows.

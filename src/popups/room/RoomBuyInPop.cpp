@@ -78,7 +78,7 @@ bool CRoomBuyInPop::init()
     m_news.listen([this](protocol::News news) {
         if (news == protocol::News::Balances)
             UpdateMoney();
-        else if (news == protocol::News::TableAnswered || news == protocol::News::RequestsLetGo)
+        else if (news == protocol::News::RequestSettled || news == protocol::News::RequestsLetGo)
             showAsked();
     });
     showAsked();

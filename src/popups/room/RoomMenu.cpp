@@ -71,7 +71,7 @@ bool CRoomMenu::init()
     addItem(layout, {"BtnRuleHelp", "SelectBGHI4", "RuleHelpNor", "BtnLabelRuleHelp", "str_room_card_type", always,
                      &CRoomMenu::showRanking});
     m_news.listen([this](protocol::News news) {
-        if (news == protocol::News::TableAnswered || news == protocol::News::RequestsLetGo)
+        if (news == protocol::News::RequestSettled || news == protocol::News::RequestsLetGo)
             updateLabelColors();
     });
     return true;

@@ -174,7 +174,7 @@ void CDiamondDuiHuan::ShowHallData()
 
 void CDiamondDuiHuan::UpdateDiamondCount()
 {
-    m_balance->setText(protocol::balancesTold() ? std::to_string(g_RoomConfig.ownDiamonds()) : std::string());
+    m_balance->setText(balancesTold() ? std::to_string(g_RoomConfig.ownDiamonds()) : std::string());
 }
 
 void CDiamondDuiHuan::showExchanging()

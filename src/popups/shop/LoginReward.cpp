@@ -52,7 +52,8 @@ bool CLoginReward::init()
     m_receivedMark = layout.image("GetChipLogo", m_centre);
     UpdateGet();
     m_news.listen([this](protocol::News news) {
-        if (news == protocol::News::Gifts || news == protocol::News::RequestsLetGo)
+        if (news == protocol::News::Gifts || news == protocol::News::RequestAsked ||
+            news == protocol::News::RequestsLetGo)
             UpdateGet();
     });
     return true;

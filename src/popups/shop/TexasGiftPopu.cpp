@@ -49,7 +49,8 @@ bool CTexasGiftPopu::init()
     m_emptyTip = layout.caption("NoRewardNowTip", "str_login_raward", centre);
     LoadGiftList();
     m_news.listen([this](protocol::News news) {
-        if (news == protocol::News::Gifts || news == protocol::News::RequestsLetGo)
+        if (news == protocol::News::Gifts || news == protocol::News::RequestAsked ||
+            news == protocol::News::RequestsLetGo)
             LoadGiftList();
     });
     return true;

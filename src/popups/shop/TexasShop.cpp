@@ -206,7 +206,7 @@ void CTexasShop::fillChannels(const PayChannel* shown)
 void CTexasShop::UpdateMoney()
 {
     // Until the login's account data the balances are unknown, and no 0 stands for them.
-    const bool isKnown = protocol::balancesTold();
+    const bool isKnown = balancesTold();
     m_chips->setText(isKnown ? std::to_string(g_RoomConfig.ownChips()) : std::string());
     m_diamonds->setText(isKnown ? std::to_string(g_RoomConfig.ownDiamonds()) : std::string());
 }

@@ -1,7 +1,7 @@
 #include "scenes/lobby/LobbyParts.h"
 
+#include "app/ZelcoMain.h"
 #include "engine/skeleton/Skeleton.h"
-#include "protocol/Screens.h"
 #include "scenes/lobby/LobbyRules.h"
 #include "ui/widgets/AmountFormat.h"
 #include "ui/widgets/CoinNode.h"
@@ -40,7 +40,7 @@ CCoinNode* addCounter(std::string_view name, Node* parent)
 void showAmount(CCoinNode* counter, std::int64_t amount)
 {
     counter->setNumberPinMap(wtoformatNumber_image(amount), 1);
-    counter->setVisible(protocol::balancesTold());
+    counter->setVisible(balancesTold());
 }
 
 int onlineCountTold()

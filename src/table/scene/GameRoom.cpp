@@ -82,7 +82,7 @@ bool CGameRoom::init()
     m_news.listen([this](protocol::News told) {
         if (told == protocol::News::RequestsLetGo)
             showAskedControls();
-        else if (told == protocol::News::TableAnswered)
+        else if (told == protocol::News::RequestSettled)
             showAskedChangeTable();
     });
     showAskedControls();

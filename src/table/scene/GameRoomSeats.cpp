@@ -56,6 +56,7 @@ void CGameRoom::InitPlayerServerID()
 void CGameRoom::setMyPlayer(CPlayer* player)
 {
     myPlayer = player;
+    g_RoomConfig.m_ownSeat = player ? player->GetServerSeatID() : 0;
     buyInBtn->setVisible(player != nullptr);
     if (roomMenu)
         roomMenu->SetPlayer(player);

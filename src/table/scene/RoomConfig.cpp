@@ -59,6 +59,7 @@ void CRoomConfig::clearForExitRoom()
 void CRoomConfig::forgetOwnSeat()
 {
     m_isSeated = false;
+    m_ownSeat = 0;
     m_texasStatus = UserStatus_t::Watching;
 }
 

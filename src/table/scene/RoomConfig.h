@@ -116,6 +116,10 @@ public:
 
     UserStatus_t m_texasStatus = UserStatus_t::Watching;
     bool m_isSeated = false;
+    /// The local player's seat as the server numbers it, or 0 while he has none.
+    int m_ownSeat = 0;
+    /// The turn that the table offered last, as its message told it.
+    TurnOffer m_lastTurn;
     /// The buy-in asked for and not yet settled, or 0.
     int m_lastBuyIn = 0;
     /// The hand type of the local player's best hand, or 0.

@@ -27,6 +27,16 @@ struct playerInfo_t {
     PlayerAction state = PlayerAction::None;
 };
 
+/// Whose turn it is, and what he may bet.
+struct TurnOffer {
+    int seat = 0;
+    int call = 0;
+    int minRaise = 0;
+    int maxRaise = 0;
+
+    bool operator==(const TurnOffer&) const = default;
+};
+
 /// One player's action, with his amounts after it.
 struct actionInfo_t {
     std::uint8_t seatId = 0;

@@ -8,6 +8,7 @@
 #include "popups/room/RoomMenu.h"
 #include "popups/room/RoomPlayerInfo.h"
 #include "protocol/News.h"
+#include "protocol/PendingRequests.h"
 #include "support/SVar.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
@@ -249,6 +250,7 @@ TEST_F(TablePopups, TheTablesBroadcastsAnswerOnlyThePlayersOwnRequests)
     uncover();
     receive(static_cast<unsigned>(Command::SitDownAccepted), Body().b(3).s("Me").i(2000).h(0));
     ASSERT_TRUE(controller().GetRoomScene()->IsMySelf(3));
+    receive(static_cast<unsigned>(Command::NextToAct), Body().b(3).i(20).i(40).i(2000));
 
     const Body readyBox = Body().b(0).b(1).i(0).i(500).i(0).l(9000);
     const Body grantedBox = Body().b(0).b(0).i(600).i(700).i(500).l(9500);
@@ -264,6 +266,9 @@ TEST_F(TablePopups, TheTablesBroadcastsAnswerOnlyThePlayersOwnRequests)
          Body().b(3).i(kUserId + 1).i(10).i(1990), Body().b(3).i(kUserId).i(10).i(1990)},
         {Command::Act, [] { return net().HandleUserRequireChipIn(3, PlayerAction::Call, 20); }, Command::PlayerActed,
          Body().b(2).b(2).i(0).i(1980).i(20).l(9000), Body().b(3).b(2).i(0).i(1980).i(20).l(9000)},
+        // The turn told again after a tip that lowered the largest raise, and then again as it was: a refused move.
+        {Command::Act, [] { return net().HandleUserRequireChipIn(3, PlayerAction::Call, 20); }, Command::NextToAct,
+         Body().b(3).i(20).i(40).i(1990), Body().b(3).i(20).i(40).i(1990)},
         {Command::ShowCards, [] { return net().RequireShowUserCard(0x10E, 0x207); }, Command::ShowCards,
          Body().b(2).b(1).h(0x103), Body().b(3).b(2).h(0x10E).h(0x207)},
         {Command::OpenTreasureBox, [] { return net().RequireBaoXiangReward(); }, Command::TreasureBox, readyBox,
@@ -273,6 +278,7 @@ TEST_F(TablePopups, TheTablesBroadcastsAnswerOnlyThePlayersOwnRequests)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.request));
+        advance(1); // past a double click of the request before
         ASSERT_TRUE(row.send());
         EXPECT_FALSE(row.send()) << "a second one while the first is out";
         receive(static_cast<unsigned>(row.answer), row.other);
@@ -283,7 +289,7 @@ TEST_F(TablePopups, TheTablesBroadcastsAnswerOnlyThePlayersOwnRequests)
 }
 
 /// The table drops a change of table from a player who has sat down, and a tip larger than his stack, without a word:
-/// what follows them lets them go, so that their buttons come back.
+/// the seat lets the change go, and the deadline the tip, so that their buttons come back. A new hand answers no tip.
 TEST_F(TablePopups, RequestsThatTheTableDropsAreLetGoByWhatFollows)
 {
     uncover();
@@ -294,6 +300,8 @@ TEST_F(TablePopups, RequestsThatTheTableDropsAreLetGoByWhatFollows)
 
     ASSERT_TRUE(net().RequestPropByMoney(2000));
     receive(static_cast<unsigned>(Command::HandStart), Body().b(1).i(2).b(3).b(0));
+    EXPECT_TRUE(net().isAsked(Command::TipDealer));
+    advance(std::chrono::duration<float>(protocol::kAnswerDeadline).count());
     EXPECT_FALSE(net().isAsked(Command::TipDealer));
 }
 
