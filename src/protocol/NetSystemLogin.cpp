@@ -223,8 +223,10 @@ void CNetSystem::ProcessAccountData(Reader& in)
 
     controller().m_watchdogResetTime = support::Clock::seconds();
     controller().m_lastRankingRequestTime = 0;
+    // The first account data since a login, or since a registration that the hall logged in by itself, or of another
+    // account than the last ones; later ones only bring a changed balance or head.
+    const bool isLogin = controller().GetHallLoginStatus() != HallStatus::LoggedIn || !controller().m_hasAccount;
     controller().m_hasAccount = true;
-    const bool wasLoggedIn = controller().GetHallLoginStatus() == HallStatus::LoggedIn;
     controller().SetHallLoginStatus(HallStatus::LoggedIn);
     const LoginType type = savedLoginType();
 
@@ -235,7 +237,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
     }
     // The news of a stored photo went down with the link, or its answer did: either way a login followed.
     const auto& untold = controller().m_avatarUpload.untold;
-    if (!wasLoggedIn && untold && untold->userId == m_session.gameId) {
+    if (isLogin && untold && untold->userId == m_session.gameId) {
         m_session.showsUploadTip = false;
         me.SetHeadUrl(untold->headUrl);
         me.setHeaderID(kOwnPhotoHead);
@@ -251,9 +253,9 @@ void CNetSystem::ProcessAccountData(Reader& in)
     if (type == LoginType::Visitor)
         sendFirstProfile();
 
-    showAccount(type, !wasLoggedIn);
+    showAccount(type, isLogin);
     postWaitingReports();
-    if (wasLoggedIn)
+    if (!isLogin)
         return;
     // Once a login: the lobby's data do not change with the balance.
     requestLobbyData();
