@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZelcoMain.h"
+#include "protocol/News.h"
 #include "ui/widgets/Popups.h"
 #include "ui/widgets/TopTip.h"
 
@@ -41,5 +42,10 @@ bool balancesTold();
 
 /// Redraws the balances wherever they show.
 void refreshBalances();
+
+/// The player's record takes the chips that the answer to a spin left him, once, and every screen shows them.
+void takeSpinChips(HallData::SpinAnswer& answer);
+/// Tells the screens of the answer to a spin; unless an open machine shows it, the record takes its chips at once.
+void tellSpinAnswer(HallData::SpinAnswer& answer, News news);
 
 } // namespace protocol
