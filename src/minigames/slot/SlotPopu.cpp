@@ -288,11 +288,12 @@ void CSlotPopu::onReelsStopped()
     const Outcome outcome = settle();
     session().answer.isTold = true;
     play(SlotSound::End);
-    if (outcome.isWin)
+    if (outcome.isWin) {
         tellWin(outcome.reward);
-    else if (m_onMoneyChange)
+    } else if (m_onMoneyChange) {
         // The server gives back a bet that it refuses.
         m_onMoneyChange(0);
+    }
     if (m_machine.goesOn())
         scheduleOnce(kAutoSpinTimer, outcome.isWin ? kPauseAfterWin : kPauseAfterLoss, [this](float) { spinAgain(); });
 }

@@ -127,8 +127,9 @@ void CLuckTurn::onNews(protocol::News news)
         answer.isShowing = m_holdsPrize = true;
         updateLuckturnStatus(prizeOf(*answer.result).has_value(), *answer.result);
     } else if (news == protocol::News::RequestsLetGo && m_awaitsAnswer &&
-               !CNetSystem::instance()->isAsked(protocol::Command::WheelSpin))
+               !CNetSystem::instance()->isAsked(protocol::Command::WheelSpin)) {
         giveSpinBack();
+    }
 }
 
 void CLuckTurn::standOnLastAnswer()
