@@ -18,13 +18,6 @@ inline CZelcoMain& controller()
     return *CZelcoMain::instance();
 }
 
-/// The popup of that name, or null while it is not open.
-template <typename Popup>
-Popup* findPopup(const char* name)
-{
-    return dynamic_cast<Popup*>(GetChildFromRoot(name));
-}
-
 /// Lets an amount rise from the middle of the screen.
 void showRisingAmount(std::int64_t amount);
 
