@@ -93,6 +93,7 @@ void HallData::ForgetAccount()
     m_payoutAccount.reset();
     InitGiftItem();
     m_luckyWheel = {};
+    m_slot = {};
 }
 
 void HallData::InitRoomFaceConfig()

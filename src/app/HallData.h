@@ -56,8 +56,8 @@ public:
 
     /// Sorted by rank.
     std::vector<texasRanking_t> m_ranking;
-    /// The player's own row. It is the account's, as are the purchase records, the payout account, the rewards and the
-    /// wheel, which ForgetAccount() forgets.
+    /// The player's own row. It is the account's, as are the purchase records, the payout account, the rewards, the
+    /// wheel and the slot machine's last answer, which ForgetAccount() forgets.
     struct OwnRanking {
         std::string text;
         std::int64_t money = 0;
@@ -103,6 +103,19 @@ public:
     texasGift_t m_loginGift;
     texasGift_t m_versionGift;
 
+    /// The answer to a spin of the slot machine or the wheel, which a machine opened afterwards stands on. The player's
+    /// record takes its chips when an open machine has come to rest on it, or at once when none is open.
+    struct SpinAnswer {
+        /// As the machine reads it; none before the first answer of the session.
+        std::optional<icSVar> result;
+        /// What the spin leaves the player, until his record has it.
+        std::optional<std::int64_t> chips;
+        /// An open machine runs towards it, and the record waits for that machine to rest.
+        bool isShowing = false;
+        /// Whether a machine has shown the win, which is told once.
+        bool isTold = true;
+    };
+
     struct LuckyWheel {
         std::int16_t freeSpins = 0;
         /// The number in the wheel's rule text.
@@ -111,8 +124,17 @@ public:
         /// When the prizes arrived, and how many seconds that day had left.
         std::int64_t infoTime = 0;
         std::int64_t secondsToMidnight = 0;
+        /// Its "rewardId" and "rewardNums" when it won, and empty when it did not.
+        SpinAnswer answer;
     } m_luckyWheel;
 
     /// The slot machine's pay values by row.
     std::map<int, int> m_slotPayTable;
+    struct SlotMachine {
+        /// "IsShot", "RewardMoney", "UserMoney" and "Value1" to "Value3".
+        SpinAnswer answer;
+        /// A spin has gone, and neither its answer nor the server's balances have come since. One let go with its link
+        /// may or may not have been taken, and only the server's next figure tells the chips.
+        bool isUnsettled = false;
+    } m_slot;
 };

@@ -1,10 +1,7 @@
 #include "protocol/NetSystem.h"
 
 #include "app/Localized.h"
-#include "minigames/slot/SlotPopu.h"
-#include "popups/PopupNames.h"
 #include "popups/shop/LoginReward.h"
-#include "popups/shop/LuckTurn.h"
 #include "protocol/JsonCommands.h"
 #include "protocol/News.h"
 #include "protocol/Reader.h"
@@ -110,12 +107,8 @@ void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
     // An open popup redraws itself, and a claim that is out stays out.
     showGifts();
 
-    if (!isOffered || findPopup<CLoginReward>(popupName::kLoginReward))
-        return;
-    if (CLoginReward* popup = CLoginReward::create()) {
-        popup->InitReward(dayChips, today);
-        openPopup(popup, popupZ::kNormal);
-    }
+    if (isOffered)
+        CLoginReward::offer(dayChips, today);
 }
 
 bool CNetSystem::RequestLoginReward()
@@ -165,19 +158,19 @@ bool CNetSystem::RequireLuckTurn()
 void CNetSystem::ProcessLuckTurnRequest(Reader& in)
 {
     storeFreeSpins(in.int16());
-    const bool won = in.byte() == 1;
+    HallData::SpinAnswer& answer = controller().m_luckyWheel.answer;
     icSVar prize;
-    if (won) {
+    answer.chips.reset();
+    if (in.byte() == 1) {
         prize["rewardId"] = in.int32();
         prize["GiftType"] = in.int16();
         prize["rewardNums"] = in.int32();
         in.string();
-        g_RoomConfig.setOwnChips(in.int64());
+        answer.chips = in.int64();
     }
-    // A wheel that was closed and opened again while the spin was out shows it as well.
-    if (auto* popup = findPopup<CLuckTurn>(popupName::kLuckyWheel))
-        popup->updateLuckturnStatus(won, prize);
-    refreshBalances();
+    answer.result = prize;
+    // An open wheel, whichever sent the spin, comes to rest on the prize before the lobby has it.
+    tellSpinAnswer(answer, News::WheelAnswer);
     updateWheelNotice();
 }
 
@@ -201,6 +194,7 @@ bool CNetSystem::RequireSlotSpin(int bet)
 {
     if (!ask(Command::SlotSpin))
         return false;
+    controller().m_slot.isUnsettled = true;
     sendJsonToHall(Command::SlotSpin, {{"Chip", bet}});
     return true;
 }
@@ -222,10 +216,11 @@ void CNetSystem::ProcessSlotResult(Reader& in)
         result[reel == 0 ? "Value1" : reel == 1 ? "Value2" : "Value3"] = std::int64_t{in.int32()} - 1;
     });
 
-    // An open machine, whichever sent the spin, runs its reels to the result and holds its own figure back until they
-    // stop. The player's record and every other screen take the server's chips at once.
-    if (auto* popup = findPopup<CSlotPopu>(popupName::kSlotMachine))
-        popup->playSlotSuccess(result);
-    g_RoomConfig.setOwnChips(chips);
-    refreshBalances();
+    // An open machine, whichever sent the spin, runs its reels to the result, and the player's record takes the chips
+    // as they stop.
+    HallData::SlotMachine& slot = controller().m_slot;
+    slot.isUnsettled = false;
+    slot.answer.result = result;
+    slot.answer.chips = chips;
+    tellSpinAnswer(slot.answer, News::SlotAnswer);
 }

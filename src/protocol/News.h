@@ -22,7 +22,9 @@ enum class News {
     PayOrder,       ///< the answer to a purchase order, whatever came of it
     Gifts,          ///< the free rewards and the daily reward
     Wheel,          ///< the lucky wheel's prizes and free spins
+    WheelAnswer,    ///< the answer to a spin of the wheel, which an open wheel shows
     SlotPayTable,   ///< the slot machine's prizes
+    SlotAnswer,     ///< the answer to a spin of the slot machine, which an open machine shows
     Ranking,        ///< the money ranking
     Notices,        ///< the hall's notices
     SmsCode,        ///< a request for a code by SMS has been answered

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace protocol {
 namespace {
@@ -48,12 +49,35 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     const std::int64_t diamondGain = gainOf(g_RoomConfig.ownDiamonds(), diamonds);
     g_RoomConfig.setOwnChips(chips);
     g_RoomConfig.setOwnDiamonds(diamonds);
+    // These figures are later than any spin's, and tell what a spin let go with its link did.
+    HallData& hall = controller();
+    hall.m_slot.isUnsettled = false;
+    for (HallData::SpinAnswer* answer : {&hall.m_slot.answer, &hall.m_luckyWheel.answer})
+        answer->chips.reset();
     return diamondGain > 0 ? diamondGain : chipGain;
 }
 
 void refreshBalances()
 {
     tellScreens(News::Balances);
+}
+
+void takeSpinChips(HallData::SpinAnswer& answer)
+{
+    answer.isShowing = false;
+    if (const std::optional<std::int64_t> chips = std::exchange(answer.chips, std::nullopt)) {
+        g_RoomConfig.setOwnChips(*chips);
+        refreshBalances();
+    }
+}
+
+void tellSpinAnswer(HallData::SpinAnswer& answer, News news)
+{
+    answer.isShowing = false;
+    answer.isTold = false;
+    tellScreens(news);
+    if (!answer.isShowing)
+        takeSpinChips(answer);
 }
 
 } // namespace protocol

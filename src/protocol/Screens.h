@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZelcoMain.h"
+#include "protocol/News.h"
 #include "ui/widgets/Popups.h"
 #include "ui/widgets/TopTip.h"
 
@@ -17,13 +18,6 @@ inline CZelcoMain& controller()
     return *CZelcoMain::instance();
 }
 
-/// The popup of that name, or null while it is not open.
-template <typename Popup>
-Popup* findPopup(const char* name)
-{
-    return dynamic_cast<Popup*>(GetChildFromRoot(name));
-}
-
 /// Lets an amount rise from the middle of the screen.
 void showRisingAmount(std::int64_t amount);
 
@@ -38,5 +32,10 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds);
 
 /// Redraws the balances wherever they show.
 void refreshBalances();
+
+/// The player's record takes the chips that the answer to a spin left him, once, and every screen shows them.
+void takeSpinChips(HallData::SpinAnswer& answer);
+/// Tells the screens of the answer to a spin; unless an open machine shows it, the record takes its chips at once.
+void tellSpinAnswer(HallData::SpinAnswer& answer, News news);
 
 } // namespace protocol

@@ -59,6 +59,12 @@ protected:
         reachHall();
         acceptLogin();
     }
+    /// As the hall sends them with a login, or when it changes a balance.
+    void sendAccountData(std::int64_t chips)
+    {
+        server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", chips, kDiamonds});
+        ASSERT_TRUE(stepUntil([&] { return controller().m_hasAccount && g_MyUserData->GetMoney() == chips; }));
+    }
 
     static bool isEnabled(std::string_view button)
     {
@@ -124,7 +130,8 @@ TEST_F(SlotPopu, SpinTakesNoPressUntilTheReelsHaveStoppedOnTheResult)
     EXPECT_EQ(spins(), 2);
 }
 
-// The spin is the session's, not the popup's: a machine opened again while it is out waits for it.
+// The spin is the session's, not the popup's: a machine opened again while it is out waits for it. The player's record,
+// and with it every other screen, has the win when the reels have stopped on it.
 TEST_F(SlotPopu, AMachineOpenedAgainWhileItsSpinIsOutShowsItWaitingAndItsResult)
 {
     tap("SlotSpinBtn");
@@ -140,55 +147,105 @@ TEST_F(SlotPopu, AMachineOpenedAgainWhileItsSpinIsOutShowsItWaitingAndItsResult)
     EXPECT_EQ(spins(), 1);
 
     answer(50'400, 500);
-    EXPECT_EQ(g_MyUserData->GetMoney(), 50'400) << "the lobby has the server's chips at once";
-    EXPECT_EQ(shownMoney(), "49900") << "the machine's reels reveal them";
-    advance(6);
+    for (const float moment : {0.f, 5.f}) {
+        advance(moment);
+        EXPECT_EQ(g_MyUserData->GetMoney(), 49'900) << "the reels are still running";
+        EXPECT_EQ(shownMoney(), "49900");
+    }
+    advance(1);
     EXPECT_EQ(shownMoney(), "50400");
+    EXPECT_EQ(g_MyUserData->GetMoney(), 50'400);
     EXPECT_EQ(textOf("MoneyChange"), "+500");
     EXPECT_TRUE(isEnabled("SlotSpinBtn"));
 }
 
-// Spin, then Auto, work again; Auto has been switched off, since its spins would go on unseen.
-TEST_F(SlotPopu, ASpinWhoseAnswerCanNoLongerComeGivesTheBetBackAndFreesTheButtons)
+// A result that no machine has shown to its end, since none was open when it came or the one that was closed while its
+// reels turned, is the player's at once, and the next machine tells its win, once.
+TEST_F(SlotPopu, AResultThatNoMachineHasShownIsToldByTheNextOne)
+{
+    for (const bool isOpenWhenItComes : {false, true}) {
+        SCOPED_TRACE(isOpenWhenItComes);
+        tap("SlotSpinBtn");
+        ASSERT_EQ(spins(), isOpenWhenItComes ? 2 : 1);
+        if (!isOpenWhenItComes)
+            DismissItCallBack(&slot());
+        server().send(Body().i(1).i(1000).l(51'000).h(0).packet(4103));
+        advance(1);
+        if (isOpenWhenItComes) {
+            EXPECT_EQ(g_MyUserData->GetMoney(), 49'900);
+            DismissItCallBack(&slot());
+        }
+        step();
+        EXPECT_EQ(g_MyUserData->GetMoney(), 51'000);
+
+        openSlot();
+        EXPECT_EQ(shownMoney(), "51000");
+        EXPECT_EQ(textOf("MoneyChange"), "+1K");
+        EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+        advance(3);
+        DismissItCallBack(&slot());
+        step();
+        openSlot();
+        EXPECT_EQ(findNode("MoneyChange"), nullptr) << "told once";
+        slot().setUserMoney(50'000);
+    }
+}
+
+// Whether the server took a spin whose answer was lost is told only by its balances, which the next login brings: until
+// then the machine shows the money waiting rather than a guess, and takes no spin. Auto has been switched off, since
+// its spins would go on unseen once the link is back.
+TEST_F(SlotPopu, ASpinWhoseAnswerCanNoLongerComeLeavesTheMoneyToTheServer)
 {
     slot().setUserMoney(50'000);
     int sent = 0;
-    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn", "SlotAutoBtn", "SlotSpinBtn"}) {
+    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"}) {
         SCOPED_TRACE(press);
         tap(press);
         EXPECT_EQ(spins(), ++sent);
         EXPECT_EQ(shownMoney(), "49900");
-        EXPECT_FALSE(isEnabled("SlotSpinBtn"));
 
         cutHallLink();
-        EXPECT_EQ(shownMoney(), "50000");
-        EXPECT_EQ(g_MyUserData->GetMoney(), 50'000);
+        EXPECT_EQ(shownMoney(), "");
+        EXPECT_NE(slot().findDescendant("LoadOutSide"), nullptr);
+        EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+        EXPECT_FALSE(isEnabled("SlotAutoBtn"));
+        logInAgain();
+        EXPECT_EQ(shownMoney(), std::to_string(kChips));
+        EXPECT_EQ(slot().findDescendant("LoadOutSide"), nullptr);
         EXPECT_TRUE(isEnabled("SlotSpinBtn"));
         EXPECT_TRUE(isEnabled("SlotAutoBtn"));
-        logInAgain();
         advance(1);
+        EXPECT_EQ(spins(), sent);
     }
 }
 
-TEST_F(SlotPopu, TheServersBalanceReplacesTheOneShownAndTheReelsRevealIt)
+// Balances that come while the reels turn are later than the result's, and the reels reveal them as they stop.
+TEST_F(SlotPopu, TheServersBalancesReplaceTheResultsAndTheReelsRevealThem)
 {
-    slot().setUserMoney(50'000);
-    tap("SlotSpinBtn");
-    g_MyUserData->SetMoney(50'000);
-    protocol::refreshBalances();
-    EXPECT_EQ(shownMoney(), "50000");
-    cutHallLink();
-    EXPECT_EQ(shownMoney(), "50000") << "the server's figure has no bet to give back";
-
-    logInAgain();
-    advance(1);
     tap("SlotSpinBtn");
     lose(49'900);
-    g_MyUserData->SetMoney(52'000);
-    protocol::refreshBalances();
+    sendAccountData(52'000);
     EXPECT_EQ(shownMoney(), "49900") << "the reels are still running";
     advance(6);
     EXPECT_EQ(shownMoney(), "52000");
+    EXPECT_EQ(g_MyUserData->GetMoney(), 52'000);
+}
+
+// Another way in may be another account, whose money the machine does not know until his account data.
+TEST_F(SlotPopu, AMachineTakesNoSpinUntilTheLoginsAccountData)
+{
+    controller().m_hasAccount = false;
+    protocol::tellScreens(protocol::News::Account);
+    EXPECT_EQ(shownMoney(), "");
+    for (const char* press : {"SlotSpinBtn", "SlotAutoBtn"}) {
+        EXPECT_FALSE(isEnabled(press));
+        tap(press);
+    }
+    EXPECT_EQ(spins(), 0);
+    sendAccountData(kChips);
+    EXPECT_EQ(shownMoney(), std::to_string(kChips));
+    tap("SlotSpinBtn");
+    EXPECT_EQ(spins(), 1);
 }
 
 // Until then neither the machine nor its pay table names a prize that the server has not announced.

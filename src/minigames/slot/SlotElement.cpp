@@ -55,6 +55,13 @@ void CSlotElement::turnToWhich(slot::Symbol symbol, std::function<void()> done)
                             act::call(std::move(done))));
 }
 
+void CSlotElement::showSymbol(slot::Symbol symbol)
+{
+    stopAllActions();
+    setPosition(showing(static_cast<int>(symbol)));
+    setVisible(true);
+}
+
 void CSlotElement::park()
 {
     setPosition(showing(kParkedCell));
@@ -67,6 +74,13 @@ bool CSlotElementView::init()
     addChild(m_second = CSlotElement::create());
     m_second->setVisible(false);
     return true;
+}
+
+void CSlotElementView::standOn(slot::Symbol symbol)
+{
+    m_second->stopAllActions();
+    m_second->park();
+    m_first->showSymbol(symbol);
 }
 
 void CSlotElementView::start(slot::Symbol symbol, std::function<void()> done)

@@ -16,6 +16,8 @@ public:
     void turnToWhich(slot::Symbol symbol, std::function<void()> done);
     /// Goes straight to where `start` would leave it.
     void park();
+    /// Rests with the symbol in the middle at once.
+    void showSymbol(slot::Symbol symbol);
 };
 
 /// One reel: two strips that take turns, so that a spin looks like one long run.
@@ -27,6 +29,8 @@ public:
 
     /// Spins for 4.5 seconds and stops on the symbol. A spin that is still under way is given up.
     void start(slot::Symbol symbol, std::function<void()> done);
+    /// Stands still on the symbol, as a spin that ended there would leave it.
+    void standOn(slot::Symbol symbol);
 
 private:
     CSlotElement* m_first = nullptr;

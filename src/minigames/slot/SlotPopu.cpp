@@ -13,6 +13,7 @@
 #include "support/SVar.h"
 #include "ui/Screen.h"
 #include "ui/widgets/AddMoney.h"
+#include "ui/widgets/LoadingSpinner.h"
 #include "ui/widgets/TapGrace.h"
 
 using namespace engine;
@@ -43,6 +44,11 @@ std::int64_t ownMoney()
     return g_MyUserData->GetMoney();
 }
 
+HallData::SlotMachine& session()
+{
+    return CZelcoMain::instance()->m_slot;
+}
+
 void flashInTurn(Node* first, Node* second)
 {
     second->setVisible(false);
@@ -63,6 +69,7 @@ bool CSlotPopu::init()
     if (CNetSystem::instance()->isAsked(Command::SlotSpin))
         m_machine.asked();
     m_news.listen([this](News news) { onNews(news); });
+    standOnLastAnswer();
     show();
     // The lower edge of the lobby's button that opens it lies under "Spin".
     ignoreTapsAfterOpening(this);
@@ -72,7 +79,8 @@ bool CSlotPopu::init()
 void CSlotPopu::cleanup()
 {
     m_news.stop();
-    // The bet has been paid, so the win is the player's whether he watches the reels stop or not.
+    // The bet has been paid, so the win is the player's whether he watches the reels stop or not. A machine opened
+    // later tells it.
     if (m_outcome) {
         const Outcome outcome = settle();
         if (m_onMoneyChange)
@@ -140,12 +148,22 @@ void CSlotPopu::setUserMoney(std::int64_t money)
     show();
 }
 
+bool CSlotPopu::knowsMoney() const
+{
+    return balancesTold() && !(session().isUnsettled && !CNetSystem::instance()->isAsked(Command::SlotSpin));
+}
+
 void CSlotPopu::show()
 {
-    // The running reels reveal the money of their result as they stop. Before the login's account data there is no
-    // money to show.
-    if (!m_outcome)
-        m_moneyLabel->setText(balancesTold() ? std::to_string(ownMoney()) : std::string());
+    // The running reels reveal the money of their result as they stop. Until the machine knows the money, it shows
+    // that it waits rather than a guess.
+    const bool isMoneyKnown = knowsMoney();
+    if (!m_outcome) {
+        m_moneyLabel->setText(isMoneyKnown ? std::to_string(ownMoney()) : std::string());
+        removeLoadingSpinner(m_slotNode);
+        if (!isMoneyKnown)
+            addLoadingSpinner(m_slotNode, m_moneyLabel->getPosition());
+    }
     m_betLabel->setText(std::to_string(m_bet));
     if (const auto topPrize = slot::topPrize(m_payTable, m_bet)) {
         const FormatArg values[] = {*topPrize, m_bet};
@@ -156,8 +174,8 @@ void CSlotPopu::show()
     m_minusButton->setEnabled(slot::canLowerBet(m_bet, ownMoney()));
     m_plusButton->setEnabled(slot::canRaiseBet(m_bet, ownMoney()));
 
-    m_spinButton->setEnabled(m_machine.takesSpin());
-    m_autoButton->setEnabled(m_machine.takesAuto(slot::canSpin(ownMoney())));
+    m_spinButton->setEnabled(isMoneyKnown && m_machine.takesSpin());
+    m_autoButton->setEnabled(m_machine.takesAuto(isMoneyKnown && slot::canSpin(ownMoney())));
     const bool isAutomatic = m_machine.isAutomatic();
     m_autoButton->setPictures(isAutomatic ? kAutoOnPicture : kAutoOffPicture,
                               isAutomatic ? kAutoOffPicture : kAutoOnPicture, {}, ImageSource::Frame);
@@ -166,11 +184,20 @@ void CSlotPopu::show()
 void CSlotPopu::onNews(News news)
 {
     switch (news) {
-    case News::Balances: takeServerMoney(); break;
+    case News::Balances:
+    case News::Account: show(); break;
     case News::SlotPayTable: setRewardMap(CZelcoMain::instance()->m_slotPayTable); break;
+    case News::SlotAnswer:
+        session().answer.isShowing = true;
+        playSlotSuccess(*session().answer.result);
+        break;
     case News::RequestsLetGo:
-        if (m_machine.phase() == slot::Phase::Asked && !CNetSystem::instance()->isAsked(Command::SlotSpin))
-            onSpinLost();
+        // The money waits for the server's figure, since the spin may or may not have been taken. Automatic spins stop,
+        // as they would go on unseen once the link is back.
+        if (m_machine.phase() == slot::Phase::Asked && !CNetSystem::instance()->isAsked(Command::SlotSpin)) {
+            m_machine.lost();
+            show();
+        }
         break;
     default: break;
     }
@@ -185,7 +212,7 @@ void CSlotPopu::stepBet(int change)
 
 void CSlotPopu::spin()
 {
-    if (m_machine.takesSpin() && slot::canSpin(ownMoney()) && placeBet())
+    if (m_machine.takesSpin() && knowsMoney() && slot::canSpin(ownMoney()) && placeBet())
         play(SlotSound::Start);
 }
 
@@ -208,7 +235,6 @@ bool CSlotPopu::placeBet()
     if (!m_onSpin || !m_onSpin(m_bet))
         return false;
     m_machine.asked();
-    m_unansweredBet = m_bet;
     setUserMoney(ownMoney() - m_bet);
     showMoneyChange(-m_bet);
     return true;
@@ -220,29 +246,15 @@ void CSlotPopu::toggleAutoSpin()
     if (m_machine.isAutomatic()) {
         // A spin under way still runs to its end; only the next does not follow.
         m_machine.setAutomatic(false);
-    } else if (m_machine.takesAuto(slot::canSpin(ownMoney())) && placeBet()) {
+    } else if (m_machine.takesAuto(knowsMoney() && slot::canSpin(ownMoney())) && placeBet()) {
         m_machine.setAutomatic(true);
-    }
-    show();
-}
-
-void CSlotPopu::onSpinLost()
-{
-    // The bet may or may not have reached the server. The balances of the next login will tell, and until then the
-    // player sees what he had.
-    m_machine.lost();
-    if (const int bet = std::exchange(m_unansweredBet, 0)) {
-        setUserMoney(ownMoney() + bet);
-        if (m_onMoneyChange)
-            m_onMoneyChange(bet);
     }
     show();
 }
 
 void CSlotPopu::playSlotSuccess(const icSVar& result)
 {
-    m_unansweredBet = 0;
-    m_outcome = {result["IsShot"].ToInt() > 0, result["RewardMoney"].ToInt(), result["UserMoney"].ToInt64()};
+    m_outcome = {result["IsShot"].ToInt() > 0, result["RewardMoney"].ToInt()};
     m_machine.answered();
     CPublicAudioMusic::instance()->StopOneEffect(m_loopSound);
     m_loopSound = play(SlotSound::Loop);
@@ -250,20 +262,23 @@ void CSlotPopu::playSlotSuccess(const icSVar& result)
     m_reels->start(result, [this] { onReelsStopped(); });
 }
 
-void CSlotPopu::takeServerMoney()
+void CSlotPopu::standOnLastAnswer()
 {
-    // The server's figure has no bet of ours to give back.
-    m_unansweredBet = 0;
-    if (m_outcome)
-        m_outcome->money = ownMoney();
-    show();
+    HallData::SpinAnswer& answer = session().answer;
+    if (!answer.result)
+        return;
+    m_reels->standOn(*answer.result);
+    if (!std::exchange(answer.isTold, true) && (*answer.result)["IsShot"].ToInt() > 0)
+        tellWin((*answer.result)["RewardMoney"].ToInt());
 }
 
 CSlotPopu::Outcome CSlotPopu::settle()
 {
     const Outcome outcome = *std::exchange(m_outcome, std::nullopt);
     CPublicAudioMusic::instance()->StopOneEffect(std::exchange(m_loopSound, 0));
-    setUserMoney(outcome.money);
+    // The server's balances may have come meanwhile, and then the record has them already.
+    protocol::takeSpinChips(session().answer);
+    show();
     return outcome;
 }
 
@@ -271,17 +286,23 @@ void CSlotPopu::onReelsStopped()
 {
     m_machine.stopped();
     const Outcome outcome = settle();
+    session().answer.isTold = true;
     play(SlotSound::End);
     if (outcome.isWin) {
-        showMoneyChange(outcome.reward);
-        showCoinShower();
-        play(SlotSound::CollectCoin);
+        tellWin(outcome.reward);
     } else if (m_onMoneyChange) {
         // The server gives back a bet that it refuses.
         m_onMoneyChange(0);
     }
     if (m_machine.goesOn())
         scheduleOnce(kAutoSpinTimer, outcome.isWin ? kPauseAfterWin : kPauseAfterLoss, [this](float) { spinAgain(); });
+}
+
+void CSlotPopu::tellWin(int reward)
+{
+    showMoneyChange(reward);
+    showCoinShower();
+    play(SlotSound::CollectCoin);
 }
 
 void CSlotPopu::showMoneyChange(int amount)

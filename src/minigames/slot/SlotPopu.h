@@ -17,10 +17,11 @@ class Label;
 } // namespace engine
 
 /// The slot machine. It hands the bet to its owner's spin callback, and takes it off the balance shown once the spin
-/// has gone; when the server's result arrives, the reels run, and the win is shown and credited as they stop. The spin
-/// belongs to the session: a machine opened again while it is out shows it waiting, and its result. A spin whose answer
-/// can no longer come gives the bet back to the balance shown and frees the buttons; the next login's balances then
-/// tell.
+/// has gone; when the server's answer comes, the reels run to its result, and the win is shown, and the player's record
+/// credited, as they stop. The spin and its answer belong to the session: a machine opened again while the spin is out
+/// shows it waiting, and one opened after an answer that no machine has shown stands on its result and tells its win.
+/// Until the machine knows the player's money, before the login's account data or after a spin whose answer can no
+/// longer come, it shows the money waiting and takes no spin.
 class CSlotPopu : public CPopuLayer {
 public:
     static CSlotPopu* create() { return createPopup<CSlotPopu>(); }
@@ -50,7 +51,6 @@ private:
     struct Outcome {
         bool isWin;
         int reward;
-        std::int64_t money;
     };
 
     void buildView();
@@ -66,11 +66,14 @@ private:
     /// Sends a spin with the bet, and tells whether it went.
     bool placeBet();
     void toggleAutoSpin();
-    void onSpinLost();
-    /// The server's balances have come into the player's record. While the reels run, they reveal them as they stop.
-    void takeServerMoney();
+    /// Whether the money in the player's record is the server's, which a spin needs.
+    bool knowsMoney() const;
+    /// The reels stand on the session's last result, and a win that no machine has shown is told.
+    void standOnLastAnswer();
     void onReelsStopped();
+    /// The record takes the chips of the result that the reels have run to.
     Outcome settle();
+    void tellWin(int reward);
     void showMoneyChange(int amount);
 
     slot::PayTable m_payTable;
@@ -82,8 +85,6 @@ private:
     std::function<void(int)> m_onMoneyChange;
     protocol::NewsListener m_news;
     slot::Machine m_machine;
-    /// What this machine's unanswered spin has taken off the balance shown, until the server's figure replaces it.
-    int m_unansweredBet = 0;
 
     int m_bet = slot::kBetStep;
     /// What the running reels will reveal.

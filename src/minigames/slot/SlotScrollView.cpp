@@ -37,6 +37,21 @@ bool CSlotScrollView::init()
     return true;
 }
 
+slot::Symbol CSlotScrollView::symbolOf(const icSVar& result, int reel)
+{
+    const int value = result[fmt::format("Value{}", reel + 1)].ToInt();
+    return slot::Symbol(std::clamp(value, 0, slot::kReelSymbolCount - 1));
+}
+
+void CSlotScrollView::standOn(const icSVar& result)
+{
+    ++m_spinCount;
+    for (int i = 0; i < slot::kReelCount; ++i) {
+        m_reels[i]->stopAllActions();
+        m_reels[i]->standOn(symbolOf(result, i));
+    }
+}
+
 void CSlotScrollView::start(const icSVar& result, std::function<void()> done)
 {
     const std::function<void()> report = [this, spin = ++m_spinCount, done = std::move(done)] {
@@ -44,8 +59,7 @@ void CSlotScrollView::start(const icSVar& result, std::function<void()> done)
             done();
     };
     for (int i = 0; i < slot::kReelCount; ++i) {
-        const int value = result[fmt::format("Value{}", i + 1)].ToInt();
-        const auto symbol = slot::Symbol(std::clamp(value, 0, slot::kReelSymbolCount - 1));
+        const slot::Symbol symbol = symbolOf(result, i);
         CSlotElementView* const reel = m_reels[i];
         const auto spin = [=] { reel->start(symbol, i + 1 == slot::kReelCount ? report : nullptr); };
         if (i == 0)

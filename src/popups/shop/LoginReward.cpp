@@ -36,6 +36,16 @@ void addTitle(const LayoutFile& layout, Node* centre)
 
 } // namespace
 
+void CLoginReward::offer(const std::map<int, int>& dayChips, int today)
+{
+    if (GetChildFromRoot(popupName::kLoginReward))
+        return;
+    if (CLoginReward* popup = create()) {
+        popup->InitReward(dayChips, today);
+        openPopup(popup, popupZ::kNormal);
+    }
+}
+
 bool CLoginReward::init()
 {
     setName(popupName::kLoginReward);

@@ -12,6 +12,8 @@
 class CLoginReward : public CPopuLayer {
 public:
     static CLoginReward* create() { return createPopup<CLoginReward>(); }
+    /// Opens it for the server's offer, unless it is open already: an offer that comes again leaves it as it is.
+    static void offer(const std::map<int, int>& dayChips, int today);
 
     bool init() override;
 

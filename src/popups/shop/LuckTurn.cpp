@@ -63,6 +63,19 @@ void replaceByOnlinePicture(Sprite* builtIn, const std::string& standIn, const s
     builtIn->setVisible(false);
 }
 
+HallData::LuckyWheel& wheelState()
+{
+    return CZelcoMain::instance()->m_luckyWheel;
+}
+
+/// Nothing when the spin won nothing.
+std::optional<wheel::Prize> prizeOf(const icSVar& answer)
+{
+    if (answer.GetSize() == 0)
+        return std::nullopt;
+    return wheel::Prize{.sector = answer["rewardId"].ToInt(), .amount = answer["rewardNums"].ToInt()};
+}
+
 icSVar configOf(const HallData::LuckyWheel& state)
 {
     icSVar config = state.prizes;
@@ -79,7 +92,7 @@ void CLuckTurn::open()
 
 bool CLuckTurn::init()
 {
-    HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
+    HallData::LuckyWheel& state = wheelState();
     if (wheel::isNewDay(state, support::Clock::seconds()))
         state.freeSpins = 1;
     setName(popupName::kLuckyWheel);
@@ -88,6 +101,8 @@ bool CLuckTurn::init()
     updateWheelInfo();
     if (CNetSystem::instance()->isAsked(protocol::Command::WheelSpin))
         turnForSpinAsked();
+    else
+        standOnLastAnswer();
     m_news.listen([this](protocol::News news) { onNews(news); });
     return true;
 }
@@ -95,6 +110,9 @@ bool CLuckTurn::init()
 void CLuckTurn::cleanup()
 {
     m_news.stop();
+    // The spin has been spent, so the prize is the player's whether he watches the wheel stop or not. A wheel opened
+    // later tells it.
+    payPrizeHeld();
     if (m_sound != 0)
         CTexasAudioMusic::instance()->StopOneEffect(std::exchange(m_sound, 0));
     CPopuLayer::cleanup();
@@ -102,11 +120,38 @@ void CLuckTurn::cleanup()
 
 void CLuckTurn::onNews(protocol::News news)
 {
-    if (news == protocol::News::Wheel)
+    if (news == protocol::News::Wheel) {
         updateWheelInfo();
-    else if (news == protocol::News::RequestsLetGo && m_awaitsAnswer &&
-             !CNetSystem::instance()->isAsked(protocol::Command::WheelSpin))
+    } else if (news == protocol::News::WheelAnswer) {
+        HallData::SpinAnswer& answer = wheelState().answer;
+        answer.isShowing = m_holdsPrize = true;
+        updateLuckturnStatus(prizeOf(*answer.result).has_value(), *answer.result);
+    } else if (news == protocol::News::RequestsLetGo && m_awaitsAnswer &&
+               !CNetSystem::instance()->isAsked(protocol::Command::WheelSpin)) {
         giveSpinBack();
+    }
+}
+
+void CLuckTurn::standOnLastAnswer()
+{
+    HallData::SpinAnswer& answer = wheelState().answer;
+    if (!answer.result)
+        return;
+    const std::optional<wheel::Prize> prize = prizeOf(*answer.result);
+    const std::optional<int> sector = prize ? std::optional(prize->sector) : std::nullopt;
+    m_spin.restOn(sector);
+    m_wheel->setRotation(wheel::restingAngle(sector));
+    if (!prize)
+        return;
+    playLuckturnEndAnimation_(prize->sector);
+    if (!std::exchange(answer.isTold, true))
+        showRewardDialog_(prize->amount);
+}
+
+void CLuckTurn::payPrizeHeld()
+{
+    if (std::exchange(m_holdsPrize, false))
+        protocol::takeSpinChips(wheelState().answer);
 }
 
 void CLuckTurn::InitView()
@@ -188,7 +233,7 @@ void CLuckTurn::updateUI(const icSVar& config)
 
 void CLuckTurn::updateWheelInfo()
 {
-    const HallData::LuckyWheel& state = CZelcoMain::instance()->m_luckyWheel;
+    const HallData::LuckyWheel& state = wheelState();
     // Until the server has spoken, the wheel says nothing rather than that there are no spins.
     m_hasInfo = state.infoTime != 0;
     m_rule->setText(localizedFormat("str_sumhall_luck_rule", state.ruleValue));
@@ -271,7 +316,7 @@ void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
     m_prize.reset();
     if (won)
         m_prize = {.sector = result["rewardId"].ToInt(), .amount = result["rewardNums"].ToInt()};
-    m_freeSpins = CZelcoMain::instance()->m_luckyWheel.freeSpins;
+    m_freeSpins = wheelState().freeSpins;
     // A wheel that was opened again while the spin was out starts turning here.
     m_spin.beginStopping();
     m_freeButton->setEnabled(false);
@@ -283,7 +328,7 @@ void CLuckTurn::giveSpinBack()
 {
     m_awaitsAnswer = false;
     m_prize.reset();
-    m_freeSpins = CZelcoMain::instance()->m_luckyWheel.freeSpins;
+    m_freeSpins = wheelState().freeSpins;
     m_spin.beginStopping();
 }
 
@@ -306,6 +351,9 @@ void CLuckTurn::playLuckturnCallback_()
 void CLuckTurn::OnLuckTurnStopped()
 {
     m_isGliding = false;
+    if (m_holdsPrize)
+        wheelState().answer.isTold = true;
+    payPrizeHeld();
     if (const std::optional<wheel::Prize> prize = std::exchange(m_prize, std::nullopt)) {
         playLuckturnEndAnimation_(prize->sector);
         showRewardDialog_(prize->amount);

@@ -14,9 +14,9 @@ class Label;
 } // namespace engine
 
 /// The lucky wheel. The player spends a free spin, the wheel turns while the request travels, and it comes to rest on
-/// the prize that the server chose. The protocol client has stored the new balance by then; the popup only shows it.
-/// A wheel opened while a spin is out turns until its answer comes, and one opened before the server has sent its
-/// prizes shows none until they come.
+/// the prize that the server chose; then, or when it is closed before, the player's record takes the prize. A wheel
+/// opened while a spin is out turns until its answer comes, one opened after an answer stands on its prize and tells a
+/// win that no wheel has shown, and one opened before the server has sent its prizes shows none until they come.
 class CLuckTurn : public CPopuLayer {
 public:
     static CLuckTurn* create() { return createPopup<CLuckTurn>(); }
@@ -45,6 +45,10 @@ private:
     void onNews(protocol::News news);
     /// Turns the wheel for a spin that went before the popup opened.
     void turnForSpinAsked();
+    /// Stands on the session's last answer, and tells a win that no wheel has shown.
+    void standOnLastAnswer();
+    /// The record takes the prize that this wheel has held back while it turned.
+    void payPrizeHeld();
     /// From the press until the wheel has come to rest.
     bool isBusy() const { return m_spin.isTurning() || m_isGliding; }
     void giveSpinBack();
@@ -68,6 +72,8 @@ private:
     bool m_awaitsAnswer = false;
     /// Whether the server has sent the prizes and the free spins.
     bool m_hasInfo = false;
+    /// From the answer that this wheel turns to until the record has its prize.
+    bool m_holdsPrize = false;
     SoundHandle m_sound = 0;
     protocol::NewsListener m_news;
 

@@ -51,12 +51,24 @@ bool Spin::step()
     return false;
 }
 
+float restingAngle(std::optional<int> sector)
+{
+    return sector ? 2 * kFullTurn - angleOf(*sector) : kFullTurn + kSectorDegrees / 2;
+}
+
 float Spin::glideTo(std::optional<int> sector)
 {
-    const float rest = sector ? 2 * kFullTurn - angleOf(*sector) : kFullTurn + kSectorDegrees / 2;
-    const float glide = rest - static_cast<float>(m_angle);
-    m_angle = static_cast<int>(std::fmod(rest, kFullTurn));
+    const float glide = restingAngle(sector) - static_cast<float>(m_angle);
+    restOn(sector);
     return glide;
+}
+
+void Spin::restOn(std::optional<int> sector)
+{
+    m_state = State::Idle;
+    m_speed = 0;
+    m_framesLeft = kStoppingFrames;
+    m_angle = static_cast<int>(std::fmod(restingAngle(sector), kFullTurn));
 }
 
 } // namespace wheel

@@ -31,6 +31,10 @@ struct Prize {
 /// Reads the server's "Gifts", leaving out those for sectors that the wheel does not have.
 std::vector<Prize> prizesOf(const icSVar& gifts);
 
+/// Where a spin that won the sector comes to rest, or without one between two sectors, in degrees from where the wheel
+/// stood at 0 a turn before.
+float restingAngle(std::optional<int> sector);
+
 /// Whether midnight has passed since the server last counted the free spins. Times are seconds since 1970.
 bool isNewDay(const HallData::LuckyWheel& state, std::int64_t now);
 
@@ -50,6 +54,8 @@ public:
     /// How far to glide to bring the sector under the pointer, or without one to rest between two. The next spin starts
     /// from there.
     float glideTo(std::optional<int> sector);
+    /// Stands still where a glide to the sector, or to none, would have left it.
+    void restOn(std::optional<int> sector);
 
 private:
     enum class State { Idle, Turning, Stopping };

@@ -1,6 +1,7 @@
 #include "tests/app/GameFixture.h"
 
 #include "app/Localized.h"
+#include "app/UserData.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/EditBox.h"
 #include "popups/shop/DiamondDuiHuan.h"
@@ -8,6 +9,7 @@
 #include "popups/shop/TexasShop.h"
 #include "protocol/Json.h"
 #include "protocol/NetSystem.h"
+#include "ui/widgets/Popups.h"
 
 #include <fmt/format.h>
 
@@ -280,6 +282,37 @@ TEST_F(ShopPopups, ARefusedSpinEndsBetweenTwoSectorsAndIsGivenBack)
     EXPECT_NEAR(findNode("TurnNode")->getRotation(), 382.5f, 0.01f);
     EXPECT_EQ(textOf("FreeLabel"), "1");
     EXPECT_FALSE(isShown("LuckTip2"));
+}
+
+// The lobby has the prize when the wheel has come to rest on it, or at once when the wheel is closed before.
+TEST_F(ShopPopups, TheRecordTakesTheWheelsPrizeWhenTheWheelStopsOrCloses)
+{
+    for (const bool closesBeforeTheStop : {false, true}) {
+        SCOPED_TRACE(closesBeforeTheStop);
+        g_MyUserData->SetMoney(kChips);
+        server().send(Command::WheelInfo, {std::int16_t{1}, std::int16_t{1}, std::int16_t{0}});
+        ASSERT_TRUE(stepUntil([] { return controller().m_luckyWheel.freeSpins == 1; }));
+        CLuckTurn::open();
+        step();
+        tap("FreeBtn");
+        expectRequest(Command::WheelSpin);
+
+        server().send(Command::WheelSpin,
+                      {std::int16_t{0}, std::uint8_t{1}, 3, std::int16_t{1}, 10'000, "", kChips + 10'000});
+        advance(1);
+        EXPECT_EQ(g_MyUserData->GetMoney(), kChips) << "the wheel is still turning";
+        if (closesBeforeTheStop) {
+            DismissItCallBack(findNode("LuckTurnBoard"));
+            step();
+        } else {
+            advance(3);
+            EXPECT_EQ(textOf("LuckTip2"), "You won 10000 chips");
+        }
+        EXPECT_EQ(g_MyUserData->GetMoney(), kChips + 10'000);
+        if (engine::Node* const wheel = findNode("LuckTurnBoard"))
+            DismissItCallBack(wheel);
+        step();
+    }
 }
 
 using DailyReward = GameFixture;

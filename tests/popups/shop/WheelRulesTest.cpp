@@ -45,6 +45,12 @@ TEST(WheelRules, EveryGlideGoesForwardAndEndsOnItsSector)
         EXPECT_GT(glide, 45);
         EXPECT_EQ(from + glide, 765 - 45 * sector);
         EXPECT_EQ(spin.angle(), (765 - 45 * sector) % 360) << "the next spin would start with a jump";
+
+        // A wheel opened after the answer stands where the glide would have left it.
+        Spin opened;
+        opened.restOn(sector);
+        EXPECT_EQ(restingAngle(sector), from + glide);
+        EXPECT_EQ(opened.angle(), spin.angle());
     }
     const auto from = static_cast<float>(spin.angle());
     EXPECT_EQ(from + spin.glideTo(std::nullopt), 382.5f);
