@@ -16,8 +16,9 @@
 
 namespace {
 
-/// Both are whole seconds that must be exceeded: a link may be silent for 11 s, and attempts to connect are 2 s apart.
-constexpr int kSilenceLimit = 10;
+/// Both are whole seconds of the clock that must be exceeded: a link may be silent for 11 s, and attempts to connect
+/// are 2 s apart.
+constexpr int kSilenceLimit = static_cast<int>(protocol::kLongestSilence.count());
 constexpr int kReconnectPause = 1;
 /// A cut that mends at the next try is not worth a word; a server that is away is.
 constexpr int kFailuresBeforeTelling = 3;

@@ -19,8 +19,6 @@ constexpr const char* kTimeOutTimer = "NetSpeedTimeOut";
 constexpr const char* kSilenceTimer = "TableSilenceWatch";
 constexpr float kProbeInterval = 10;
 constexpr float kProbeTimeOut = 3;
-/// As long as the hall's watchdog waits for its link to say something.
-constexpr std::chrono::seconds kLongestSilence{10};
 
 float secondsOf(std::chrono::microseconds span)
 {
