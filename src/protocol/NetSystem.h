@@ -203,6 +203,9 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
+        /// The login that asks for the account data again is out: what it brings is the same account's, and offers
+        /// nothing that the player has closed.
+        bool isAccountAskedAgain = false;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.

@@ -144,8 +144,8 @@ void CNetSystem::letGoOverdueRequests()
     tellScreens(News::RequestsLetGo);
 
     // The account data also tell whether a binding took.
-    if (movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone))
-        controller().askAccountAgain();
+    if ((movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone)) && controller().askAccountAgain())
+        m_session.isAccountAskedAgain = true;
     if (movesMoneyOn(Link::Table))
         ReconnectRoom();
 }
