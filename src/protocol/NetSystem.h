@@ -211,6 +211,8 @@ private:
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
+        /// The requests that the packet being handled has settled.
+        std::vector<protocol::Command> settledNow;
     };
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login.
@@ -226,6 +228,8 @@ private:
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
     /// answer that comes after its request was let go finds nothing out, and its handler shows what it tells.
     void settleAnswer(const icBnetPacket& packet);
+    /// Whether the packet being handled answers that request while it was out, rather than one let go at the deadline.
+    bool answersAsked(protocol::Command request) const;
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);
 
