@@ -225,7 +225,7 @@ TEST_F(SlotPopu, AnAutomaticSpinLetGoAtTheDeadlineIsFollowedByNoneWhenItsAnswerC
 {
     tap("SlotAutoBtn");
     ASSERT_EQ(spins(), 1);
-    advance(std::chrono::duration<float>(protocol::kAnswerDeadline).count() + 1);
+    advance(kAnswerDeadlineSeconds + 1);
     EXPECT_FALSE(isEnabled("SlotAutoBtn")) << "the money waits for the server's figure";
 
     lose(49'900);

@@ -142,7 +142,7 @@ TEST_F(ShopPopups, AnOrderAnsweredAfterTheDeadlinePaysNothing)
     openShop();
     tap("priced");
     tap("BuySureBtn");
-    advance(std::chrono::duration<float>(protocol::kAnswerDeadline).count() + 1);
+    advance(kAnswerDeadlineSeconds + 1);
     ASSERT_FALSE(CNetSystem::instance()->isAsked(Command::WebPay));
 
     server().send(Command::PayOrder, {0, "", "", "late", 2});
