@@ -135,8 +135,8 @@ public:
     struct SlotMachine {
         /// "IsShot", "RewardMoney", "UserMoney" and "Value1" to "Value3".
         SpinAnswer answer;
-        /// A spin has gone, and neither its answer nor the server's balances have come since. One let go with its link
-        /// may or may not have been taken, and only the server's next figure tells the chips.
+        /// A spin has gone, and neither its answer nor the server's balances after it was let go have come since. One
+        /// let go may or may not have been taken, and only the server's next figure tells the chips.
         bool isUnsettled = false;
     } m_slot;
 };

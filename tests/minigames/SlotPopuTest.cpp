@@ -235,6 +235,23 @@ TEST_F(SlotPopu, AnAutomaticSpinLetGoAtTheDeadlineIsFollowedByNoneWhenItsAnswerC
     EXPECT_TRUE(isEnabled("SlotSpinBtn"));
 }
 
+// Balances that come while the spin is out may be from before the server took it: once it is let go, only those that
+// follow tell the money.
+TEST_F(SlotPopu, BalancesThatCameWhileALostSpinWasOutDoNotTellItsMoney)
+{
+    tap("SlotSpinBtn");
+    ASSERT_EQ(spins(), 1);
+    sendAccountData(kChips);
+    advance(kAnswerDeadlineSeconds + 1);
+    ASSERT_FALSE(CNetSystem::instance()->isAsked(Command::SlotSpin));
+    EXPECT_EQ(shownMoney(), "");
+    EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+
+    sendAccountData(kChips - 100);
+    EXPECT_EQ(shownMoney(), std::to_string(kChips - 100));
+    EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+}
+
 // Balances that come while the reels turn are later than the result's, and the reels reveal them as they stop.
 TEST_F(SlotPopu, TheServersBalancesReplaceTheResultsAndTheReelsRevealThem)
 {
