@@ -89,6 +89,7 @@ void HallData::ForgetAccount()
     // The ranking's answer brings the own row with it.
     m_hasRanking = false;
     m_lastRankingRequestTime = 0;
+    m_hasRecord = false;
     m_buyRecords.reset();
     m_payoutAccount.reset();
     InitGiftItem();

@@ -56,8 +56,8 @@ public:
 
     /// Sorted by rank.
     std::vector<texasRanking_t> m_ranking;
-    /// The player's own row. It is the account's, as are the purchase records, the payout account, the rewards, the
-    /// wheel and the slot machine's last answer, which ForgetAccount() forgets.
+    /// The player's own row. It is the account's, as are his record, the purchase records, the payout account, the
+    /// rewards, the wheel and the slot machine's last answer, which ForgetAccount() forgets.
     struct OwnRanking {
         std::string text;
         std::int64_t money = 0;
@@ -66,6 +66,8 @@ public:
     /// Whether the ranking has come since the start: until it has, a screen that shows it shows that it waits.
     bool m_hasRanking = false;
     std::int64_t m_lastRankingRequestTime = 0;
+    /// Whether the hall has told the player's wins, losses, level and experience: until it has, his profile shows none.
+    bool m_hasRecord = false;
 
     std::deque<userSystemMsg_t> m_persionalMsgList;
     std::vector<userSystemMsg_t> m_systemMsgList;
@@ -133,8 +135,8 @@ public:
     struct SlotMachine {
         /// "IsShot", "RewardMoney", "UserMoney" and "Value1" to "Value3".
         SpinAnswer answer;
-        /// A spin has gone, and neither its answer nor the server's balances have come since. One let go with its link
-        /// may or may not have been taken, and only the server's next figure tells the chips.
+        /// A spin has gone, and neither its answer nor the server's balances after it was let go have come since. One
+        /// let go may or may not have been taken, and only the server's next figure tells the chips.
         bool isUnsettled = false;
     } m_slot;
 };

@@ -77,8 +77,8 @@ public:
     /// Shows the network tip on whatever screen is up, unless it has just been shown.
     void showNetworkTip();
     /// Asks the hall for the account data again, by the login in use, when a request that may have moved money got no
-    /// answer: what they tell is true whether or not the server acted.
-    void askAccountAgain();
+    /// answer: what they tell is true whether or not the server acted. Returns whether the login went.
+    bool askAccountAgain();
     void OnNetworkTypeChange();
     /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
     void EnterFriendRoomFromMagicWindows(const std::string& link);

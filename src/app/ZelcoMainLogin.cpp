@@ -160,12 +160,11 @@ bool CZelcoMain::sendLogin(LoginType type)
     }
 }
 
-void CZelcoMain::askAccountAgain()
+bool CZelcoMain::askAccountAgain()
 {
     // A login on the link that is logged in already changes nothing on the server but the token, and its account
     // data come as quietly as those of a balance that the server changed. Before the login, its own data will come.
-    if (m_hallStatus == HallStatus::LoggedIn)
-        sendLogin(m_lastLoginType);
+    return m_hallStatus == HallStatus::LoggedIn && sendLogin(m_lastLoginType);
 }
 
 void CZelcoMain::LoginGameVisitor()

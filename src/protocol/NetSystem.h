@@ -203,11 +203,16 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
+        /// The login that asks for the account data again is out: what it brings is the same account's, and offers
+        /// nothing that the player has closed.
+        bool isAccountAskedAgain = false;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
+        /// The requests that the packet being handled has settled.
+        std::vector<protocol::Command> settledNow;
     };
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login.
@@ -223,6 +228,8 @@ private:
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
     /// answer that comes after its request was let go finds nothing out, and its handler shows what it tells.
     void settleAnswer(const icBnetPacket& packet);
+    /// Whether the packet being handled answers that request while it was out, rather than one let go at the deadline.
+    bool answersAsked(protocol::Command request) const;
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);
 

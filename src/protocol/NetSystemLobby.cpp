@@ -204,6 +204,8 @@ void CNetSystem::ProcessTexasPersionalInfo(Reader& in)
     g_MyUserData->setUserScore(in.int32());
     g_MyUserData->setExp(in.int32());
     g_MyUserData->setLevel(in.int32());
+    controller().m_hasRecord = true;
+    tellScreens(News::Account);
     RequireUpLoadClientVersion();
 }
 

@@ -118,6 +118,7 @@ void CNetSystem::OnDisconnect(int reason)
     ClearPacketQlib();
     // The next message comes on another link, after another login.
     m_session.isBindingUntold = false;
+    m_session.isAccountAskedAgain = false;
 }
 
 void CNetSystem::RequireHallAddress()

@@ -93,7 +93,7 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
 void CNetSystem::settleAnswer(const icBnetPacket& packet)
 {
     const auto command = static_cast<Command>(packet.GetCmdType());
-    bool isSettled = false;
+    m_session.settledNow.clear();
     for (const Answer& answer : kAnswers) {
         if (answer.answer != command)
             continue;
@@ -104,11 +104,17 @@ void CNetSystem::settleAnswer(const icBnetPacket& packet)
             if (!answer.rule(in))
                 continue;
         }
-        isSettled = m_session.pending.settle(answer.request) || isSettled;
+        if (m_session.pending.settle(answer.request))
+            m_session.settledNow.push_back(answer.request);
     }
     // A screen may wait for an answer that only another one handles, as a table popup does for the table scene.
-    if (isSettled)
+    if (!m_session.settledNow.empty())
         tellScreens(News::RequestSettled);
+}
+
+bool CNetSystem::answersAsked(Command request) const
+{
+    return std::ranges::find(m_session.settledNow, request) != m_session.settledNow.end();
 }
 
 void CNetSystem::onLinkChange(Link link)
@@ -144,8 +150,8 @@ void CNetSystem::letGoOverdueRequests()
     tellScreens(News::RequestsLetGo);
 
     // The account data also tell whether a binding took.
-    if (movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone))
-        controller().askAccountAgain();
+    if ((movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone)) && controller().askAccountAgain())
+        m_session.isAccountAskedAgain = true;
     if (movesMoneyOn(Link::Table))
         ReconnectRoom();
 }

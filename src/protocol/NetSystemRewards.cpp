@@ -12,6 +12,8 @@
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
 
+#include <utility>
+
 using namespace protocol;
 
 namespace {
@@ -107,7 +109,9 @@ void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
     // An open popup redraws itself, and a claim that is out stays out.
     showGifts();
 
-    if (isOffered)
+    // The announcement ends what a login brings. One that only asked for the account data again leaves closed the
+    // offer that the player closed.
+    if (!std::exchange(m_session.isAccountAskedAgain, false) && isOffered)
         CLoginReward::offer(dayChips, today);
 }
 

@@ -137,6 +137,10 @@ void CNetSystem::ProcessServerPay(Reader& in)
     const std::string address = in.string();
     const std::string payCode = in.string();
     const auto way = static_cast<PayWay>(in.int32());
+    // An order let go at the deadline has been told the player as failed, and he may have ordered again since: its late
+    // answer pays for nothing.
+    if (!answersAsked(Command::WebPay))
+        return;
     // Whatever came of it, the card of the order is spent: only an order that gets no answer gives it back to the shop.
     payCardRequireInfo_t card = std::exchange(controller().m_cardPayment, {});
     if (result != 0) {

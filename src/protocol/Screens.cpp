@@ -3,6 +3,7 @@
 #include "app/AudioMusic.h"
 #include "app/Localized.h"
 #include "popups/PopupNames.h"
+#include "protocol/NetSystem.h"
 #include "protocol/News.h"
 #include "scenes/lobby/SumScene.h"
 #include "table/scene/RoomConfig.h"
@@ -49,9 +50,11 @@ std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
     const std::int64_t diamondGain = gainOf(g_RoomConfig.ownDiamonds(), diamonds);
     g_RoomConfig.setOwnChips(chips);
     g_RoomConfig.setOwnDiamonds(diamonds);
-    // These figures are later than any spin's, and tell what a spin let go with its link did.
+    // These figures are later than any spin's answer, and tell what a spin let go before they came did. One that is
+    // still out may not have reached the server when they left it.
     HallData& hall = controller();
-    hall.m_slot.isUnsettled = false;
+    if (!CNetSystem::instance()->isAsked(Command::SlotSpin))
+        hall.m_slot.isUnsettled = false;
     for (HallData::SpinAnswer* answer : {&hall.m_slot.answer, &hall.m_luckyWheel.answer})
         answer->chips.reset();
     return diamondGain > 0 ? diamondGain : chipGain;

@@ -3,6 +3,7 @@
 #include "app/ZelcoMain.h"
 #include "desktop/DesktopGame.h"
 #include "engine/scene/Node.h"
+#include "protocol/PendingRequests.h"
 #include "tests/app/ProfileFixture.h"
 #include "tests/app/ScriptedServer.h"
 
@@ -17,6 +18,8 @@ protected:
     static constexpr int kUserId = 10000;
     static constexpr std::int64_t kChips = 50'000;
     static constexpr std::int64_t kDiamonds = 25;
+    /// How long a request waits for its answer, in the seconds that advance() takes.
+    static constexpr float kAnswerDeadlineSeconds = std::chrono::duration<float>(protocol::kAnswerDeadline).count();
 
     GameFixture();
     ~GameFixture() override;

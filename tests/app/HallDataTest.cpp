@@ -55,6 +55,7 @@ TEST(HallData, AnotherAccountIsToldNothingOfTheLastButWhatTheHallSaysOfItself)
     hall.m_ownRanking = {.text = "7th", .money = 900, .rank = 7};
     hall.m_hasRanking = true;
     hall.m_lastRankingRequestTime = 1000;
+    hall.m_hasRecord = true;
     hall.m_buyRecords = std::vector<buyRecordInfo_t>{{.itemCount = 275'000}};
     hall.m_payoutAccount = {{.account = "alex@example.org", .name = "Alex Doe"}};
     for (texasGift_t* gift : {&hall.m_loginGift, &hall.m_versionGift})
@@ -66,6 +67,7 @@ TEST(HallData, AnotherAccountIsToldNothingOfTheLastButWhatTheHallSaysOfItself)
     EXPECT_EQ(hall.m_ownRanking.money, 0);
     EXPECT_FALSE(hall.m_hasRanking);
     EXPECT_EQ(hall.m_lastRankingRequestTime, 0);
+    EXPECT_FALSE(hall.m_hasRecord);
     EXPECT_FALSE(hall.m_buyRecords);
     EXPECT_FALSE(hall.m_payoutAccount);
     EXPECT_EQ(hall.m_loginGift.kind, GiftKind::Login);

@@ -219,6 +219,39 @@ TEST_F(SlotPopu, ASpinWhoseAnswerCanNoLongerComeLeavesTheMoneyToTheServer)
     }
 }
 
+// Automatic spins stop when their spin is let go at the deadline, and its answer, should it come after all, runs the
+// reels to its result and sends nothing more.
+TEST_F(SlotPopu, AnAutomaticSpinLetGoAtTheDeadlineIsFollowedByNoneWhenItsAnswerComesLate)
+{
+    tap("SlotAutoBtn");
+    ASSERT_EQ(spins(), 1);
+    advance(kAnswerDeadlineSeconds + 1);
+    EXPECT_FALSE(isEnabled("SlotAutoBtn")) << "the money waits for the server's figure";
+
+    lose(49'900);
+    advance(10);
+    EXPECT_EQ(spins(), 1);
+    EXPECT_EQ(shownMoney(), "49900");
+    EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+}
+
+// Balances that come while the spin is out may be from before the server took it: once it is let go, only those that
+// follow tell the money.
+TEST_F(SlotPopu, BalancesThatCameWhileALostSpinWasOutDoNotTellItsMoney)
+{
+    tap("SlotSpinBtn");
+    ASSERT_EQ(spins(), 1);
+    sendAccountData(kChips);
+    advance(kAnswerDeadlineSeconds + 1);
+    ASSERT_FALSE(CNetSystem::instance()->isAsked(Command::SlotSpin));
+    EXPECT_EQ(shownMoney(), "");
+    EXPECT_FALSE(isEnabled("SlotSpinBtn"));
+
+    sendAccountData(kChips - 100);
+    EXPECT_EQ(shownMoney(), std::to_string(kChips - 100));
+    EXPECT_TRUE(isEnabled("SlotSpinBtn"));
+}
+
 // Balances that come while the reels turn are later than the result's, and the reels reveal them as they stop.
 TEST_F(SlotPopu, TheServersBalancesReplaceTheResultsAndTheReelsRevealThem)
 {

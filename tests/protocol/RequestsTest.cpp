@@ -184,12 +184,11 @@ TEST_F(Requests, RepeatedQuestionsAreThrottled)
 TEST_F(Requests, ARequestThatWaitsForTheDeadlineIsLetGoAndTheAccountAskedForAgain)
 {
     enterLobby();
-    const float deadline = std::chrono::duration<float>(protocol::kAnswerDeadline).count();
     ASSERT_TRUE(net().RequireSlotSpin(100));
     advance(1);
     ASSERT_TRUE(net().RequireLuckTurn());
     const int logins = server().count(Command::GuestLogin);
-    advance(deadline - 1.5f);
+    advance(kAnswerDeadlineSeconds - 1.5f);
     EXPECT_TRUE(net().isAsked(Command::SlotSpin));
     EXPECT_EQ(server().count(Command::GuestLogin), logins);
 

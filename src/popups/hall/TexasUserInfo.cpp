@@ -166,15 +166,17 @@ void CTexasUserInfo::UpdateMoney()
         m_money->setText(balancesTold() ? wtoformatNumber_label(g_MyUserData->GetMoney()) : std::string());
 }
 
-// Until the login's account data, the figures are not the player's, and none shows.
+// Until the login's account data, and the hall's word of his record, the figures are not the player's, and none shows.
 void CTexasUserInfo::showRecord()
 {
     const CUserData& me = *g_MyUserData;
-    const bool isKnown = CZelcoMain::instance()->m_hasAccount;
-    m_level->setText(isKnown ? levelText(me.getLevel(), me.getExp()) : std::string());
-    m_winsAndLosses->setText(isKnown ? localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime())
-                                     : std::string());
-    m_winRatio->setText(isKnown ? winRatioText(me.getWinTimes(), me.getLostTime()) : std::string());
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    const bool isKnown = controller.m_hasAccount;
+    const bool isRecordKnown = isKnown && controller.m_hasRecord;
+    m_level->setText(isRecordKnown ? levelText(me.getLevel(), me.getExp()) : std::string());
+    m_winsAndLosses->setText(isRecordKnown ? localizedFormat("str_format_win_lost", me.getWinTimes(), me.getLostTime())
+                                           : std::string());
+    m_winRatio->setText(isRecordKnown ? winRatioText(me.getWinTimes(), me.getLostTime()) : std::string());
     m_id->setText(isKnown ? fmt::format("ID: {}", me.GetID()) : std::string());
 }
 

@@ -20,7 +20,8 @@ protocol::Command claimOf(const texasGift_t& gift)
     return gift.kind == GiftKind::Login ? protocol::Command::LoginReward : protocol::Command::VersionReward;
 }
 
-bool isClaimed(const texasGift_t& gift)
+/// Its claim has gone, and waits for its answer.
+bool isClaimOut(const texasGift_t& gift)
 {
     return CNetSystem::instance()->isAsked(claimOf(gift));
 }
@@ -85,7 +86,7 @@ Node* CTexasGiftPopu::addRow(texasGift_t& gift)
     Node* const button = layout.button("GetBtn", onTap([this, &gift] { GetRewardCallBack(gift); }, kGetPress), row);
     layout.caption("GetBtnFont", "str_hall_message_MessageBtnGet", button);
     // Only the answer tells whether the reward was the player's: until then the claim waits in the button's place.
-    if (isClaimed(gift)) {
+    if (isClaimOut(gift)) {
         button->setVisible(false);
         addLoadingSpinner(row, button->getPosition());
     }

@@ -65,6 +65,26 @@ TEST_F(HallPopups, OnlyAVisitorInChinaWhoMustBindAPhoneIsOfferedIt)
     EXPECT_TRUE(findNode("RegisterScene"));
 }
 
+// The wins, the losses and the level are the account's: another account's profile shows none of the last one's, and
+// fills with its own when the hall tells them.
+TEST_F(HallPopups, AnotherAccountsProfileShowsNoneOfTheLastOnesRecord)
+{
+    server().send(Command::PersonalInfo, {7, 3, 0, 120, 4});
+    ASSERT_TRUE(stepUntil([] { return g_MyUserData->getWinTimes() == 7; }));
+    open<CTexasUserInfo>();
+    EXPECT_EQ(textOf("UserWinRatioString"), "7 won / 3 lost");
+
+    server().send(Command::AccountData, {1, kUserId + 1, 0, "Other", "token", 0, "", kChips, kDiamonds});
+    ASSERT_TRUE(stepUntil([] { return g_MyUserData->GetID() == kUserId + 1; }));
+    open<CTexasUserInfo>();
+    EXPECT_EQ(textOf("GameIDLabel"), "ID: 10001");
+    for (const char* figure : {"UserLevelString", "UserWinRatioString", "UserWinRatioString2"})
+        EXPECT_EQ(textOf(figure), "") << figure;
+
+    server().send(Command::PersonalInfo, {1, 0, 0, 10, 1});
+    ASSERT_TRUE(stepUntil([] { return textOf("UserWinRatioString") == "1 won / 0 lost"; }));
+}
+
 TEST_F(HallPopups, AHeadChosenForTheOpenerIsNotSentAndALatePhotoIsDropped)
 {
     g_MyUserData->setHeaderID(1);

@@ -301,7 +301,7 @@ TEST_F(TablePopups, RequestsThatTheTableDropsAreLetGoByWhatFollows)
     ASSERT_TRUE(net().RequestPropByMoney(2000));
     receive(static_cast<unsigned>(Command::HandStart), Body().b(1).i(2).b(3).b(0));
     EXPECT_TRUE(net().isAsked(Command::TipDealer));
-    advance(std::chrono::duration<float>(protocol::kAnswerDeadline).count());
+    advance(kAnswerDeadlineSeconds);
     EXPECT_FALSE(net().isAsked(Command::TipDealer));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Localized.h"
 #include "app/UserData.h"
+#include "desktop/DesktopJavaSide.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/EditBox.h"
 #include "popups/shop/DiamondDuiHuan.h"
@@ -129,6 +130,32 @@ TEST_F(ShopPopups, AnItemOnTheWebIsOrderedOnceUntilTheOrderIsAnswered)
     tap("by_web");
     advance(1);
     EXPECT_EQ(server().count(Command::WebPay), 2);
+}
+
+// The player has been told that an order left unanswered failed, and may have ordered again: its answer, should it come
+// after all, takes no money by SMS for it, and the order that is out has its own answer.
+TEST_F(ShopPopups, AnOrderAnsweredAfterTheDeadlinePaysNothing)
+{
+    int smsPayments = 0;
+    game().javaSide().setPaymentProvider({[&](const buySmsRequireInfo_t&) { ++smsPayments; }, {}});
+    offer(4, "priced");
+    openShop();
+    tap("priced");
+    tap("BuySureBtn");
+    advance(kAnswerDeadlineSeconds + 1);
+    ASSERT_FALSE(CNetSystem::instance()->isAsked(Command::WebPay));
+
+    server().send(Command::PayOrder, {0, "", "", "late", 2});
+    advance(1);
+    EXPECT_EQ(smsPayments, 0);
+
+    tap("priced");
+    tap("BuySureBtn");
+    advance(1);
+    ASSERT_EQ(server().count(Command::WebPay), 2);
+    server().send(Command::PayOrder, {0, "", "", "code", 2});
+    advance(1);
+    EXPECT_EQ(smsPayments, 1);
 }
 
 TEST_F(ShopPopups, ADoubleClickBuysInTheStoreOnce)
@@ -261,6 +288,7 @@ TEST_F(ShopPopups, AnExchangeThatTheServerFindsNoAccountForLeadsToLinkingOne)
 
 TEST_F(ShopPopups, APaymentPageThatIsNoWebAddressShowsAnError)
 {
+    ASSERT_TRUE(CNetSystem::instance()->RequireWebPayURL("{}"));
     server().send(Command::PayOrder, {0, "", "file:///etc/hostname", "", 1});
     EXPECT_TRUE(stepUntil([] { return textOf("LoadError") == "The payment page could not be loaded"; }));
 }
