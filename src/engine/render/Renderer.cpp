@@ -156,11 +156,12 @@ void drawQuads(std::size_t first, std::size_t count)
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
-void use(const Programs::Program& program, Size area)
+void use(const Programs::Program& program, Size area, float leastAlpha = 0)
 {
     const glm::mat4 projection = glm::ortho(0.0f, area.width, 0.0f, area.height);
     glUseProgram(program.handle);
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+    glUniform1f(program.leastAlpha, leastAlpha);
 }
 
 } // namespace
@@ -295,8 +296,9 @@ void Renderer::copyToScreen(const Target& target, const Rect& viewport, const st
     glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
     glEnable(GL_SCISSOR_TEST);
 
-    // Masks leave holes in the picture's alpha, through which a compositor would show the desktop.
-    use(m_programs.opaqueCopy(), {1, 1});
+    // Masks leave holes in the picture's alpha, through which a compositor would show the desktop. The program is one
+    // that the picture has used already, as another would be compiled for the first frame alone.
+    use(m_programs.standard(1), {1, 1}, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target.color);
     const auto corner = [](Vec2 place) { return Vertex{place, place, withAlpha(kWhite)}; };
