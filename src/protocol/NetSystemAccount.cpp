@@ -142,6 +142,9 @@ bool CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 // Int result, String unused
 void CNetSystem::ProcessMobileRegist(Reader& in)
 {
+    // The form out gets its own answer, and one let go has asked what tells whether it was taken.
+    if (answersEarlierOne(Command::BindPhone) || answersEarlierOne(Command::RegisterPhone))
+        return;
     const bool inLobby = controller().GetSceneType() == SceneType::SumHall;
     if (in.int32() == 0) {
         takePhoneAccount();
@@ -167,6 +170,8 @@ bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std
 // Int result, String unused
 void CNetSystem::ProcessForgetMobileNo(Reader& in)
 {
+    if (answersEarlierOne(Command::ResetPassword))
+        return;
     if (in.int32() != 0) {
         showTip("str_account_regist_failed", kShortTipSeconds);
         tellScreens(News::PhoneForm);
@@ -182,17 +187,6 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
     }
     showTip("str_account_regist_success", kShortTipSeconds);
     tellScreens(News::PhoneForm);
-}
-
-void CNetSystem::onPhoneFormLost()
-{
-    // A binding leaves the visitor logged in as he was, and his own login comes again by itself: the account data that
-    // follow it tell whether his account has the phone now. A new account, or one with a new password, is logged in
-    // by the server, on a link that is gone.
-    if (m_session.pending.isOut(Command::BindPhone))
-        m_session.isBindingUnconfirmed = true;
-    else if (m_session.pending.isOut(Command::RegisterPhone) || m_session.pending.isOut(Command::ResetPassword))
-        logInWithFormOnceLinked();
 }
 
 void CNetSystem::logInWithFormOnceLinked()

@@ -252,6 +252,9 @@ bool CNetSystem::RequireBindAliAccount(const std::string& account, const std::st
 // Int result, String unused
 void CNetSystem::ProcessBindAliAccount(Reader& in)
 {
+    // One let go has asked the hall what it has bound, and the hall tells after this.
+    if (answersLetGo(Command::BindPayoutAccount))
+        return;
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
     // Only the answer makes the account the player's, and a refusal leaves him none.
@@ -270,22 +273,29 @@ bool CNetSystem::RequireDuiHuanDiamond(int amount)
 // Byte result, Int64 diamonds left, String unused
 void CNetSystem::ProcessDuiHuanCache(Reader& in)
 {
+    // The answer to one let go, while another is out, is no word on the one out.
+    const bool isTold = !answersEarlierOne(Command::ExchangeDiamonds);
+    const auto tell = [isTold](const char* key) {
+        if (isTold)
+            showTip(key);
+    };
     switch (static_cast<ExchangeResult>(in.byte())) {
     case ExchangeResult::Done:
         g_RoomConfig.setOwnDiamonds(in.int64());
         refreshBalances();
-        showTip("str_ali_pay_exchange_success");
+        tell("str_ali_pay_exchange_success");
         break;
-    case ExchangeResult::Failed: showTip("str_ali_pay_exchange_failed"); break;
+    case ExchangeResult::Failed: tell("str_ali_pay_exchange_failed"); break;
     case ExchangeResult::NoPayoutAccount:
         // The server has none, whatever this client believed.
         controller().m_payoutAccount = HallData::PayoutAccount{};
         tellScreens(News::PayoutAccount);
-        showTip("str_ali_pay_exchange_bind_tip");
+        tell("str_ali_pay_exchange_bind_tip");
         break;
-    default: showTip("str_ali_pay_exchange_other_tip");
+    default: tell("str_ali_pay_exchange_other_tip");
     }
-    tellScreens(News::Exchange);
+    if (isTold)
+        tellScreens(News::Exchange);
 }
 
 // String JSON with "weixin", "line" and "whatsapp"

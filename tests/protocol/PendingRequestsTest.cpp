@@ -11,6 +11,18 @@ namespace {
 
 class PendingRequestsTest : public testing::Test {
 protected:
+    /// The request's own answer has come. Returns whether it was out and is settled.
+    bool settle(Command request) { return !answer(request).settled.empty(); }
+
+    /// The first answer of the request's row has come, which meets that row alone.
+    protocol::PendingRequests::Settlement answer(Command request)
+    {
+        const std::array requests{request};
+        return pending.settle(protocol::findWaiting(request)->answers.begin()->command, requests);
+    }
+
+    bool letGo(Link link) { return !pending.letGo(link).empty(); }
+
     support::VirtualClock clock;
     protocol::PendingRequests pending;
 };
@@ -27,7 +39,7 @@ TEST_F(PendingRequestsTest, ARequestIsOutFromItsPressToItsAnswer)
     EXPECT_FALSE(pending.take(Command::SlotSpin, Link::Hall)) << "a slow answer is still awaited";
     EXPECT_TRUE(pending.take(Command::WheelSpin, Link::Hall)) << "another request";
 
-    pending.settle(Command::SlotSpin);
+    settle(Command::SlotSpin);
     EXPECT_FALSE(pending.isOut(Command::SlotSpin));
     EXPECT_FALSE(pending.isWaiting(Command::SlotSpin));
     EXPECT_TRUE(pending.isOut(Command::WheelSpin));
@@ -38,7 +50,7 @@ TEST_F(PendingRequestsTest, AnAnswerQuickerThanADoubleClickDoesNotLetItsSecondCl
 {
     ASSERT_TRUE(pending.take(Command::TipDealer, Link::Table));
     clock.advance(30ms);
-    pending.settle(Command::TipDealer);
+    settle(Command::TipDealer);
     EXPECT_FALSE(pending.isOut(Command::TipDealer));
     clock.advance(70ms);
     EXPECT_FALSE(pending.take(Command::TipDealer, Link::Table));
@@ -48,28 +60,28 @@ TEST_F(PendingRequestsTest, AnAnswerQuickerThanADoubleClickDoesNotLetItsSecondCl
 
 TEST_F(PendingRequestsTest, AChangeOfLinkLetsGoOfWhatWasOutOnIt)
 {
-    EXPECT_FALSE(pending.letGo(Link::Hall)) << "nothing was out";
+    EXPECT_FALSE(letGo(Link::Hall)) << "nothing was out";
     ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
     ASSERT_TRUE(pending.take(Command::SitDown, Link::Table));
     clock.advance(1s);
 
-    EXPECT_TRUE(pending.letGo(Link::Table));
+    EXPECT_TRUE(letGo(Link::Table));
     EXPECT_TRUE(pending.isOut(Command::SlotSpin)) << "the other link";
     EXPECT_FALSE(pending.isWaiting(Command::SitDown));
-    EXPECT_FALSE(pending.letGo(Link::Table)) << "once for each request";
+    EXPECT_FALSE(letGo(Link::Table)) << "once for each request";
 
-    EXPECT_TRUE(pending.letGo(Link::Hall));
+    EXPECT_TRUE(letGo(Link::Hall));
     EXPECT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
-    pending.settle(Command::SlotSpin);
-    EXPECT_FALSE(pending.letGo(Link::Hall)) << "an answered request";
+    settle(Command::SlotSpin);
+    EXPECT_FALSE(letGo(Link::Hall)) << "an answered request";
 }
 
 TEST_F(PendingRequestsTest, AnAnswerToNothingOutChangesNothing)
 {
-    pending.settle(Command::SlotSpin);
+    settle(Command::SlotSpin);
     EXPECT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
     clock.advance(1s);
-    pending.settle(Command::WheelSpin);
+    settle(Command::WheelSpin);
     EXPECT_TRUE(pending.isOut(Command::SlotSpin));
 }
 
@@ -87,9 +99,9 @@ TEST_F(PendingRequestsTest, ARequestUnansweredForTheDeadlineIsOverdueUntilLetGo)
     EXPECT_FALSE(pending.isOut(Command::SlotSpin));
     EXPECT_TRUE(pending.isOut(Command::TipDealer));
     EXPECT_TRUE(pending.overdue().empty()) << "once for each request";
-    EXPECT_FALSE(pending.settle(Command::SlotSpin)) << "its late answer finds nothing out";
+    EXPECT_FALSE(settle(Command::SlotSpin)) << "its late answer finds nothing out";
 
-    EXPECT_TRUE(pending.settle(Command::TipDealer));
+    EXPECT_TRUE(settle(Command::TipDealer));
     clock.advance(1min);
     EXPECT_TRUE(pending.overdue().empty()) << "an answered request";
 }
