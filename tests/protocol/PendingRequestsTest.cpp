@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 using namespace std::chrono_literals;
 using protocol::Command;
 using protocol::Link;
@@ -104,6 +107,101 @@ TEST_F(PendingRequestsTest, ARequestUnansweredForTheDeadlineIsOverdueUntilLetGo)
     EXPECT_TRUE(settle(Command::TipDealer));
     clock.advance(1min);
     EXPECT_TRUE(pending.overdue().empty()) << "an answered request";
+}
+
+/// A request let go at the deadline whose recovery asks the server again may still be answered: one link delivers in
+/// order, so the next answer of its kind is its own, and the same request sent again waits for the one after.
+TEST_F(PendingRequestsTest, ALateAnswerGoesToTheRequestLetGoAndTheNextToTheOneOut)
+{
+    ASSERT_TRUE(pending.take(Command::WebPay, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::WebPay);
+    ASSERT_TRUE(pending.take(Command::WebPay, Link::Hall));
+
+    const protocol::PendingRequests::Settlement first = answer(Command::WebPay);
+    EXPECT_TRUE(first.settled.empty());
+    EXPECT_EQ(first.letGo, Command::WebPay);
+    EXPECT_TRUE(pending.isOut(Command::WebPay));
+
+    const protocol::PendingRequests::Settlement second = answer(Command::WebPay);
+    EXPECT_EQ(second.settled, std::vector{Command::WebPay});
+    EXPECT_EQ(second.letGo, std::nullopt);
+}
+
+/// Once the server has answered something that went after the request let go, or its link has changed, its answer
+/// will not come, and the next one of its kind is the new request's own.
+TEST_F(PendingRequestsTest, ARequestLetGoIsForgottenOnceSomethingLaterIsAnswered)
+{
+    const std::function<void()> endings[] = {
+        [&] {
+            pending.note(Command::GuestLogin, Link::Hall);
+            pending.settle(Command::LoginResult, {});
+        },
+        [&] {
+            ASSERT_TRUE(pending.take(Command::ExchangeDiamonds, Link::Hall));
+            EXPECT_TRUE(settle(Command::ExchangeDiamonds));
+        },
+        [&] { pending.letGo(Link::Hall); },
+    };
+    for (const auto& ending : endings) {
+        clock.advance(1s);
+        ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+        clock.advance(protocol::kAnswerDeadline);
+        pending.letGo(Command::SlotSpin);
+        ending();
+        ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+        EXPECT_TRUE(settle(Command::SlotSpin));
+    }
+
+    // The other link says nothing of this one.
+    clock.advance(1s);
+    ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::SlotSpin);
+    pending.letGo(Link::Table);
+    ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    EXPECT_FALSE(settle(Command::SlotSpin));
+    EXPECT_TRUE(settle(Command::SlotSpin));
+}
+
+/// A let-go that asks nothing after it keeps nothing: no later answer could tell its answer from the next request's.
+TEST_F(PendingRequestsTest, ARequestLetGoThatAsksNothingAgainAwaitsNoLateAnswer)
+{
+    ASSERT_TRUE(pending.take(Command::SendCode, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::SendCode);
+    ASSERT_TRUE(pending.take(Command::SendCode, Link::Hall));
+    EXPECT_TRUE(settle(Command::SendCode));
+}
+
+/// One answer that two requests share goes to the request let go, and settles neither.
+TEST_F(PendingRequestsTest, ALateAnswerThatTwoRequestsShareGoesToTheOneLetGoAlone)
+{
+    ASSERT_TRUE(pending.take(Command::TableAddress, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::TableAddress);
+    ASSERT_TRUE(pending.take(Command::QuickStartAddress, Link::Hall));
+
+    const std::array both{Command::TableAddress, Command::QuickStartAddress};
+    EXPECT_EQ(pending.settle(Command::TableAddress, both).letGo, Command::TableAddress);
+    EXPECT_TRUE(pending.isOut(Command::QuickStartAddress));
+    EXPECT_EQ(pending.settle(Command::TableAddress, both).settled, std::vector{Command::QuickStartAddress});
+}
+
+/// The table's state is written in reply to the question for the table, which each connection asks. It answers what
+/// went before that question, and nothing that went after it.
+TEST_F(PendingRequestsTest, AnAnswerWrittenInReplySettlesOnlyWhatWentBeforeItsQuestion)
+{
+    ASSERT_TRUE(pending.take(Command::ChangeTable, Link::Table));
+    pending.note(Command::RequestTableInfo, Link::Table);
+    ASSERT_TRUE(pending.take(Command::TipDealer, Link::Table));
+
+    const std::array asked{Command::ChangeTable, Command::TipDealer};
+    EXPECT_EQ(pending.settle(Command::TableBaseInfo, asked).settled, std::vector{Command::ChangeTable});
+    EXPECT_TRUE(pending.isOut(Command::TipDealer));
+
+    pending.note(Command::RequestTableInfo, Link::Table);
+    EXPECT_EQ(pending.settle(Command::TableBaseInfo, asked).settled, std::vector{Command::TipDealer});
 }
 
 // Only a request that an answer settles may wait for one: `AskedRequest` is made from no other, at compile time.
