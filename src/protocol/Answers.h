@@ -78,7 +78,7 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     {Command::PayRecords, {{Command::PayRecords}}, Recovery::AskAgain},
     {Command::BindPayoutAccount, {{Command::BindPayoutAccount}}, Recovery::PayoutAccount},
     {Command::ExchangeDiamonds, {{Command::ExchangeDiamonds}}, Recovery::AccountData},
-    // Whatever came of an order whose answer is lost shows in the balances.
+    // An order with a prepaid card is paid as soon as the server takes it.
     {Command::WebPay, {{Command::PayOrder}}, Recovery::AccountData},
 
     {Command::VersionReward, {{Command::VersionReward}}, Recovery::AccountData},

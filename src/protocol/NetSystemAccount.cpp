@@ -197,8 +197,10 @@ void CNetSystem::logInWithFormOnceLinked()
         if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
             return;
         engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
-        // A login that went first, such as one that the player chose meanwhile, has the last word.
-        if (status != HallStatus::Connected)
+        // A login that went first, such as one that the player chose meanwhile, has the last word. The login of the
+        // account that the player left for the form's screen has none.
+        const bool isOnForm = status == HallStatus::LoggedIn && controller().GetSceneType() == SceneType::Login;
+        if (status != HallStatus::Connected && !isOnForm)
             return;
         controller().storeChangedAccount();
         controller().forgetLastLogin();
