@@ -78,7 +78,8 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     {Command::PayRecords, {{Command::PayRecords}}, Recovery::AskAgain},
     {Command::BindPayoutAccount, {{Command::BindPayoutAccount}}, Recovery::PayoutAccount},
     {Command::ExchangeDiamonds, {{Command::ExchangeDiamonds}}, Recovery::AccountData},
-    // An order with a prepaid card is paid as soon as the server takes it.
+    // An order's answer opens its page or its payment. Asking for the account data goes past the order, after which
+    // the next order's answer is known for its own.
     {Command::WebPay, {{Command::PayOrder}}, Recovery::AccountData},
 
     {Command::VersionReward, {{Command::VersionReward}}, Recovery::AccountData},
@@ -114,7 +115,8 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
       {Command::NextToAct, offersOwnTurnAgain},
       {Command::HandStart}},
      Recovery::TableState},
-    {Command::ShowCards, {{Command::TableBaseInfo}, {Command::ShowCards, namesOwnSeat}, {Command::HandStart}},
+    {Command::ShowCards,
+     {{Command::TableBaseInfo}, {Command::ShowCards, namesOwnSeat}, {Command::HandStart}},
      Recovery::Nothing},
     {Command::OpenTreasureBox, {{Command::TreasureBox, answersClaim}}, Recovery::TableState},
 };

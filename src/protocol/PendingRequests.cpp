@@ -11,9 +11,8 @@ bool PendingRequests::take(Command request, Link link)
 {
     if (isWaiting(request))
         return false;
-    std::erase_if(m_entries, [request](const Entry& entry) {
-        return entry.request == request && entry.state == State::Done;
-    });
+    std::erase_if(m_entries,
+                  [request](const Entry& entry) { return entry.request == request && entry.state == State::Done; });
     m_entries.push_back({request, link, next(link), support::Clock::ticks(), State::Out});
     return true;
 }
@@ -96,9 +95,8 @@ std::vector<Command> PendingRequests::overdue() const
 
 bool PendingRequests::isOut(Command request) const
 {
-    return std::ranges::any_of(m_entries, [request](const Entry& entry) {
-        return entry.request == request && entry.state == State::Out;
-    });
+    return std::ranges::any_of(
+        m_entries, [request](const Entry& entry) { return entry.request == request && entry.state == State::Out; });
 }
 
 bool PendingRequests::isWaiting(Command request) const

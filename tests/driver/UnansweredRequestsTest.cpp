@@ -67,8 +67,7 @@ const Case kCases[] = {
      "include @common/to-lobby.play\n tap BtnHall\n tap DiamonTexas\n tap ChangeDiamondBtn\n tap BindAliPayBtn\n"
      "fill BindAliAccountEdit alex@example.org\n fill BindAliNameEdit \"Alex Doe\"\n tap BindSubAliPayBtn\n"
      "expect-text BindAliNameText \"Alex Doe\"\n tap GetMoneyAliPayBtn\n fill DuiHuanInputDiamondEdit 5",
-     "tap DuiHuanAliPayBtn",
-     "server expect diamonds 495\n server expect-shown diamonds DuiHuanDiamondText",
+     "tap DuiHuanAliPayBtn", "server expect diamonds 495\n server expect-shown diamonds DuiHuanDiamondText",
      "tap DuiHuanAliPayBtn\n server expect diamonds 490\n server expect-shown diamonds DuiHuanDiamondText"},
     // A prepaid card is spent only by a payment that follows the order's answer.
     {Command::WebPay,
@@ -93,15 +92,14 @@ const Case kCases[] = {
     {Command::SlotSpin,
      "include @common/to-lobby.play\n tap SlotMerchineBtn\n server expect-shown chips SlotTopUserMoneyFont\n"
      "server slot 5 5 5",
-     "tap SlotSpinBtn",
-     "server expect-shown chips SlotTopUserMoneyFont", "tap SlotSpinBtn\n server expect-shown chips SlotTopUserMoneyFont"},
+     "tap SlotSpinBtn", "server expect-shown chips SlotTopUserMoneyFont",
+     "tap SlotSpinBtn\n server expect-shown chips SlotTopUserMoneyFont"},
 
     // A way into a table ends in the game hall, and leads to a table from there.
     {Command::TableAddress,
      "server hands 0\n include @common/to-lobby.play\n tap BtnHall\n tap ChipsTexas\n"
      "wait-for NewRoomLevel1[3]/NewRoomPointer",
-     "tap NewRoomLevel1[3]",
-     "wait-for NewRoomLevel1[3]\n expect-absent GameRoom",
+     "tap NewRoomLevel1[3]", "wait-for NewRoomLevel1[3]\n expect-absent GameRoom",
      "tap NewRoomLevel1[3]\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
     {Command::QuickStartAddress, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
      "wait-for QuickStartTopBtn\n expect-absent GameRoom",
