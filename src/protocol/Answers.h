@@ -142,6 +142,7 @@ inline constexpr Reply kReplies[] = {
     {Command::Ranking, Command::Ranking},
 };
 
+/// The request's row, or null.
 constexpr const WaitingRequest* findWaiting(Command request)
 {
     const auto* row = std::ranges::find(kWaitingRequests, request, &WaitingRequest::request);
@@ -151,13 +152,17 @@ constexpr const WaitingRequest* findWaiting(Command request)
 /// Whether the request has a row in `kWaitingRequests`.
 constexpr bool isAnswered(Command request)
 {
-    return findWaiting(request) != nullptr;
+    return std::ranges::any_of(kWaitingRequests,
+                               [request](const WaitingRequest& row) { return row.request == request; });
 }
 
 constexpr Recovery recoveryOf(Command request)
 {
-    const WaitingRequest* row = findWaiting(request);
-    return row ? row->recovery : Recovery::Nothing;
+    for (const WaitingRequest& row : kWaitingRequests) {
+        if (row.request == request)
+            return row.recovery;
+    }
+    return Recovery::Nothing;
 }
 
 /// A request that waits for its answer in the session's book. It is made from a command at compile time, and only from
