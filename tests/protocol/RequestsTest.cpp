@@ -269,3 +269,36 @@ TEST_F(Requests, TheTableStateOfALoginSettlesNoTipThatWentAfterIt)
     EXPECT_FALSE(net().isAsked(Command::TipDealer));
     EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
 }
+
+/// The late answer to a spin or an exchange let go, while the same is asked again, is the one let go: the balance
+/// takes its figure, and the wheel does not stop on its prize nor the popup speak of it, for the one out waits for its
+/// own answer.
+TEST_F(Requests, ALateAnswerWhileTheSameIsAskedAgainShowsOnlyItsFigures)
+{
+    enterLobby();
+    const struct {
+        Command request;
+        std::function<bool()> press;
+        Body answer;
+        std::function<bool()> showsFigure;
+    } cases[] = {
+        {Command::WheelSpin, [] { return net().RequireLuckTurn(); }, Body().h(0).b(1).i(3).h(1).i(1000).s("").l(51'000),
+         [] { return g_RoomConfig.ownChips() == 51'000 && !controller().m_luckyWheel.answer.result; }},
+        {Command::ExchangeDiamonds, [] { return net().RequireDuiHuanDiamond(5); }, Body().b(0).l(20).s(""),
+         [] { return g_RoomConfig.ownDiamonds() == 20; }},
+    };
+    for (const auto& [request, press, answer, showsFigure] : cases) {
+        ASSERT_TRUE(press());
+        advance(kAnswerDeadlineSeconds + 0.5f);
+        ASSERT_TRUE(stepUntil([] { return tip().empty(); }, 15));
+        ASSERT_TRUE(press());
+
+        receive(static_cast<unsigned>(request), answer);
+        step();
+        EXPECT_TRUE(net().isAsked(request)) << static_cast<unsigned>(request);
+        EXPECT_TRUE(showsFigure()) << static_cast<unsigned>(request);
+        EXPECT_EQ(tip(), "") << static_cast<unsigned>(request);
+        receive(static_cast<unsigned>(request), answer);
+        EXPECT_FALSE(net().isAsked(request)) << static_cast<unsigned>(request);
+    }
+}
