@@ -203,9 +203,16 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
+        /// The new password that is out was asked for while the hall link was away, and reached no server.
+        bool isResetUndelivered = false;
         /// The login that asks for the account data again is out: what it brings is the same account's, and offers
-        /// nothing that the player has closed.
+        /// nothing that the player has closed. Its account data answer it.
         bool isAccountAskedAgain = false;
+        /// The last account data answered that login, and the daily offer that follows them is its own.
+        bool isAccountToldAgain = false;
+        /// The table link has connected while a hall login was out. The table checks the token that the login hands
+        /// out, so the table login goes with the one that its account data bring.
+        bool isTableLoginWaiting = false;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
@@ -215,8 +222,9 @@ private:
         protocol::PendingRequests::Settlement answered;
     };
 
-    /// Who must have answered before a hall request is taken: the hall ignores most requests before the login.
-    enum class Gate { Link, Login };
+    /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
+    /// takes it whatever the hall is doing; one that the link cannot carry is let go with the link, or at the deadline.
+    enum class Gate { None, Link, Login };
     /// How the answer to a request was lost.
     enum class Loss { LinkChanged, Deadline };
 
@@ -254,6 +262,12 @@ private:
     void sendFirstProfile();
 
     // NetSystemLogin.cpp
+    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances.
+    void askAccountAgain();
+    /// A login of the hall is out, whose account data bring a new token.
+    bool isHallLoginOut() const;
+    /// The table login that waited for the hall login, if any, goes with the newest token.
+    void sendWaitingTableLogin();
     void ProcessHallIPAddress(Reader& in);
     void ProcessNewKaiGuan(Reader& in);
     void ProcessLoginPlat(Reader& in);

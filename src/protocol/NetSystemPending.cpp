@@ -66,7 +66,8 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
 {
     const Command request = asked.command();
     const Link link = linkOf(request);
-    if (link == Link::Hall && !hallAnswers(controller().GetHallLoginStatus(), gate == Gate::Login)) {
+    if (link == Link::Hall && gate != Gate::None &&
+        !hallAnswers(controller().GetHallLoginStatus(), gate == Gate::Login)) {
         showTip("str_network_error");
         return false;
     }
@@ -160,15 +161,22 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
             asksAccount = true;
             break;
         case Recovery::AccountData: asksAccount = true; break;
-        case Recovery::FormLogin: logInWithFormOnceLinked(); break;
+        case Recovery::FormLogin:
+            // A new password that reached no server changes nothing.
+            if (request != Command::ResetPassword || !m_session.isResetUndelivered)
+                logInWithFormOnceLinked();
+            break;
         case Recovery::TableEntry: endsTableEntry = true; break;
         case Recovery::TableState: reconnectsTable = true; break;
         }
     }
     tellScreens(News::RequestsLetGo);
+    // Every screen that shows the balances shows them waiting for the server's figure.
+    if (std::ranges::find(requests, Command::SlotSpin) != requests.end())
+        refreshBalances();
 
-    if (asksAccount && controller().askAccountAgain())
-        m_session.isAccountAskedAgain = true;
+    if (asksAccount)
+        askAccountAgain();
     // A hall that is not logged in has lost its link, and its next login asks for the table again.
     if (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn)
         leaveTableEntry();

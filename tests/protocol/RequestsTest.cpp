@@ -300,5 +300,7 @@ TEST_F(Requests, ALateAnswerWhileTheSameIsAskedAgainShowsOnlyItsFigures)
         EXPECT_EQ(tip(), "") << static_cast<unsigned>(request);
         receive(static_cast<unsigned>(request), answer);
         EXPECT_FALSE(net().isAsked(request)) << static_cast<unsigned>(request);
+        // The login that asked for the account data again is answered after them.
+        acceptLogin();
     }
 }
