@@ -4,6 +4,7 @@
 
 #include <json/writer.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -53,4 +54,51 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
         return std::nullopt;
     }
     return Json::FastWriter().write(report);
+}
+
+void PurchaseReports::add(std::string report, int userId)
+{
+    m_reports.push_back({std::move(report), userId, State::Waiting});
+}
+
+void PurchaseReports::onAccountData(int userId)
+{
+    for (buyTask_t& report : m_reports) {
+        if (report.userId == 0)
+            report.userId = userId;
+        if (report.state == State::LetGo)
+            report.state = State::Waiting;
+    }
+}
+
+bool PurchaseReports::hasNext(int userId) const
+{
+    const auto isUnsettled = [](const buyTask_t& report) { return report.state != State::Waiting; };
+    const auto goesNow = [userId](const buyTask_t& report) { return report.userId == userId && userId != 0; };
+    return std::ranges::none_of(m_reports, isUnsettled) && std::ranges::any_of(m_reports, goesNow);
+}
+
+std::string PurchaseReports::takeNext(int userId)
+{
+    const auto report = std::ranges::find(m_reports, userId, &buyTask_t::userId);
+    report->state = State::Out;
+    return report->report;
+}
+
+void PurchaseReports::settle()
+{
+    std::erase_if(m_reports, [](const buyTask_t& report) { return report.state == State::Out; });
+}
+
+void PurchaseReports::letGo()
+{
+    for (buyTask_t& report : m_reports) {
+        if (report.state == State::Out)
+            report.state = State::LetGo;
+    }
+}
+
+void PurchaseReports::settleLate()
+{
+    std::erase_if(m_reports, [](const buyTask_t& report) { return report.state == State::LetGo; });
 }

@@ -23,10 +23,21 @@ struct facebookLogin_t {
     int kind = 0;
 };
 
-/// A purchase report that waits for the next login of the account that bought.
+/// A store purchase's report, which waits for the hall's answer (`PurchaseReports`).
 struct buyTask_t {
+    enum class State {
+        /// It goes at the next chance: not yet sent, or sent on a link whose answers can no longer come.
+        Waiting,
+        /// On its way; the session's book waits for its answer.
+        Out,
+        /// Let go at the deadline, while its late answer may still come on the link that carried it.
+        LetGo,
+    };
+
     std::string report;
+    /// The account that bought, which the hall credits; 0 until the run's first account data.
     int userId = 0;
+    State state = State::Waiting;
 };
 
 /// One stake of the cash-game hall.
