@@ -61,13 +61,16 @@ void PurchaseReports::add(std::string report, int userId)
     m_reports.push_back({std::move(report), userId, State::Waiting});
 }
 
-void PurchaseReports::onAccountData(int userId)
+void PurchaseReports::onAccountData(int userId, std::int64_t gain)
 {
     for (buyTask_t& report : m_reports) {
         if (report.userId == 0)
             report.userId = userId;
-        if (report.state == State::LetGo)
+        if (report.state == State::LetGo) {
             report.state = State::Waiting;
+            if (report.userId == userId)
+                report.gainShown = gain;
+        }
     }
 }
 
@@ -85,9 +88,14 @@ std::string PurchaseReports::takeNext(int userId)
     return report->report;
 }
 
-void PurchaseReports::settle()
+std::int64_t PurchaseReports::settle()
 {
-    std::erase_if(m_reports, [](const buyTask_t& report) { return report.state == State::Out; });
+    const auto report = std::ranges::find(m_reports, State::Out, &buyTask_t::state);
+    if (report == m_reports.end())
+        return 0;
+    const std::int64_t gain = report->gainShown;
+    m_reports.erase(report);
+    return gain;
 }
 
 void PurchaseReports::letGo()

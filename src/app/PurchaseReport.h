@@ -2,6 +2,7 @@
 
 #include "app/ServerRecords.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,15 +40,16 @@ class PurchaseReports {
 public:
     void add(std::string report, int userId);
 
-    /// The account data of that account have come. No late answer can come now to what went before them.
-    void onAccountData(int userId);
+    /// The account data of that account have come, with that gain. No late answer can come now to what went before
+    /// them.
+    void onAccountData(int userId, std::int64_t gain);
     /// Whether a report of that account may go now: none is out or let go.
     bool hasNext(int userId) const;
     /// The oldest report of that account that waits, which is out from now on. Only when `hasNext`.
     std::string takeNext(int userId);
 
-    /// The report out has its answer, and is done with.
-    void settle();
+    /// The report out has its answer, and is done with. Gives the gain that the account data showed for it.
+    std::int64_t settle();
     /// The report out has been let go, by the deadline or with its link.
     void letGo();
     /// A recharge result that answered no report out: it is the late answer of the one let go, if one is.

@@ -38,6 +38,9 @@ struct buyTask_t {
     /// The account that bought, which the hall credits; 0 until the run's first account data.
     int userId = 0;
     State state = State::Waiting;
+    /// What the account data brought when it went again after a let-go: the credit, if the hall had made it, which the
+    /// answer then no longer shows as a gain.
+    std::int64_t gainShown = 0;
 };
 
 /// One stake of the cash-game hall.

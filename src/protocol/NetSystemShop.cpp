@@ -173,10 +173,10 @@ void CNetSystem::RequirePostPayInfo(const std::string& payInfo)
     postNextReport();
 }
 
-void CNetSystem::postWaitingReports()
+void CNetSystem::postWaitingReports(std::int64_t gain)
 {
     noteLetGoReport();
-    controller().m_buyTasks.onAccountData(m_session.gameId);
+    controller().m_buyTasks.onAccountData(m_session.gameId, gain);
     postNextReport();
     if (std::exchange(m_session.isPayRecordWaiting, false))
         RequirePayRecord();
@@ -211,8 +211,10 @@ void CNetSystem::noteLetGoReport()
 // other number (1130) when an order is paid on the web, which no report waits for: only the first settles a report.
 void CNetSystem::ProcessRechangeCoin(Reader& in)
 {
+    // The account data that sent a report again may have shown its chips already.
+    std::int64_t gainShown = 0;
     if (answersAsked(Command::PurchaseReport)) {
-        controller().m_buyTasks.settle();
+        gainShown = controller().m_buyTasks.settle();
     } else if (static_cast<Command>(in.packet().GetCmdType()) == Command::Recharge) {
         noteLetGoReport();
         controller().m_buyTasks.settleLate();
@@ -231,7 +233,7 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
     const std::int64_t chips = in.int64();
     const std::int64_t gain = storeBalances(chips, in.int64());
     refreshBalances();
-    showRecharge(gain);
+    showRecharge(gain > 0 ? gain : gainShown);
 }
 
 bool CNetSystem::RequirePayRecord()

@@ -65,9 +65,9 @@ protected:
         EXPECT_THAT(textOf("TopTipMsg"), HasSubstr(LocalizedIt("str_network_error")));
         expectRequest(Command::GuestLogin);
     }
-    void sendAccountData()
+    void sendAccountData(std::int64_t chips = kChips)
     {
-        server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", kChips, kDiamonds});
+        server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", chips, kDiamonds});
     }
 };
 
@@ -90,11 +90,13 @@ TEST_F(PurchaseReports, OneLeftUnansweredGoesAgainWithTheAccountDataThatFollowUn
     sendAccountData();
     EXPECT_EQ(sentReport(), "A");
     letGoAtTheDeadline();
-    sendAccountData();
+    // The hall had credited it, and its answer tells the purchase whose chips came with the account data.
+    sendAccountData(kChips + 1000);
     EXPECT_EQ(sentReport(), "A");
-    answer();
-    advance(1);
     EXPECT_EQ(g_MyUserData->GetMoney(), kChips + 1000);
+    answer();
+    advance(0.5f);
+    EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 1000));
     expectNoReport(kAnswerDeadlineSeconds + 1);
     EXPECT_EQ(server().count(Command::GuestLogin), 0);
 }
