@@ -97,14 +97,17 @@ void HallServer::openOrder(Session& session, icBnetPacket& request)
     send(session, reply.int32(kSuccess).text("").text(page).text(code).int32(method));
 }
 
-// String JSON with "pid", "orderid", "status" and "countryid". The sandbox store has no signature worth checking.
+// String JSON with "pid", "sku", "orderid", "status" and "countryid". The sandbox store has no signature worth checking.
 // A report is answered with a recharge result on its own link, and a paid order by a push of another command, so that
 // the client can tell which waiting report an answer settles. The client sends a report again until it has that
 // answer, and so one already credited is answered as the first time, with the balances, and credited no more.
 void HallServer::takeStoreReport(Session& session, icBnetPacket& request)
 {
     const Json::Value report = parseObject(request.ReadString());
-    const Product* product = findProduct(textIn(report, "pid"));
+    // A purchase that the store finished by itself, as one approved later, was not started from the shop, whose
+    // product the report names: the store's record names it too.
+    const std::string shopProduct = textIn(report, "pid");
+    const Product* product = findProduct(shopProduct.empty() ? textIn(report, "sku") : shopProduct);
     const std::string orderId = textIn(report, "orderid");
     if (!product || orderId.empty() || textIn(report, "status") != kStoreStatePurchased)
         return sendResult(session, Command::Recharge, false);
