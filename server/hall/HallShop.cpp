@@ -97,9 +97,9 @@ void HallServer::openOrder(Session& session, icBnetPacket& request)
     send(session, reply.int32(kSuccess).text("").text(page).text(code).int32(method));
 }
 
-// String JSON with "pid", "sku", "orderid", "status" and "countryid". The sandbox store has no signature worth checking.
-// A report is answered with a recharge result on its own link, and a paid order by a push of another command, so that
-// the client can tell which waiting report an answer settles. The client sends a report again until it has that
+// String JSON with "pid", "sku", "orderid", "status" and "countryid". The sandbox store has no signature worth
+// checking. A report is answered with a recharge result on its own link, and a paid order by a push of another command,
+// so that the client can tell which waiting report an answer settles. The client sends a report again until it has that
 // answer, and so one already credited is answered as the first time, with the balances, and credited no more.
 void HallServer::takeStoreReport(Session& session, icBnetPacket& request)
 {

@@ -61,13 +61,19 @@ void PurchaseReports::add(std::string report, int userId)
     m_reports.push_back({std::move(report), userId, State::Waiting});
 }
 
-void PurchaseReports::onAccountData(int userId, std::int64_t gain)
+void PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
 {
     for (buyTask_t& report : m_reports) {
         if (report.userId == 0)
             report.userId = userId;
-        if (report.state == State::LetGo) {
+        if (isLogin)
+            report.wentAgain = false;
+        if (report.state == State::LetGo && report.wentAgain) {
+            report.state = State::Held;
+        } else if (report.state == State::LetGo || (report.state == State::Held && isLogin)) {
             report.state = State::Waiting;
+            report.wentAgain = !isLogin;
+            // The hall may have credited it before it was let go.
             if (report.userId == userId)
                 report.gainShown = gain;
         }
@@ -76,16 +82,24 @@ void PurchaseReports::onAccountData(int userId, std::int64_t gain)
 
 bool PurchaseReports::hasNext(int userId) const
 {
-    const auto isUnsettled = [](const buyTask_t& report) { return report.state != State::Waiting; };
-    const auto goesNow = [userId](const buyTask_t& report) { return report.userId == userId && userId != 0; };
-    return std::ranges::none_of(m_reports, isUnsettled) && std::ranges::any_of(m_reports, goesNow);
+    const auto isUnsettled = [](const buyTask_t& report) {
+        return report.state == State::Out || report.state == State::LetGo;
+    };
+    return userId != 0 && std::ranges::none_of(m_reports, isUnsettled) &&
+           std::ranges::any_of(m_reports, [&](const buyTask_t& report) { return goesNow(report, userId); });
 }
 
 std::string PurchaseReports::takeNext(int userId)
 {
-    const auto report = std::ranges::find(m_reports, userId, &buyTask_t::userId);
+    const auto report =
+        std::ranges::find_if(m_reports, [&](const buyTask_t& report) { return goesNow(report, userId); });
     report->state = State::Out;
     return report->report;
+}
+
+bool PurchaseReports::goesNow(const buyTask_t& report, int userId)
+{
+    return report.state == State::Waiting && report.userId == userId;
 }
 
 std::int64_t PurchaseReports::settle()

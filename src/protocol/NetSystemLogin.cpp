@@ -255,7 +255,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
         sendFirstProfile();
 
     showAccount(type, isLogin);
-    postWaitingReports(gain);
+    postWaitingReports(gain, isLogin);
     if (!isLogin)
         return;
     // Once a login: the lobby's data do not change with the balance.

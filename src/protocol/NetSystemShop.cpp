@@ -173,10 +173,10 @@ void CNetSystem::RequirePostPayInfo(const std::string& payInfo)
     postNextReport();
 }
 
-void CNetSystem::postWaitingReports(std::int64_t gain)
+void CNetSystem::postWaitingReports(std::int64_t gain, bool isLogin)
 {
     noteLetGoReport();
-    controller().m_buyTasks.onAccountData(m_session.gameId, gain);
+    controller().m_buyTasks.onAccountData(m_session.gameId, gain, isLogin);
     postNextReport();
     if (std::exchange(m_session.isPayRecordWaiting, false))
         RequirePayRecord();

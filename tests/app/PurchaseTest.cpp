@@ -79,7 +79,7 @@ TEST_F(PurchaseReports, OneMadeBeforeTheRunsFirstAccountDataGoesAtTheFirstLogin)
     EXPECT_EQ(sentReport(), "early");
 }
 
-TEST_F(PurchaseReports, OneLeftUnansweredGoesAgainWithTheAccountDataThatFollowUntilItIsAnswered)
+TEST_F(PurchaseReports, OneLeftUnansweredGoesAgainWithTheAccountDataThatFollow)
 {
     enterLobby();
     report("A");
@@ -87,9 +87,6 @@ TEST_F(PurchaseReports, OneLeftUnansweredGoesAgainWithTheAccountDataThatFollowUn
     letGoAtTheDeadline();
     expectNoReport();
 
-    sendAccountData();
-    EXPECT_EQ(sentReport(), "A");
-    letGoAtTheDeadline();
     // The hall had credited it, and its answer tells the purchase whose chips came with the account data.
     sendAccountData(kChips + 1000);
     EXPECT_EQ(sentReport(), "A");
@@ -147,6 +144,30 @@ TEST_F(PurchaseReports, OneOutWhenTheLinkDropsGoesAgainAtTheNextLogin)
     EXPECT_EQ(sentReport(), "A");
     answer();
     expectNoReport(kAnswerDeadlineSeconds + 1);
+}
+
+// A hall that never answers is not asked every 20 s, with a word to the player each time, but once a login; the
+// reports after it go meanwhile.
+TEST_F(PurchaseReports, OneLetGoTwiceOnALinkWaitsForTheNextLogin)
+{
+    enterLobby();
+    report("A");
+    report("B");
+    EXPECT_EQ(sentReport(), "A");
+    letGoAtTheDeadline();
+    sendAccountData();
+    EXPECT_EQ(sentReport(), "A");
+    letGoAtTheDeadline();
+    sendAccountData();
+    EXPECT_EQ(sentReport(), "B");
+    answer();
+    expectNoReport(kAnswerDeadlineSeconds + 1);
+
+    server().dropConnections();
+    ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
+    reachHall();
+    acceptLogin();
+    EXPECT_EQ(sentReport(), "A");
 }
 
 } // namespace
