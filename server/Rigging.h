@@ -44,6 +44,8 @@ struct Rigging {
     bool updateIsForced = false;
     /// The daily reward opens a popup at login, which most scenarios do not want in their way.
     bool offersDailyReward = true;
+    /// Whether a login tells anything of the daily reward, as a hall that has none does not.
+    bool tellsDailyReward = true;
 
     std::deque<Reels> slotResults;
     /// Sectors, numbered from 1.

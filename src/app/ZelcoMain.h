@@ -312,6 +312,7 @@ void ClearMemory();
 /// does, calls it at a steady pace, so that what showed or sounded once does not stay for the rest of the session.
 void ReleaseIdleMemory();
 
-/// Whether the balances are the player's: until the account data of the login in use they are unknown, and show as
-/// nothing.
+/// Whether the balances are the server's, which every screen that shows money asks: until the account data of the
+/// login in use they are unknown, and show as nothing. So they are after a spin of the slot machine that was let go,
+/// until the server's next figure.
 bool balancesTold();

@@ -204,8 +204,13 @@ private:
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
         /// The login that asks for the account data again is out: what it brings is the same account's, and offers
-        /// nothing that the player has closed.
+        /// nothing that the player has closed. Its account data answer it.
         bool isAccountAskedAgain = false;
+        /// The last account data answered that login, and the daily offer that follows them is its own.
+        bool isAccountToldAgain = false;
+        /// The table link has connected while a hall login was out. The table checks the token that the login hands
+        /// out, so the table login goes with the one that its account data bring.
+        bool isTableLoginWaiting = false;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
@@ -240,6 +245,12 @@ private:
     void sendFirstProfile();
 
     // NetSystemLogin.cpp
+    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances.
+    void askAccountAgain();
+    /// A login of the hall is out, whose account data bring a new token.
+    bool isHallLoginOut() const;
+    /// The table login that waited for the hall login, if any, goes with the newest token.
+    void sendWaitingTableLogin();
     void ProcessHallIPAddress(Reader& in);
     void ProcessNewKaiGuan(Reader& in);
     void ProcessLoginPlat(Reader& in);

@@ -89,6 +89,8 @@ void CNetSystem::forgetAccount()
     // The new account's history is asked for at once, and a binding that the last one lost is not the new one's.
     m_session.lastPayRecordTime = 0;
     m_session.isBindingUnconfirmed = false;
+    m_session.isBindingUntold = false;
+    m_session.payoutAccountAsked = {};
     for (const News news : {News::Account, News::Balances, News::PayRecords, News::PayoutAccount, News::Gifts,
                             News::Wheel, News::Ranking})
         tellScreens(news);

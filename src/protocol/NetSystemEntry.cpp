@@ -87,11 +87,15 @@ void CNetSystem::OnConnect_Room()
 {
     hearTableLink();
     onLinkChange(Link::Table);
-    LoginGameServer(m_session.gameId);
+    // The hall login that is out hands out a new token, and the table would refuse the one of the last.
+    m_session.isTableLoginWaiting = isHallLoginOut();
+    if (!m_session.isTableLoginWaiting)
+        LoginGameServer(m_session.gameId);
 }
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/)
 {
+    m_session.isTableLoginWaiting = false;
     onLinkChange(Link::Table);
     // A table link that fails twice a second would keep taking the answers away from a hall login.
     if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)

@@ -124,8 +124,12 @@ void CNetSystem::onLinkChange(Link link)
         m_session.lastPayRecordTime = 0;
     if (link == Link::Hall)
         onPhoneFormLost();
+    const bool isSpinLetGo = link == Link::Hall && m_session.pending.isOut(Command::SlotSpin);
     if (m_session.pending.letGo(link))
         tellScreens(News::RequestsLetGo);
+    // Every screen that shows the balances shows them waiting for the server's figure.
+    if (isSpinLetGo)
+        refreshBalances();
 }
 
 void CNetSystem::letGoOverdueRequests()
@@ -148,10 +152,12 @@ void CNetSystem::letGoOverdueRequests()
         m_session.pending.letGo(request);
     controller().showNetworkTip();
     tellScreens(News::RequestsLetGo);
+    if (isOverdue(Command::SlotSpin))
+        refreshBalances();
 
     // The account data also tell whether a binding took.
-    if ((movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone)) && controller().askAccountAgain())
-        m_session.isAccountAskedAgain = true;
+    if (movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone))
+        askAccountAgain();
     if (movesMoneyOn(Link::Table))
         ReconnectRoom();
 }

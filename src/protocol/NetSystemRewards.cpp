@@ -111,7 +111,7 @@ void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
 
     // The announcement ends what a login brings. One that only asked for the account data again leaves closed the
     // offer that the player closed.
-    if (!std::exchange(m_session.isAccountAskedAgain, false) && isOffered)
+    if (!m_session.isAccountToldAgain && isOffered)
         CLoginReward::offer(dayChips, today);
 }
 

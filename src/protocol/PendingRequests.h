@@ -13,10 +13,6 @@ enum class Link { Hall, Table };
 /// control must not stay dead for as long as the link lasts.
 inline constexpr support::Clock::Duration kAnswerDeadline = std::chrono::seconds(20);
 
-/// How long the hall link and the table link may say nothing before they are taken for dead and connected again. A slow
-/// link that still says something is waited for.
-inline constexpr std::chrono::seconds kLongestSilence{10};
-
 /// What has been asked of the servers and not yet answered. It belongs to the session, not to the screen that sent the
 /// request: a popup closed and opened again while its answer is out finds the request still out, shows it waiting and
 /// sends no second one. A request is out from the moment it goes until its answer comes, the link that carried it

@@ -348,6 +348,13 @@ void waitHand(Stage& stage, const Arguments&)
         fail("no hand {}", running ? "started" : "ended");
 }
 
+void dailyReward(Stage& stage, const Arguments& args)
+{
+    server::Rigging& rigged = rigging(stage);
+    rigged.tellsDailyReward = args[0] != "none";
+    rigged.offersDailyReward = rigged.tellsDailyReward && isOn(args);
+}
+
 } // namespace
 
 Steps serverSteps()
@@ -360,7 +367,7 @@ Steps serverSteps()
         {"server button", [](Stage& s, Args a) { rigging(s).button = a.integer(0); }},
         {"server chatter", [](Stage& s, Args a) { rigging(s).botsChat = isOn(a); }},
         {"server chips", [](Stage& s, Args a) { afterLogin(s).setBalance(Currency::Chips, amount(a, 0)); }},
-        {"server daily-reward", [](Stage& s, Args a) { rigging(s).offersDailyReward = isOn(a); }},
+        {"server daily-reward", dailyReward},
         {"server cut", cut},
         {"server deal", deal},
         {"server delay", delay},
