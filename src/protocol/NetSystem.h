@@ -203,6 +203,8 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
+        /// The new password that is out was asked for while the hall link was away, and reached no server.
+        bool isResetUndelivered = false;
         /// The login that asks for the account data again is out: what it brings is the same account's, and offers
         /// nothing that the player has closed. Its account data answer it.
         bool isAccountAskedAgain = false;
@@ -220,8 +222,9 @@ private:
         std::vector<protocol::Command> settledNow;
     };
 
-    /// Who must have answered before a hall request is taken: the hall ignores most requests before the login.
-    enum class Gate { Link, Login };
+    /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
+    /// takes it whatever the hall is doing; one that the link cannot carry is let go with the link, or at the deadline.
+    enum class Gate { None, Link, Login };
 
     CNetSystem();
     ~CNetSystem();

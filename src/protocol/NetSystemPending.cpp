@@ -79,7 +79,8 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
 {
     const Command request = asked.command();
     const Link link = linkOf(request);
-    if (link == Link::Hall && !hallAnswers(controller().GetHallLoginStatus(), gate == Gate::Login)) {
+    if (link == Link::Hall && gate != Gate::None &&
+        !hallAnswers(controller().GetHallLoginStatus(), gate == Gate::Login)) {
         showTip("str_network_error");
         return false;
     }
