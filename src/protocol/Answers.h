@@ -40,6 +40,8 @@ inline constexpr Answer kAnswers[] = {
     {Command::BindPayoutAccount, Command::BindPayoutAccount},
     {Command::ExchangeDiamonds, Command::ExchangeDiamonds},
     {Command::PayOrder, Command::WebPay},
+    // A paid web order is pushed under the other number of the recharge result, which settles no report.
+    {Command::Recharge, Command::PurchaseReport},
 
     {Command::VersionReward, Command::VersionReward},
     {Command::LoginReward, Command::LoginReward},

@@ -49,7 +49,7 @@ namespace {
 /// for a seat.
 constexpr Command kMovesMoney[] = {
     Command::SlotSpin, Command::WheelSpin, Command::LoginReward, Command::VersionReward,   Command::ExchangeDiamonds,
-    Command::WebPay,   Command::SitDown,   Command::TipDealer,   Command::OpenTreasureBox,
+    Command::WebPay,   Command::SitDown,   Command::TipDealer,   Command::OpenTreasureBox, Command::PurchaseReport,
 };
 
 bool movesMoney(Command request)
