@@ -3,6 +3,7 @@
 #include "app/GameCodes.h"
 #include "app/HallData.h"
 #include "app/Locale.h"
+#include "app/PurchaseReport.h"
 #include "app/ScreenLayouts.h"
 #include "app/TableLook.h"
 #include "support/Clock.h"
@@ -240,7 +241,8 @@ public:
         int itemType = 0;
     } m_purchase;
     std::string m_payServerAddress;
-    std::vector<buyTask_t> m_buyTasks;
+    /// Purchases in the store that wait for the hall's word that it credited them.
+    PurchaseReports m_buyTasks;
     buySmsRequireInfo_t m_smsPayment{};
     payCardRequireInfo_t m_cardPayment{};
 

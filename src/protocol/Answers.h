@@ -81,6 +81,9 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     // An order's answer opens its page or its payment. Asking for the account data goes past the order, after which
     // the next order's answer is known for its own.
     {Command::WebPay, {{Command::PayOrder}}, Recovery::AccountData},
+    // A store's report is answered by the recharge result of its own number; a paid web order is pushed under the
+    // other, which settles no report. The account data that the let-go asks for send the report again.
+    {Command::PurchaseReport, {{Command::Recharge}}, Recovery::AccountData},
 
     {Command::VersionReward, {{Command::VersionReward}}, Recovery::AccountData},
     {Command::LoginReward, {{Command::LoginReward}}, Recovery::AccountData},

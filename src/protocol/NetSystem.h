@@ -258,7 +258,6 @@ private:
     void onHeartBeatTimeout();
     void watchTableSilence();
     void requestLobbyData();
-    void postWaitingReports();
     void sendFirstProfile();
 
     // NetSystemLogin.cpp
@@ -301,6 +300,11 @@ private:
     void ProcessTexasSystemMsg(Reader& in);
 
     // NetSystemShop.cpp
+    /// The account data have come, with that gain, as a login's or not: the reports of that account that wait go, and
+    /// what waited for the login.
+    void postWaitingReports(std::int64_t gain, bool isLogin);
+    /// Sends the next purchase report of the account logged in, if one waits and none is out.
+    void postNextReport();
     void ProcessNewTexasStoreInfo(Reader& in);
     void ProcessTexasStoreInfo(Reader& in);
     void ProcessLoginJsonData(Reader& in);

@@ -257,7 +257,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
     me.SetSex(in.int32());
     me.SetHeadUrl(in.string());
     const std::int64_t chips = in.int64();
-    storeBalances(chips, in.int64());
+    const std::int64_t gain = storeBalances(chips, in.int64());
     me.SetID(m_session.gameId);
     me.setDaiLiID(0);
 
@@ -299,7 +299,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
         sendFirstProfile();
 
     showAccount(type, isLogin);
-    postWaitingReports();
+    postWaitingReports(gain, isLogin);
     if (!isLogin)
         return;
     // Once a login: the lobby's data do not change with the balance.

@@ -171,9 +171,13 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
         }
     }
     tellScreens(News::RequestsLetGo);
+    const auto isLost = [&requests](Command request) { return std::ranges::find(requests, request) != requests.end(); };
     // Every screen that shows the balances shows them waiting for the server's figure.
-    if (std::ranges::find(requests, Command::SlotSpin) != requests.end())
+    if (isLost(Command::SlotSpin))
         refreshBalances();
+    // The store has taken the money: the report goes again with the account data that follow, or the next login.
+    if (isLost(Command::PurchaseReport))
+        controller().m_buyTasks.letGo();
 
     if (asksAccount)
         askAccountAgain();

@@ -75,6 +75,10 @@ const Case kCases[] = {
      "tap TopUpInputBtn\n tap KeyboardBtn0\n tap KeyboardBtn7\n tap KeyboardBtn4",
      "tap KeyboardBtnEnter", "expect-text TopInputPlaceHold 074\n server expect-shown chips UserMoneyTextNew",
      "tap TopUpBuyBtnNew\n server expect chips 150000\n server expect-shown chips UserMoneyTextNew"},
+    // The store has taken the money: the report goes again with the account data, and is credited once.
+    {Command::PurchaseReport, "include @common/to-lobby.play\n tap StoreBtn\n expect-text UserMoneyTextNew 100000",
+     "tap chips_2", "server expect chips 375000\n server expect-shown chips UserMoneyTextNew",
+     "tap chips_1\n server expect chips 425000\n server expect-shown chips UserMoneyTextNew"},
 
     {Command::VersionReward, "include @common/to-lobby.play\n tap GiftBtn\n expect-contains MsgContent \"Update to\"",
      "tap GetBtn",
