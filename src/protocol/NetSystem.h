@@ -218,13 +218,15 @@ private:
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
-        /// The requests that the packet being handled has settled.
-        std::vector<protocol::Command> settledNow;
+        /// What the packet being handled has answered.
+        protocol::PendingRequests::Settlement answered;
     };
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
     /// takes it whatever the hall is doing; one that the link cannot carry is let go with the link, or at the deadline.
     enum class Gate { None, Link, Login };
+    /// How the answer to a request was lost.
+    enum class Loss { LinkChanged, Deadline };
 
     CNetSystem();
     ~CNetSystem();
@@ -233,13 +235,24 @@ private:
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
     /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
     [[nodiscard]] bool ask(protocol::AskedRequest request, Gate gate = Gate::Login);
+    /// A request that answers are written in reply to has gone (`protocol::kReplies`).
+    void noteSent(protocol::Command request);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
-    /// answer that comes after its request was let go finds nothing out, and its handler shows what it tells.
+    /// answer that comes after its request was let go settles nothing, and its handler shows what it tells.
     void settleAnswer(const icBnetPacket& packet);
     /// Whether the packet being handled answers that request while it was out, rather than one let go at the deadline.
     bool answersAsked(protocol::Command request) const;
+    /// Whether the packet being handled answers that request let go at the deadline. What asked again for the server's
+    /// figure has gone, and what the answer would open or send is not awaited any more.
+    bool answersLetGo(protocol::Command request) const;
+    /// The same, while the request is out again: the handler shows the figures, and says and does nothing that the
+    /// player would take for the answer to the one out.
+    bool answersEarlierOne(protocol::Command request) const;
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);
+    /// Brings back the server's figure for requests whose answers are lost, each as its row in
+    /// `protocol::kWaitingRequests` says, and tells the screens that they are let go.
+    void answersLost(const std::vector<protocol::Command>& requests, Loss loss);
 
     void RequireNetSpeed();
     void onHeartBeatTimeout();
@@ -265,10 +278,9 @@ private:
     /// The account data and the must-bind message that follows them, if any, have told whether the account needs a
     /// phone.
     void OnBindingTold();
-    /// The hall link changed while a phone form was out: the server may have taken it, and will not say so.
-    void onPhoneFormLost();
     /// Logs in with the form's number and password as soon as the hall link is back, as the good answer would have
-    /// led to: the login tells whether the server took the form.
+    /// led to: the login tells whether the server took the form. A new account, or one with a new password, is
+    /// logged in by the server, on a link that may be gone.
     void logInWithFormOnceLinked();
     void ProcessUserInfoChange(Reader& in);
     void ProcessSendCode(Reader& in);
@@ -293,8 +305,6 @@ private:
     void postWaitingReports(std::int64_t gain, bool isLogin);
     /// Sends the next purchase report of the account logged in, if one waits and none is out.
     void postNextReport();
-    /// Tells the list of purchase reports that the book has let go of the one out, if it has.
-    void noteLetGoReport();
     void ProcessNewTexasStoreInfo(Reader& in);
     void ProcessTexasStoreInfo(Reader& in);
     void ProcessLoginJsonData(Reader& in);
@@ -321,6 +331,8 @@ private:
     void ProcessRedirectAddress(Reader& in);
     void ProcessTexasEnterRoom(Reader& in);
     void ProcessEnterRoomError(Reader& in);
+    /// Leaves the table's scene for the game hall, as a refused entry does.
+    void leaveTableEntry();
     void ProcessLoginSuccess(Reader& in);
     void ProcessReLoginSuccess(Reader& in);
 

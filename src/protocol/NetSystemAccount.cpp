@@ -155,6 +155,9 @@ bool CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 // Int result, String unused
 void CNetSystem::ProcessMobileRegist(Reader& in)
 {
+    // The form out gets its own answer, and one let go has asked what tells whether it was taken.
+    if (answersEarlierOne(Command::BindPhone) || answersEarlierOne(Command::RegisterPhone))
+        return;
     const bool inLobby = controller().GetSceneType() == SceneType::SumHall;
     if (in.int32() == 0) {
         takePhoneAccount();
@@ -183,6 +186,8 @@ bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std
 // Int result, String unused
 void CNetSystem::ProcessForgetMobileNo(Reader& in)
 {
+    if (answersEarlierOne(Command::ResetPassword))
+        return;
     if (in.int32() != 0) {
         showTip("str_account_regist_failed", kShortTipSeconds);
         tellScreens(News::PhoneForm);
@@ -200,19 +205,6 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
     tellScreens(News::PhoneForm);
 }
 
-void CNetSystem::onPhoneFormLost()
-{
-    // A binding leaves the visitor logged in as he was, and his own login comes again by itself: the account data that
-    // follow it tell whether his account has the phone now. A new account, or one with a new password, is logged in
-    // by the server, on a link that is gone.
-    // A new password that reached no server changes nothing.
-    const bool resetMayBeTaken = m_session.pending.isOut(Command::ResetPassword) && !m_session.isResetUndelivered;
-    if (m_session.pending.isOut(Command::BindPhone))
-        m_session.isBindingUnconfirmed = true;
-    else if (m_session.pending.isOut(Command::RegisterPhone) || resetMayBeTaken)
-        logInWithFormOnceLinked();
-}
-
 void CNetSystem::logInWithFormOnceLinked()
 {
     // The drop has been noted by the time this first runs, and the link is on its way back.
@@ -221,8 +213,10 @@ void CNetSystem::logInWithFormOnceLinked()
         if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
             return;
         engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
-        // A login that went first, such as one that the player chose meanwhile, has the last word.
-        if (status != HallStatus::Connected)
+        // A login that went first, such as one that the player chose meanwhile, has the last word. The login of the
+        // account that the player left for the form's screen has none.
+        const bool isOnForm = status == HallStatus::LoggedIn && controller().GetSceneType() == SceneType::Login;
+        if (status != HallStatus::Connected && !isOnForm)
             return;
         controller().storeChangedAccount();
         controller().forgetLastLogin();

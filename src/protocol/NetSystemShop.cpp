@@ -175,7 +175,6 @@ void CNetSystem::RequirePostPayInfo(const std::string& payInfo)
 
 void CNetSystem::postWaitingReports(std::int64_t gain, bool isLogin)
 {
-    noteLetGoReport();
     controller().m_buyTasks.onAccountData(m_session.gameId, gain, isLogin);
     postNextReport();
     if (std::exchange(m_session.isPayRecordWaiting, false))
@@ -185,7 +184,6 @@ void CNetSystem::postWaitingReports(std::int64_t gain, bool isLogin)
 // The hall credits a report to the account logged in on its link, so another account's reports wait for their own.
 void CNetSystem::postNextReport()
 {
-    noteLetGoReport();
     PurchaseReports& reports = controller().m_buyTasks;
     if (controller().GetHallLoginStatus() != HallStatus::LoggedIn || !reports.hasNext(m_session.gameId))
         return;
@@ -198,13 +196,6 @@ void CNetSystem::postNextReport()
     sendJsonToHall(Command::PurchaseReport, {{"PayInfo", reports.takeNext(m_session.gameId)}});
 }
 
-void CNetSystem::noteLetGoReport()
-{
-    // The book has let go of the report at the deadline or with its link, and nothing else tells the list.
-    if (!isAsked(Command::PurchaseReport))
-        controller().m_buyTasks.letGo();
-}
-
 // Int result, String unused; when 0: Int unused, Int64 chips, Int64 diamonds
 //
 // The hall answers a store's report with a recharge result (1119) on the link that carried it, and pushes one of the
@@ -215,8 +206,7 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
     std::int64_t gainShown = 0;
     if (answersAsked(Command::PurchaseReport)) {
         gainShown = controller().m_buyTasks.settle();
-    } else if (static_cast<Command>(in.packet().GetCmdType()) == Command::Recharge) {
-        noteLetGoReport();
+    } else if (answersLetGo(Command::PurchaseReport)) {
         controller().m_buyTasks.settleLate();
     }
     postNextReport();
@@ -287,6 +277,9 @@ bool CNetSystem::RequireBindAliAccount(const std::string& account, const std::st
 // Int result, String unused
 void CNetSystem::ProcessBindAliAccount(Reader& in)
 {
+    // One let go has asked the hall what it has bound, and the hall tells after this.
+    if (answersLetGo(Command::BindPayoutAccount))
+        return;
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
     // Only the answer makes the account the player's, and a refusal leaves him none.
@@ -305,22 +298,29 @@ bool CNetSystem::RequireDuiHuanDiamond(int amount)
 // Byte result, Int64 diamonds left, String unused
 void CNetSystem::ProcessDuiHuanCache(Reader& in)
 {
+    // The answer to one let go, while another is out, is no word on the one out.
+    const bool isTold = !answersEarlierOne(Command::ExchangeDiamonds);
+    const auto tell = [isTold](const char* key) {
+        if (isTold)
+            showTip(key);
+    };
     switch (static_cast<ExchangeResult>(in.byte())) {
     case ExchangeResult::Done:
         g_RoomConfig.setOwnDiamonds(in.int64());
         refreshBalances();
-        showTip("str_ali_pay_exchange_success");
+        tell("str_ali_pay_exchange_success");
         break;
-    case ExchangeResult::Failed: showTip("str_ali_pay_exchange_failed"); break;
+    case ExchangeResult::Failed: tell("str_ali_pay_exchange_failed"); break;
     case ExchangeResult::NoPayoutAccount:
         // The server has none, whatever this client believed.
         controller().m_payoutAccount = HallData::PayoutAccount{};
         tellScreens(News::PayoutAccount);
-        showTip("str_ali_pay_exchange_bind_tip");
+        tell("str_ali_pay_exchange_bind_tip");
         break;
-    default: showTip("str_ali_pay_exchange_other_tip");
+    default: tell("str_ali_pay_exchange_other_tip");
     }
-    tellScreens(News::Exchange);
+    if (isTold)
+        tellScreens(News::Exchange);
 }
 
 // String JSON with "weixin", "line" and "whatsapp"

@@ -65,8 +65,10 @@ protected:
         EXPECT_THAT(textOf("TopTipMsg"), HasSubstr(LocalizedIt("str_network_error")));
         expectRequest(Command::GuestLogin);
     }
+    /// The hall's answer to the login sent again, as it answers every login.
     void sendAccountData(std::int64_t chips = kChips)
     {
+        server().send(Command::LoginResult, {0, ""});
         server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", chips, kDiamonds});
     }
 };
