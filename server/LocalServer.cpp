@@ -41,13 +41,17 @@ struct LocalServer::Parts final : Listener::Handler {
     {
         if (onRequest)
             onRequest(packet);
+        Rigging& rigging = context.rigging;
+        if (takeRigged(rigging.requestsToSwallow, packet.GetCmdType()))
+            return;
         const auto known = roles.find(link);
         const std::optional<Role> role = known != roles.end() ? known->second : roleOpenedBy(commandOf(packet));
         if (!role)
             return context.links.close(link);
         roles[link] = *role;
 
-        Rigging& rigging = context.rigging;
+        if (const auto time = takeRigged(rigging.answersToHold, packet.GetCmdType()))
+            context.links.holdLink(link, *time);
         const bool isIgnored = takeRigged(rigging.answersToIgnore, packet.GetCmdType());
         if (isIgnored)
             context.links.mute(link);
@@ -72,7 +76,7 @@ struct LocalServer::Parts final : Listener::Handler {
             return;
         nextHeartbeat = now + every;
         for (const LinkId link : roles | std::views::keys)
-            context.links.send(link, Message(Command::Heartbeat));
+            context.links.send(link, Message(Command::Heartbeat), Listener::Lane::Beside);
     }
 
     void onClosed(LinkId link) override

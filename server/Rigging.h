@@ -44,6 +44,8 @@ struct Rigging {
     bool updateIsForced = false;
     /// The daily reward opens a popup at login, which most scenarios do not want in their way.
     bool offersDailyReward = true;
+    /// Whether a login tells anything of the daily reward, as a hall that has none does not.
+    bool tellsDailyReward = true;
 
     std::deque<Reels> slotResults;
     /// Sectors, numbered from 1.
@@ -55,6 +57,13 @@ struct Rigging {
     /// Commands whose next request is handled and nothing that its handling sends on that link goes out, while the
     /// link stays up: a busy server that drops the answer without a word. One entry a request.
     std::multiset<unsigned> answersToIgnore;
+    /// Commands whose next request never reaches its handler, while the link stays up: a request lost on its way in,
+    /// or dropped by a busy server before it was read. One entry a request.
+    std::multiset<unsigned> requestsToSwallow;
+    /// Commands whose next request is handled at once, and whose answer goes out that much later than it would, with
+    /// all that follows it on that link waiting behind it: a server that is slow to answer one request. The heartbeat
+    /// still goes meanwhile. One entry a request, the earliest first.
+    std::multimap<unsigned, support::Clock::Duration> answersToHold;
     /// How often the server tells every link that it is there, as a real one does; never when zero.
     support::Clock::Duration heartbeatEvery{};
     /// How long every message waits before it is written, as on a slow network.
@@ -71,6 +80,18 @@ inline bool takeRigged(std::multiset<unsigned>& requests, unsigned command)
         return false;
     requests.erase(entry);
     return true;
+}
+
+/// Takes the earliest entry of the command out of a map of rigged requests, giving its value.
+template <typename Value>
+std::optional<Value> takeRigged(std::multimap<unsigned, Value>& requests, unsigned command)
+{
+    const auto entry = requests.lower_bound(command);
+    if (entry == requests.end() || entry->first != command)
+        return std::nullopt;
+    Value value = entry->second;
+    requests.erase(entry);
+    return value;
 }
 
 /// Takes the first of a queue of rigged values.

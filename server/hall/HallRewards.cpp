@@ -42,6 +42,8 @@ void HallServer::pushRewards(const Session& session)
         wheel.int32(i + 1).int16(Currency::Chips).int32(kWheelPrizes[i]).text("");
     send(session, wheel);
 
+    if (!m_context.rigging.tellsDailyReward)
+        return;
     // The offer opens a popup, which must not cover the table when the hall link comes back in mid-hand.
     const bool isOffered =
         m_context.rigging.offersDailyReward && account.rewardDay != today() && !m_tables.tableOf(account);

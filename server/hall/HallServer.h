@@ -67,7 +67,10 @@ private:
     void sendCatalogue(Session& session, icBnetPacket& request);
     void openOrder(Session& session, icBnetPacket& request);
     void takeStoreReport(Session& session, icBnetPacket& request);
-    void credit(Account& account, const std::string& orderId, Purchase purchase);
+    /// Gives false, and credits nothing, for an order that has been credited before.
+    bool credit(Account& account, const std::string& orderId, Purchase purchase);
+    /// The balances after a purchase: the answer to a store's report, or the push of an order paid on the web.
+    void sendRecharge(const Session& session, Command command);
     void sendPurchases(Session& session, icBnetPacket& request);
     void pushPurchases(const Session& session);
     void bindPayoutAccount(Session& session, icBnetPacket& request);

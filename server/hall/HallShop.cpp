@@ -97,35 +97,48 @@ void HallServer::openOrder(Session& session, icBnetPacket& request)
     send(session, reply.int32(kSuccess).text("").text(page).text(code).int32(method));
 }
 
-// String JSON with "pid", "orderid", "status" and "countryid". The sandbox store has no signature worth checking.
+// String JSON with "pid", "sku", "orderid", "status" and "countryid". The sandbox store has no signature worth
+// checking. A report is answered with a recharge result on its own link, and a paid order by a push of another command,
+// so that the client can tell which waiting report an answer settles. The client sends a report again until it has that
+// answer, and so one already credited is answered as the first time, with the balances, and credited no more.
 void HallServer::takeStoreReport(Session& session, icBnetPacket& request)
 {
     const Json::Value report = parseObject(request.ReadString());
-    const Product* product = findProduct(textIn(report, "pid"));
+    // A purchase that the store finished by itself, as one approved later, was not started from the shop, whose
+    // product the report names: the store's record names it too.
+    const std::string shopProduct = textIn(report, "pid");
+    const Product* product = findProduct(shopProduct.empty() ? textIn(report, "sku") : shopProduct);
     const std::string orderId = textIn(report, "orderid");
     if (!product || orderId.empty() || textIn(report, "status") != kStoreStatePurchased)
         return sendResult(session, Command::Recharge, false);
-    credit(*session.account, fmt::format("store {} {}", session.account->id, orderId),
-           product->purchaseIn(countryIn(report)));
+    Account& account = *session.account;
+    credit(account, fmt::format("store {} {}", account.id, orderId), product->purchaseIn(countryIn(report)));
+    sendRecharge(session, Command::Recharge);
 }
 
 void HallServer::step()
 {
-    for (const Order& order : m_payDesk.takePaid())
-        credit(*m_context.accounts.find(order.accountId), order.code, order.purchase);
+    for (const Order& order : m_payDesk.takePaid()) {
+        Account& account = *m_context.accounts.find(order.accountId);
+        if (!credit(account, order.code, order.purchase))
+            continue;
+        if (const Session* session = sessionOf(account))
+            sendRecharge(*session, Command::RechargePush);
+    }
 }
 
-void HallServer::credit(Account& account, const std::string& orderId, Purchase purchase)
+bool HallServer::credit(Account& account, const std::string& orderId, Purchase purchase)
 {
     purchase.time = timeOfDayText();
-    if (!m_context.accounts.credit(account, orderId, purchase))
-        return;
-    if (Session* session = sessionOf(account)) {
-        Message message(Command::Recharge);
-        send(*session, message.int32(kSuccess).text("").int32(0).int64(account.chips).int64(account.diamonds));
-        // The client asks for its records at most once a minute, and would not find this one in them.
-        pushPurchases(*session);
-    }
+    return m_context.accounts.credit(account, orderId, purchase);
+}
+
+void HallServer::sendRecharge(const Session& session, Command command)
+{
+    const Account& account = *session.account;
+    send(session, Message(command).int32(kSuccess).text("").int32(0).int64(account.chips).int64(account.diamonds));
+    // The client asks for its records at most once a minute, and would not find this one in them.
+    pushPurchases(session);
 }
 
 void HallServer::sendPurchases(Session& session, icBnetPacket&)

@@ -7,6 +7,7 @@
 #include <asio/ip/tcp.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -80,11 +81,33 @@ struct Link {
             arriving.clear();
     }
 
-    /// Moves what is due by `now` to the output.
+    /// Moves what is due by `now` to the output, the earlier of the two queues first.
     void release(Clock::Duration now)
     {
-        for (; !held.empty() && held.front().first <= now; held.pop_front())
-            output += held.front().second;
+        for (;;) {
+            const bool isHeldDue = !held.empty() && held.front().first <= now;
+            const bool isBesideDue = !beside.empty() && beside.front().first <= now;
+            if (!isHeldDue && !isBesideDue)
+                return;
+            auto& queue = isHeldDue && (!isBesideDue || held.front().first <= beside.front().first) ? held : beside;
+            output += queue.front().second;
+            queue.pop_front();
+        }
+    }
+
+    void queue(std::string_view bytes, Clock::Duration due, Listener::Lane lane)
+    {
+        if (lane == Listener::Lane::Beside && due < holdsUntil)
+            beside.emplace_back(due, bytes);
+        else
+            held.emplace_back(std::max(due, holdsUntil), bytes);
+    }
+
+    /// What a link that ends while it holds messages still owes is never written.
+    void dropWhatIsHeld(Clock::Duration now)
+    {
+        if (holdsUntil > now)
+            std::erase_if(held, [&](const auto& message) { return message.first >= holdsUntil; });
     }
 
     void write()
@@ -99,13 +122,17 @@ struct Link {
     }
 
     /// Whether an ending link has nothing left to write, or nobody to write it to, and nothing left to read.
-    bool isDone() const { return (isBroken || held.empty()) && arriving.empty(); }
+    bool isDone() const { return (isBroken || (held.empty() && beside.empty())) && arriving.empty(); }
 
     tcp::socket socket;
     icBnetCPacketParser parser;
     std::string output;
     /// Messages that a slow network still holds, by the time they are due.
     std::deque<std::pair<Clock::Duration, std::string>> held;
+    /// Messages that go past what the link holds back on purpose, by the time they are due.
+    std::deque<std::pair<Clock::Duration, std::string>> beside;
+    /// Nothing sent in order goes out before then.
+    Clock::Duration holdsUntil{};
     /// Packets that have come, and that a slow network would still carry, by the time they are due.
     std::deque<std::pair<Clock::Duration, std::string>> arriving;
     Clock::Duration readAt{};
@@ -185,7 +212,7 @@ void Listener::receive(Handler& handler, Clock::Duration now)
     }
 }
 
-void Listener::send(LinkId link, const Message& message)
+void Listener::send(LinkId link, const Message& message, Lane lane)
 {
     if (link == m_sockets->muted)
         return;
@@ -193,7 +220,7 @@ void Listener::send(LinkId link, const Message& message)
         onSend(message.packet());
     const auto entry = m_sockets->links.find(link);
     if (entry != m_sockets->links.end() && !entry->second.isClosing)
-        entry->second.held.emplace_back(m_sockets->now + m_sockets->delay, message.bytes());
+        entry->second.queue(message.bytes(), m_sockets->now + m_sockets->delay, lane);
 }
 
 void Listener::flush(Clock::Duration now)
@@ -215,6 +242,14 @@ void Listener::holdBackArrivals(support::Clock::Duration delay)
     m_sockets->arrivalDelay = delay;
 }
 
+void Listener::holdLink(LinkId link, Clock::Duration time)
+{
+    if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end()) {
+        Clock::Duration& until = entry->second.holdsUntil;
+        until = std::max(until, m_sockets->now + m_sockets->delay + time);
+    }
+}
+
 void Listener::turnAwayUntil(Clock::Duration time)
 {
     m_sockets->turnAwayUntil = time;
@@ -227,8 +262,10 @@ void Listener::mute(LinkId link)
 
 void Listener::close(LinkId link)
 {
-    if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end())
+    if (const auto entry = m_sockets->links.find(link); entry != m_sockets->links.end()) {
         entry->second.isClosing = entry->second.isEndedHere = true;
+        entry->second.dropWhatIsHeld(m_sockets->now);
+    }
 }
 
 void Listener::cut(LinkId link)
@@ -237,6 +274,7 @@ void Listener::cut(LinkId link)
         Link& cutLink = entry->second;
         cutLink.isClosing = cutLink.isBroken = cutLink.isEndedHere = true;
         cutLink.held.clear();
+        cutLink.beside.clear();
         cutLink.output.clear();
         cutLink.arriving.clear();
     }

@@ -37,14 +37,25 @@ public:
     /// Accepts new connections and hands over every packet that has arrived.
     void receive(Handler& handler, support::Clock::Duration now);
 
+    /// How a message keeps its place among the others of its link.
+    enum class Lane {
+        /// Behind all that was sent on the link before it.
+        InOrder,
+        /// Past what a held link holds, as a server's heartbeat that is written apart from its answers.
+        Beside,
+    };
+
     /// Queues a message until a `flush` at least `holdBack`'s delay after now. A link that is gone takes it silently.
-    void send(LinkId link, const Message& message);
+    void send(LinkId link, const Message& message, Lane lane = Lane::InOrder);
     /// Writes what is due by `now`.
     void flush(support::Clock::Duration now);
     /// From now on every message waits that long before it is written, as on a slow network. Order is kept.
     void holdBack(support::Clock::Duration delay);
     /// The same for what comes in: from now on every packet is handed over that long after it has arrived.
     void holdBackArrivals(support::Clock::Duration delay);
+    /// What is sent on the link now goes out `time` later than it would, and all that is sent in order after it waits
+    /// behind it. A link that ends while it holds messages drops them, as a real one does.
+    void holdLink(LinkId link, support::Clock::Duration time);
     /// Until then every new connection is accepted and closed at once, as by a proxy whose far side is not there.
     void turnAwayUntil(support::Clock::Duration time);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -93,7 +94,8 @@ void HallData::ForgetAccount()
     m_buyRecords.reset();
     m_payoutAccount.reset();
     InitGiftItem();
-    m_luckyWheel = {};
+    // The prizes are the hall's, and only the next login brings them again.
+    m_luckyWheel = {.prizes = std::move(m_luckyWheel.prizes)};
     m_slot = {};
 }
 

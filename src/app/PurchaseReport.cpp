@@ -4,6 +4,7 @@
 
 #include <json/writer.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -53,4 +54,73 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
         return std::nullopt;
     }
     return Json::FastWriter().write(report);
+}
+
+void PurchaseReports::add(std::string report, int userId)
+{
+    m_reports.push_back({std::move(report), userId, State::Waiting});
+}
+
+void PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
+{
+    for (buyTask_t& report : m_reports) {
+        if (report.userId == 0)
+            report.userId = userId;
+        if (isLogin)
+            report.wentAgain = false;
+        if (report.state == State::LetGo && report.wentAgain) {
+            report.state = State::Held;
+        } else if (report.state == State::LetGo || (report.state == State::Held && isLogin)) {
+            report.state = State::Waiting;
+            report.wentAgain = !isLogin;
+            // The hall may have credited it before it was let go.
+            if (report.userId == userId)
+                report.gainShown = gain;
+        }
+    }
+}
+
+bool PurchaseReports::hasNext(int userId) const
+{
+    const auto isUnsettled = [](const buyTask_t& report) {
+        return report.state == State::Out || report.state == State::LetGo;
+    };
+    return userId != 0 && std::ranges::none_of(m_reports, isUnsettled) &&
+           std::ranges::any_of(m_reports, [&](const buyTask_t& report) { return goesNow(report, userId); });
+}
+
+std::string PurchaseReports::takeNext(int userId)
+{
+    const auto report =
+        std::ranges::find_if(m_reports, [&](const buyTask_t& report) { return goesNow(report, userId); });
+    report->state = State::Out;
+    return report->report;
+}
+
+bool PurchaseReports::goesNow(const buyTask_t& report, int userId)
+{
+    return report.state == State::Waiting && report.userId == userId;
+}
+
+std::int64_t PurchaseReports::settle()
+{
+    const auto report = std::ranges::find(m_reports, State::Out, &buyTask_t::state);
+    if (report == m_reports.end())
+        return 0;
+    const std::int64_t gain = report->gainShown;
+    m_reports.erase(report);
+    return gain;
+}
+
+void PurchaseReports::letGo()
+{
+    for (buyTask_t& report : m_reports) {
+        if (report.state == State::Out)
+            report.state = State::LetGo;
+    }
+}
+
+void PurchaseReports::settleLate()
+{
+    std::erase_if(m_reports, [](const buyTask_t& report) { return report.state == State::LetGo; });
 }

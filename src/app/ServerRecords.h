@@ -23,10 +23,29 @@ struct facebookLogin_t {
     int kind = 0;
 };
 
-/// A purchase report that waits for the next login of the account that bought.
+/// A store purchase's report, which waits for the hall's answer (`PurchaseReports`).
 struct buyTask_t {
+    enum class State {
+        /// It goes at the next chance: not yet sent, or sent on a link whose answers can no longer come.
+        Waiting,
+        /// On its way; the session's book waits for its answer.
+        Out,
+        /// Let go at the deadline, while its late answer may still come on the link that carried it.
+        LetGo,
+        /// Let go again after it went again on the same link: a hall that leaves it unanswered twice is not asked a
+        /// third time every 20 s, with a word to the player each time, but at the next login.
+        Held,
+    };
+
     std::string report;
+    /// The account that bought, which the hall credits; 0 until the run's first account data.
     int userId = 0;
+    State state = State::Waiting;
+    /// It has gone again on the link that let it go.
+    bool wentAgain = false;
+    /// What the account data brought when it went again after a let-go: the credit, if the hall had made it, which the
+    /// answer then no longer shows as a gain.
+    std::int64_t gainShown = 0;
 };
 
 /// One stake of the cash-game hall.

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "popups/PopupNames.h"
+#include "protocol/NetSystem.h"
 #include "scenes/lobby/SumScene.h"
 #include "scenes/login/LoginScene.h"
 #include "support/platform/SysPublic.h"
@@ -165,5 +166,9 @@ void ReleaseIdleMemory()
 
 bool balancesTold()
 {
-    return CZelcoMain::instance()->m_hasAccount;
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    // A spin let go may or may not have been taken, and the bet that the machine took from the record is a guess.
+    const bool isSpinInDoubt =
+        controller.m_slot.isUnsettled && !CNetSystem::instance()->isAsked(protocol::Command::SlotSpin);
+    return controller.m_hasAccount && !isSpinInDoubt;
 }

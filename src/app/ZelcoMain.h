@@ -3,6 +3,7 @@
 #include "app/GameCodes.h"
 #include "app/HallData.h"
 #include "app/Locale.h"
+#include "app/PurchaseReport.h"
 #include "app/ScreenLayouts.h"
 #include "app/TableLook.h"
 #include "support/Clock.h"
@@ -240,7 +241,8 @@ public:
         int itemType = 0;
     } m_purchase;
     std::string m_payServerAddress;
-    std::vector<buyTask_t> m_buyTasks;
+    /// Purchases in the store that wait for the hall's word that it credited them.
+    PurchaseReports m_buyTasks;
     buySmsRequireInfo_t m_smsPayment{};
     payCardRequireInfo_t m_cardPayment{};
 
@@ -310,6 +312,7 @@ void ClearMemory();
 /// does, calls it at a steady pace, so that what showed or sounded once does not stay for the rest of the session.
 void ReleaseIdleMemory();
 
-/// Whether the balances are the player's: until the account data of the login in use they are unknown, and show as
-/// nothing.
+/// Whether the balances are the server's, which every screen that shows money asks: until the account data of the
+/// login in use they are unknown, and show as nothing. So they are after a spin of the slot machine that was let go,
+/// until the server's next figure.
 bool balancesTold();

@@ -4,6 +4,7 @@
 #include "app/UserData.h"
 #include "app/UserDefault.h"
 #include "net/BnetPacket.h"
+#include "protocol/Links.h"
 #include "protocol/NetSystem.h"
 #include "protocol/PendingRequests.h"
 #include "scenes/lobby/SumScene.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-/// Both are whole seconds of the clock that must be exceeded: a link may be silent for 11 s, and attempts to connect
-/// are 2 s apart.
-constexpr int kSilenceLimit = static_cast<int>(protocol::kLongestSilence.count());
+/// Whole seconds of the clock that must be exceeded, as the silence's are: attempts to connect are 2 s apart.
 constexpr int kReconnectPause = 1;
 /// A cut that mends at the next try is not worth a word; a server that is away is.
 constexpr int kFailuresBeforeTelling = 3;
@@ -58,7 +57,7 @@ void CZelcoMain::watchHallLink()
 
     // A link that answers late is waited for: only silence for the whole time gives it up.
     const std::int64_t now = support::Clock::seconds();
-    if (m_hallStatus != HallStatus::Reconnect && now - m_watchdogResetTime > kSilenceLimit) {
+    if (m_hallStatus != HallStatus::Reconnect && now - m_watchdogResetTime > protocol::kLongestSilence.count()) {
         support::log::notice("the hall link is silent; connecting again");
         SetHallLoginStatus(HallStatus::Reconnect);
         showNetworkTip();
@@ -96,7 +95,7 @@ void CZelcoMain::hallLinkEnded(bool failed)
 void CZelcoMain::showNetworkTip()
 {
     const std::int64_t now = support::Clock::seconds();
-    if (now - m_outOfReachToldTime <= kSilenceLimit)
+    if (now - m_outOfReachToldTime <= protocol::kLongestSilence.count())
         return;
     m_outOfReachToldTime = now;
     AddTopTipMsg(LocalizedIt("str_network_error"));

@@ -53,6 +53,11 @@ void DesktopJavaSide::update()
     importPicture(m_fileDialog.poll());
 }
 
+void DesktopJavaSide::finishStorePurchase(const std::string& productId)
+{
+    m_store.startPurchase(productId, icSysPublic::instance()->settings().purchasePayload);
+}
+
 std::optional<JavaValue> DesktopJavaSide::call(const JavaMethod& method, const JavaArguments& arguments)
 {
     return act(&method, arguments) ? JavaValue() : answer(&method);

@@ -41,6 +41,9 @@ public:
     /// Replaces the file dialog. An empty function brings it back.
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     void setPaymentProvider(PaymentProvider provider) { m_provider = std::move(provider); }
+    /// The store finishes a purchase that the game did not start in this run, as a phone's store does with one that is
+    /// approved later. Its result waits, as every result of the store does, until the game takes payment results.
+    void finishStorePurchase(const std::string& productId);
 
     std::optional<JavaValue> call(const JavaMethod& method, const JavaArguments& arguments) override;
 

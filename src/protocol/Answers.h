@@ -3,6 +3,7 @@
 #include "protocol/Commands.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace protocol {
 
@@ -22,74 +23,160 @@ bool offersOwnTurnAgain(Reader& answer);
 /// again answers the question for the status that went before the claim.
 bool answersClaim(Reader& answer);
 
+/// A message that settles a request, with the rule that it must meet when only some of its kind do.
 struct Answer {
-    Command answer;
-    Command request;
+    Command command;
     Rule rule = nullptr;
 };
 
-/// Which answers settle which requests. Only a request that has a row here can wait for its answer (`AskedRequest`);
-/// one whose answer never comes is let go at the deadline.
-inline constexpr Answer kAnswers[] = {
-    {Command::SendCode, Command::SendCode},
-    {Command::BindPhone, Command::BindPhone},
-    {Command::BindPhone, Command::RegisterPhone},
-    {Command::ResetPassword, Command::ResetPassword},
+/// What brings back the server's figure when the answer to a request is lost, with its link or at the deadline. The
+/// server may or may not have acted on the request, and only what it tells afterwards is true.
+enum class Recovery {
+    /// Its answer tells nothing that the next one would not: the control comes back, and that is all.
+    Nothing,
+    /// The same, and the question may go again at once, without the pause that its answer would have started.
+    AskAgain,
+    /// The hall's account data, which the login in use asks for again.
+    AccountData,
+    /// The account data again: a binding leaves the player logged in as he was, and they tell whether his account has
+    /// the phone now.
+    PhoneBinding,
+    /// The payout account that the hall has bound, which comes with the account data asked again.
+    PayoutAccount,
+    /// A login with the form's phone and password, whose answer tells whether the hall took the form.
+    FormLogin,
+    /// The way into a table ends as a refused one does, back in the game hall. One that the hall link took with it is
+    /// asked for again at the next login.
+    TableEntry,
+    /// The table's state, which follows every connection of the table link: one that holds is connected again.
+    TableState,
+};
 
-    {Command::PayRecords, Command::PayRecords},
-    {Command::BindPayoutAccount, Command::BindPayoutAccount},
-    {Command::ExchangeDiamonds, Command::ExchangeDiamonds},
-    {Command::PayOrder, Command::WebPay},
+/// Whether the recovery asks the server something on the request's own link. One link delivers in order, so once that
+/// is answered, the answer to the request let go will not come any more.
+constexpr bool asksAfter(Recovery recovery)
+{
+    return recovery != Recovery::Nothing && recovery != Recovery::AskAgain;
+}
 
-    {Command::VersionReward, Command::VersionReward},
-    {Command::LoginReward, Command::LoginReward},
-    {Command::WheelSpin, Command::WheelSpin},
-    {Command::SlotSpin, Command::SlotSpin},
+/// A request that waits for its answer in the session's book.
+struct WaitingRequest {
+    Command request;
+    std::initializer_list<Answer> answers;
+    Recovery recovery;
+};
 
-    {Command::TableAddress, Command::TableAddress},
-    {Command::TableAddress, Command::QuickStartAddress},
+/// Every request that waits for its answer: what settles it, and what brings the server's figure back when that never
+/// comes. Only a request that has a row here can wait (`AskedRequest`).
+inline constexpr WaitingRequest kWaitingRequests[] = {
+    // Each code cancels the one before it, and a second one is worth as much as a late answer.
+    {Command::SendCode, {{Command::SendCode}}, Recovery::Nothing},
+    {Command::BindPhone, {{Command::BindPhone}}, Recovery::PhoneBinding},
+    {Command::RegisterPhone, {{Command::BindPhone}}, Recovery::FormLogin},
+    {Command::ResetPassword, {{Command::ResetPassword}}, Recovery::FormLogin},
 
-    // A new table, which follows every connection and every change of table, answers nothing that went before it.
-    {Command::TableBaseInfo, Command::ChangeTable},
-    {Command::TableBaseInfo, Command::TipDealer},
-    {Command::TableBaseInfo, Command::ShowCards},
-    {Command::TableBaseInfo, Command::Act},
-    {Command::SitDownAccepted, Command::SitDown},
+    {Command::PayRecords, {{Command::PayRecords}}, Recovery::AskAgain},
+    {Command::BindPayoutAccount, {{Command::BindPayoutAccount}}, Recovery::PayoutAccount},
+    {Command::ExchangeDiamonds, {{Command::ExchangeDiamonds}}, Recovery::AccountData},
+    // An order's answer opens its page or its payment. Asking for the account data goes past the order, after which
+    // the next order's answer is known for its own.
+    {Command::WebPay, {{Command::PayOrder}}, Recovery::AccountData},
+    // A store's report is answered by the recharge result of its own number; a paid web order is pushed under the
+    // other, which settles no report. The account data that the let-go asks for send the report again.
+    {Command::PurchaseReport, {{Command::Recharge}}, Recovery::AccountData},
+
+    {Command::VersionReward, {{Command::VersionReward}}, Recovery::AccountData},
+    {Command::LoginReward, {{Command::LoginReward}}, Recovery::AccountData},
+    {Command::WheelSpin, {{Command::WheelSpin}}, Recovery::AccountData},
+    {Command::SlotSpin, {{Command::SlotSpin}}, Recovery::AccountData},
+
+    {Command::TableAddress, {{Command::TableAddress}}, Recovery::TableEntry},
+    {Command::QuickStartAddress, {{Command::TableAddress}}, Recovery::TableEntry},
+
+    // A new table, which follows every connection and every change of table, answers whatever went before the question
+    // for the table that it answers (`kReplies`), and the server has dropped or done it.
     // A player who has sat down is not moved to another table.
-    {Command::SitDownAccepted, Command::ChangeTable},
-    {Command::SitDownRefused, Command::SitDown},
-    {Command::OwnSeatRestored, Command::SitDown},
-    // The server ignores a tip from a seat that it has freed, and drops a top-up that waited for the end of the hand.
-    {Command::PlayerStoodUp, Command::SitDown, namesOwnSeat},
-    {Command::PlayerStoodUp, Command::TipDealer, namesOwnSeat},
-    // A tip larger than the stack gets no answer at all, and waits for the deadline.
-    {Command::DealerTipped, Command::TipDealer, namesOwnAccount},
+    {Command::ChangeTable, {{Command::TableBaseInfo}, {Command::SitDownAccepted}}, Recovery::TableState},
+    // The server drops a top-up that waited for the end of the hand when it frees the seat.
+    {Command::SitDown,
+     {{Command::SitDownAccepted},
+      {Command::SitDownRefused},
+      {Command::OwnSeatRestored},
+      {Command::PlayerStoodUp, namesOwnSeat}},
+     Recovery::TableState},
+    // The server ignores a tip from a seat that it has freed. A tip larger than the stack gets no answer at all, and
+    // waits for the deadline.
+    {Command::TipDealer,
+     {{Command::TableBaseInfo}, {Command::PlayerStoodUp, namesOwnSeat}, {Command::DealerTipped, namesOwnAccount}},
+     Recovery::TableState},
     // The move is told to every seat, and a refused one is answered by the same turn again. A turn told again for
     // another reason, such as a tip that changed what a raise may be, answers nothing. A new hand answers neither a
     // move that came after the turn nor a show that came too late.
-    {Command::PlayerActed, Command::Act, namesOwnSeat},
-    {Command::NextToAct, Command::Act, offersOwnTurnAgain},
-    {Command::HandStart, Command::Act},
-    {Command::ShowCards, Command::ShowCards, namesOwnSeat},
-    {Command::HandStart, Command::ShowCards},
-    {Command::TreasureBox, Command::OpenTreasureBox, answersClaim},
+    {Command::Act,
+     {{Command::TableBaseInfo},
+      {Command::PlayerActed, namesOwnSeat},
+      {Command::NextToAct, offersOwnTurnAgain},
+      {Command::HandStart}},
+     Recovery::TableState},
+    {Command::ShowCards,
+     {{Command::TableBaseInfo}, {Command::ShowCards, namesOwnSeat}, {Command::HandStart}},
+     Recovery::Nothing},
+    {Command::OpenTreasureBox, {{Command::TreasureBox, answersClaim}}, Recovery::TableState},
 };
 
-/// Whether an answer in `kAnswers` settles the request.
+/// A request that goes without waiting in the book, and an answer that the server writes in reply to it.
+struct Reply {
+    Command request;
+    Command answer;
+};
+
+/// Such an answer tells that the server has read the link up to the request: it settles nothing that went after that
+/// request, and nothing let go before it will be answered any more. Of a request that goes several times, the last
+/// counts.
+inline constexpr Reply kReplies[] = {
+    // Every login of the hall, the one that asks for the account data again as well.
+    {Command::GuestLogin, Command::LoginResult},
+    {Command::PhoneLogin, Command::LoginResult},
+    {Command::FacebookLogin, Command::LoginResult},
+    // The table's state, which each entry and each connection ask for.
+    {Command::RequestTableInfo, Command::TableBaseInfo},
+    {Command::RequestTableInfo, Command::OwnSeatRestored},
+    // A table entry that ends asks for the ranking at once.
+    {Command::Ranking, Command::Ranking},
+};
+
+/// The request's row, or null.
+constexpr const WaitingRequest* findWaiting(Command request)
+{
+    const auto* row = std::ranges::find(kWaitingRequests, request, &WaitingRequest::request);
+    return row == std::end(kWaitingRequests) ? nullptr : row;
+}
+
+/// Whether the request has a row in `kWaitingRequests`.
 constexpr bool isAnswered(Command request)
 {
-    return std::ranges::any_of(kAnswers, [request](const Answer& answer) { return answer.request == request; });
+    return std::ranges::any_of(kWaitingRequests,
+                               [request](const WaitingRequest& row) { return row.request == request; });
+}
+
+constexpr Recovery recoveryOf(Command request)
+{
+    for (const WaitingRequest& row : kWaitingRequests) {
+        if (row.request == request)
+            return row.recovery;
+    }
+    return Recovery::Nothing;
 }
 
 /// A request that waits for its answer in the session's book. It is made from a command at compile time, and only from
-/// one that an answer settles, so that none can be sent to wait for good.
+/// one that has its row, so that none can be sent to wait for good or be let go without a way back.
 class AskedRequest {
 public:
     // Implicit, so that `ask(Command::SlotSpin)` reads as it means.
     consteval AskedRequest(Command request) : m_request(request)
     {
         if (!isAnswered(request))
-            throw "a request that waits for its answer needs a row in kAnswers";
+            throw "a request that waits for its answer needs a row in kWaitingRequests";
     }
 
     constexpr Command command() const { return m_request; }

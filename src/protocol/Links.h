@@ -1,8 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 class icBnetPacket;
+
+namespace protocol {
+
+/// How long the hall link and the table link may say nothing before they are taken for dead and connected again: they
+/// must have been silent for longer. A slow link that still says something is waited for.
+inline constexpr std::chrono::seconds kLongestSilence{10};
+
+} // namespace protocol
 
 // The two connections of the protocol client. Main thread only. Before the engine has started, and when it could not
 // start, these functions do nothing.

@@ -203,20 +203,30 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
+        /// The new password that is out was asked for while the hall link was away, and reached no server.
+        bool isResetUndelivered = false;
         /// The login that asks for the account data again is out: what it brings is the same account's, and offers
-        /// nothing that the player has closed.
+        /// nothing that the player has closed. Its account data answer it.
         bool isAccountAskedAgain = false;
+        /// The last account data answered that login, and the daily offer that follows them is its own.
+        bool isAccountToldAgain = false;
+        /// The table link has connected while a hall login was out. The table checks the token that the login hands
+        /// out, so the table login goes with the one that its account data bring.
+        bool isTableLoginWaiting = false;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
-        /// The requests that the packet being handled has settled.
-        std::vector<protocol::Command> settledNow;
+        /// What the packet being handled has answered.
+        protocol::PendingRequests::Settlement answered;
     };
 
-    /// Who must have answered before a hall request is taken: the hall ignores most requests before the login.
-    enum class Gate { Link, Login };
+    /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
+    /// takes it whatever the hall is doing; one that the link cannot carry is let go with the link, or at the deadline.
+    enum class Gate { None, Link, Login };
+    /// How the answer to a request was lost.
+    enum class Loss { LinkChanged, Deadline };
 
     CNetSystem();
     ~CNetSystem();
@@ -225,22 +235,38 @@ private:
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
     /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
     [[nodiscard]] bool ask(protocol::AskedRequest request, Gate gate = Gate::Login);
+    /// A request that answers are written in reply to has gone (`protocol::kReplies`).
+    void noteSent(protocol::Command request);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
-    /// answer that comes after its request was let go finds nothing out, and its handler shows what it tells.
+    /// answer that comes after its request was let go settles nothing, and its handler shows what it tells.
     void settleAnswer(const icBnetPacket& packet);
     /// Whether the packet being handled answers that request while it was out, rather than one let go at the deadline.
     bool answersAsked(protocol::Command request) const;
+    /// Whether the packet being handled answers that request let go at the deadline. What asked again for the server's
+    /// figure has gone, and what the answer would open or send is not awaited any more.
+    bool answersLetGo(protocol::Command request) const;
+    /// The same, while the request is out again: the handler shows the figures, and says and does nothing that the
+    /// player would take for the answer to the one out.
+    bool answersEarlierOne(protocol::Command request) const;
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);
+    /// Brings back the server's figure for requests whose answers are lost, each as its row in
+    /// `protocol::kWaitingRequests` says, and tells the screens that they are let go.
+    void answersLost(const std::vector<protocol::Command>& requests, Loss loss);
 
     void RequireNetSpeed();
     void onHeartBeatTimeout();
     void watchTableSilence();
     void requestLobbyData();
-    void postWaitingReports();
     void sendFirstProfile();
 
     // NetSystemLogin.cpp
+    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances.
+    void askAccountAgain();
+    /// A login of the hall is out, whose account data bring a new token.
+    bool isHallLoginOut() const;
+    /// The table login that waited for the hall login, if any, goes with the newest token.
+    void sendWaitingTableLogin();
     void ProcessHallIPAddress(Reader& in);
     void ProcessNewKaiGuan(Reader& in);
     void ProcessLoginPlat(Reader& in);
@@ -252,10 +278,9 @@ private:
     /// The account data and the must-bind message that follows them, if any, have told whether the account needs a
     /// phone.
     void OnBindingTold();
-    /// The hall link changed while a phone form was out: the server may have taken it, and will not say so.
-    void onPhoneFormLost();
     /// Logs in with the form's number and password as soon as the hall link is back, as the good answer would have
-    /// led to: the login tells whether the server took the form.
+    /// led to: the login tells whether the server took the form. A new account, or one with a new password, is
+    /// logged in by the server, on a link that may be gone.
     void logInWithFormOnceLinked();
     void ProcessUserInfoChange(Reader& in);
     void ProcessSendCode(Reader& in);
@@ -275,6 +300,11 @@ private:
     void ProcessTexasSystemMsg(Reader& in);
 
     // NetSystemShop.cpp
+    /// The account data have come, with that gain, as a login's or not: the reports of that account that wait go, and
+    /// what waited for the login.
+    void postWaitingReports(std::int64_t gain, bool isLogin);
+    /// Sends the next purchase report of the account logged in, if one waits and none is out.
+    void postNextReport();
     void ProcessNewTexasStoreInfo(Reader& in);
     void ProcessTexasStoreInfo(Reader& in);
     void ProcessLoginJsonData(Reader& in);
@@ -301,6 +331,8 @@ private:
     void ProcessRedirectAddress(Reader& in);
     void ProcessTexasEnterRoom(Reader& in);
     void ProcessEnterRoomError(Reader& in);
+    /// Leaves the table's scene for the game hall, as a refused entry does.
+    void leaveTableEntry();
     void ProcessLoginSuccess(Reader& in);
     void ProcessReLoginSuccess(Reader& in);
 

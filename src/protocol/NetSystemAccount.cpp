@@ -20,9 +20,9 @@ namespace {
 
 constexpr const char* kFormLoginTimer = "LogInWithPhoneForm";
 
-/// The phone forms go only to a hall that is connected with no login out, or logged in: a login that is out may yet
-/// make another account the one that the form would be answered for. Otherwise the player is told that there is no
-/// connection.
+/// A registration or a binding goes only to a hall that is connected with no login out, or logged in: a login that is
+/// out may yet make another account the one that the form would be answered for. Otherwise the player is told that
+/// there is no connection.
 bool hallTakesPhoneForm()
 {
     const HallStatus status = controller().GetHallLoginStatus();
@@ -39,6 +39,15 @@ void takePhoneAccount()
     controller().SetLastLoginType(LoginType::Phone);
     controller().SetHallLoginStatus(HallStatus::LoggedIn);
     showTip("str_account_regist_success", kShortTipSeconds);
+}
+
+/// Whether the hall's own link is up. A code or a new password is asked for whatever the hall is doing, but is
+/// written only to that link: one written while it is away would wait in a link still connecting, or reach the entry
+/// server, and be answered, if at all, after the book has let it go with the link.
+bool isHallLinked()
+{
+    const HallStatus status = controller().GetHallLoginStatus();
+    return status != HallStatus::Connecting && status != HallStatus::Reconnect;
 }
 
 void sendPhoneAccount(Command command, const mobileRegist_t& account)
@@ -89,6 +98,8 @@ void CNetSystem::forgetAccount()
     // The new account's history is asked for at once, and a binding that the last one lost is not the new one's.
     m_session.lastPayRecordTime = 0;
     m_session.isBindingUnconfirmed = false;
+    m_session.isBindingUntold = false;
+    m_session.payoutAccountAsked = {};
     for (const News news : {News::Account, News::Balances, News::PayRecords, News::PayoutAccount, News::Gifts,
                             News::Wheel, News::Ranking})
         tellScreens(news);
@@ -97,13 +108,15 @@ void CNetSystem::forgetAccount()
         lobby->OnUpdateZhuanPanNotice();
 }
 
-// Each code cancels the one before it, so a second request before the answer would spoil the code being typed. The
-// login screen has no login of the hall to wait for.
+// Each code cancels the one before it, so a second request before the answer would spoil the code being typed. A code
+// is for a phone, not for an account, and waits for no login. Asked for while the hall is away, it waits for the link
+// to come back, which lets it go.
 bool CNetSystem::RequireSendCode(const std::string& phone)
 {
-    if (!hallTakesPhoneForm() || !ask(Command::SendCode, Gate::Link))
+    if (!ask(Command::SendCode, Gate::None))
         return false;
-    Request(Command::SendCode).string(phone).sendToHall();
+    if (isHallLinked())
+        Request(Command::SendCode).string(phone).sendToHall();
     return true;
 }
 
@@ -142,6 +155,9 @@ bool CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 // Int result, String unused
 void CNetSystem::ProcessMobileRegist(Reader& in)
 {
+    // The form out gets its own answer, and one let go has asked what tells whether it was taken.
+    if (answersEarlierOne(Command::BindPhone) || answersEarlierOne(Command::RegisterPhone))
+        return;
     const bool inLobby = controller().GetSceneType() == SceneType::SumHall;
     if (in.int32() == 0) {
         takePhoneAccount();
@@ -155,18 +171,23 @@ void CNetSystem::ProcessMobileRegist(Reader& in)
     tellScreens(News::PhoneForm);
 }
 
+// As the code: a new password is the phone's, and goes whatever the hall is doing.
 bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std::string& code,
                                              const std::string& newPassword)
 {
-    if (!hallTakesPhoneForm() || !ask(Command::ResetPassword, Gate::Link))
+    if (!ask(Command::ResetPassword, Gate::None))
         return false;
-    Request(Command::ResetPassword).string(phone).string(code).string(newPassword).sendToHall();
+    m_session.isResetUndelivered = !isHallLinked();
+    if (!m_session.isResetUndelivered)
+        Request(Command::ResetPassword).string(phone).string(code).string(newPassword).sendToHall();
     return true;
 }
 
 // Int result, String unused
 void CNetSystem::ProcessForgetMobileNo(Reader& in)
 {
+    if (answersEarlierOne(Command::ResetPassword))
+        return;
     if (in.int32() != 0) {
         showTip("str_account_regist_failed", kShortTipSeconds);
         tellScreens(News::PhoneForm);
@@ -184,17 +205,6 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
     tellScreens(News::PhoneForm);
 }
 
-void CNetSystem::onPhoneFormLost()
-{
-    // A binding leaves the visitor logged in as he was, and his own login comes again by itself: the account data that
-    // follow it tell whether his account has the phone now. A new account, or one with a new password, is logged in
-    // by the server, on a link that is gone.
-    if (m_session.pending.isOut(Command::BindPhone))
-        m_session.isBindingUnconfirmed = true;
-    else if (m_session.pending.isOut(Command::RegisterPhone) || m_session.pending.isOut(Command::ResetPassword))
-        logInWithFormOnceLinked();
-}
-
 void CNetSystem::logInWithFormOnceLinked()
 {
     // The drop has been noted by the time this first runs, and the link is on its way back.
@@ -203,8 +213,10 @@ void CNetSystem::logInWithFormOnceLinked()
         if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
             return;
         engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
-        // A login that went first, such as one that the player chose meanwhile, has the last word.
-        if (status != HallStatus::Connected)
+        // A login that went first, such as one that the player chose meanwhile, has the last word. The login of the
+        // account that the player left for the form's screen has none.
+        const bool isOnForm = status == HallStatus::LoggedIn && controller().GetSceneType() == SceneType::Login;
+        if (status != HallStatus::Connected && !isOnForm)
             return;
         controller().storeChangedAccount();
         controller().forgetLastLogin();

@@ -54,6 +54,9 @@ bool CNetSystem::RequireTexasQuickStartAddress(int option, int roomType)
 // Int result, String unused; when 0: String host, Int port
 void CNetSystem::ProcessTexasAddress(Reader& in)
 {
+    // The entry that asked for it has ended in the game hall, and the player may be on his way to another table.
+    if (answersLetGo(Command::TableAddress) || answersLetGo(Command::QuickStartAddress))
+        return;
     const int result = in.int32();
     in.string();
     const std::string host = in.string();
@@ -87,11 +90,15 @@ void CNetSystem::OnConnect_Room()
 {
     hearTableLink();
     onLinkChange(Link::Table);
-    LoginGameServer(m_session.gameId);
+    // The hall login that is out hands out a new token, and the table would refuse the one of the last.
+    m_session.isTableLoginWaiting = isHallLoginOut();
+    if (!m_session.isTableLoginWaiting)
+        LoginGameServer(m_session.gameId);
 }
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/)
 {
+    m_session.isTableLoginWaiting = false;
     onLinkChange(Link::Table);
     // A table link that fails twice a second would keep taking the answers away from a hall login.
     if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
@@ -155,8 +162,13 @@ bool CNetSystem::RequestChangeTable(int playerCount, int regionId, unsigned char
 // Int code, String message; neither is used
 void CNetSystem::ProcessEnterRoomError(Reader&)
 {
-    controller().LoadGameHallScene();
+    leaveTableEntry();
     showTip("str_room_no_exist_p");
+}
+
+void CNetSystem::leaveTableEntry()
+{
+    controller().LoadGameHallScene();
     CloseRoomConnection();
     // The ranking may have named a table that its player has left.
     controller().m_lastRankingRequestTime = 0;
@@ -177,6 +189,7 @@ void CNetSystem::ProcessReLoginSuccess(Reader&)
 
 void CNetSystem::HandleUserRequireTableInfo()
 {
+    noteSent(Command::RequestTableInfo);
     Request(Command::RequestTableInfo).sendToTable();
 }
 

@@ -171,8 +171,10 @@ void CNetSystem::ProcessOnlineNums(Reader& in)
 
 void CNetSystem::RequestTexasRichRanking()
 {
-    if (takeTurn(controller().m_lastRankingRequestTime, kRankingPause))
-        Request(Command::Ranking).sendToHall();
+    if (!takeTurn(controller().m_lastRankingRequestTime, kRankingPause))
+        return;
+    noteSent(Command::Ranking);
+    Request(Command::Ranking).sendToHall();
 }
 
 // Short page; on page 0: String own text, Int64 own chips, Int own rank; Byte unused, Int count, count x row

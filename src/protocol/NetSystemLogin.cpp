@@ -4,6 +4,7 @@
 #include "app/Localized.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "engine/core/Scheduler.h"
 #include "net/BnetConnector.h"
 #include "popups/PopupNames.h"
 #include "protocol/Json.h"
@@ -15,6 +16,7 @@
 #include "protocol/Screens.h"
 #include "scenes/lobby/SumScene.h"
 #include "support/Clock.h"
+#include "support/Log.h"
 #include "table/scene/RoomConfig.h"
 #include "ui/widgets/TextUtil.h"
 #include "ui/widgets/UserHeader.h"
@@ -27,9 +29,15 @@ using namespace protocol;
 namespace {
 
 constexpr int kLoggedInElsewhere = 800;
+constexpr const char* kAskedAgainTimer = "AccountAskedAgain";
 constexpr float kKickTipSeconds = 6.0f;
 /// A head address up to this length stands for none.
 constexpr std::size_t kBlankHeadUrlLength = 5;
+
+float secondsOf(support::Clock::Duration span)
+{
+    return std::chrono::duration<float>(span).count();
+}
 
 void greet(LoginType type)
 {
@@ -118,7 +126,35 @@ void CNetSystem::OnDisconnect(int reason)
     ClearPacketQlib();
     // The next message comes on another link, after another login.
     m_session.isBindingUntold = false;
-    m_session.isAccountAskedAgain = false;
+    m_session.isAccountAskedAgain = m_session.isAccountToldAgain = false;
+    engine::Scheduler::instance().unschedule(this, kAskedAgainTimer);
+    // No account data will answer the login that was out. The table takes the token it has, and if the hall had
+    // changed it, refuses, and the table link tries again after the next login.
+    sendWaitingTableLogin();
+}
+
+void CNetSystem::askAccountAgain()
+{
+    if (!controller().askAccountAgain())
+        return;
+    m_session.isAccountAskedAgain = true;
+    // A hall that keeps the link talking and never answers the login goes again on a new link, as the first login
+    // does, whose account data tell the balances.
+    engine::Scheduler::instance().scheduleOnce(this, kAskedAgainTimer, secondsOf(kAnswerDeadline), [this] {
+        support::log::notice("the hall has not answered the login sent again; connecting again");
+        CloseHallConnection();
+    });
+}
+
+bool CNetSystem::isHallLoginOut() const
+{
+    return m_session.isAccountAskedAgain || controller().GetHallLoginStatus() == HallStatus::LoginSent;
+}
+
+void CNetSystem::sendWaitingTableLogin()
+{
+    if (std::exchange(m_session.isTableLoginWaiting, false))
+        LoginGameServer(m_session.gameId);
 }
 
 void CNetSystem::RequireHallAddress()
@@ -170,6 +206,7 @@ void CNetSystem::LoginHallServer_Vistor(const loginHall_t& login)
     request.byte(login.kind).string(login.deviceId).string(login.deviceName);
     for (const int value : login.values)
         request.int32(value);
+    noteSent(Command::GuestLogin);
     request.sendToHall();
 }
 
@@ -177,11 +214,13 @@ void CNetSystem::LoginHallServer_FB(const facebookLogin_t& login)
 {
     Request request(Command::FacebookLogin);
     request.string(login.uid).string(login.name).string(login.gender).string(login.iconUrl).int32(login.kind);
+    noteSent(Command::FacebookLogin);
     request.sendToHall();
 }
 
 void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
 {
+    noteSent(Command::PhoneLogin);
     Request(Command::PhoneLogin).string(account).string(password).sendToHall();
 }
 
@@ -218,7 +257,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
     me.SetSex(in.int32());
     me.SetHeadUrl(in.string());
     const std::int64_t chips = in.int64();
-    storeBalances(chips, in.int64());
+    const std::int64_t gain = storeBalances(chips, in.int64());
     me.SetID(m_session.gameId);
     me.setDaiLiID(0);
 
@@ -229,6 +268,11 @@ void CNetSystem::ProcessAccountData(Reader& in)
     const bool isLogin = controller().GetHallLoginStatus() != HallStatus::LoggedIn || !controller().m_hasAccount;
     controller().m_hasAccount = true;
     controller().SetHallLoginStatus(HallStatus::LoggedIn);
+    // They answer the login that asked for them again, if it is out; one that brings no daily offer leaves none to
+    // be silenced.
+    m_session.isAccountToldAgain = std::exchange(m_session.isAccountAskedAgain, false);
+    engine::Scheduler::instance().unschedule(this, kAskedAgainTimer);
+    sendWaitingTableLogin();
     const LoginType type = savedLoginType();
 
     // The link dropped between the upload of a photo and the news of its address.
@@ -255,7 +299,7 @@ void CNetSystem::ProcessAccountData(Reader& in)
         sendFirstProfile();
 
     showAccount(type, isLogin);
-    postWaitingReports();
+    postWaitingReports(gain, isLogin);
     if (!isLogin)
         return;
     // Once a login: the lobby's data do not change with the balance.

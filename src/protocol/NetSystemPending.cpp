@@ -44,19 +44,6 @@ bool protocol::answersClaim(Reader& answer)
 
 namespace {
 
-/// Requests that may have moved money. When one gets no answer, the server may or may not have acted on it, and only
-/// what it tells afterwards is true: the account data of a login for the hall, the table's state after a connection
-/// for a seat.
-constexpr Command kMovesMoney[] = {
-    Command::SlotSpin, Command::WheelSpin, Command::LoginReward, Command::VersionReward,   Command::ExchangeDiamonds,
-    Command::WebPay,   Command::SitDown,   Command::TipDealer,   Command::OpenTreasureBox,
-};
-
-bool movesMoney(Command request)
-{
-    return std::ranges::find(kMovesMoney, request) != std::end(kMovesMoney);
-}
-
 Link linkOf(Command command)
 {
     const auto number = static_cast<unsigned>(command);
@@ -79,7 +66,8 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
 {
     const Command request = asked.command();
     const Link link = linkOf(request);
-    if (link == Link::Hall && !hallAnswers(controller().GetHallLoginStatus(), gate == Gate::Login)) {
+    if (link == Link::Hall && gate != Gate::None &&
+        !hallAnswers(controller().GetHallLoginStatus(), gate == Gate::Login)) {
         showTip("str_network_error");
         return false;
     }
@@ -90,42 +78,53 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
     return true;
 }
 
+void CNetSystem::noteSent(Command request)
+{
+    m_session.pending.note(request, linkOf(request));
+}
+
 void CNetSystem::settleAnswer(const icBnetPacket& packet)
 {
     const auto command = static_cast<Command>(packet.GetCmdType());
-    m_session.settledNow.clear();
-    for (const Answer& answer : kAnswers) {
-        if (answer.answer != command)
-            continue;
-        if (answer.rule) {
+    std::vector<Command> answered;
+    for (const WaitingRequest& row : kWaitingRequests) {
+        const bool meets = std::ranges::any_of(row.answers, [&](const Answer& answer) {
+            if (answer.command != command)
+                return false;
+            if (!answer.rule)
+                return true;
             icBnetPacket copy;
             copy.CopyPacket(&packet);
             Reader in(copy);
-            if (!answer.rule(in))
-                continue;
-        }
-        if (m_session.pending.settle(answer.request))
-            m_session.settledNow.push_back(answer.request);
+            return answer.rule(in);
+        });
+        if (meets)
+            answered.push_back(row.request);
     }
+    m_session.answered = m_session.pending.settle(command, answered);
     // A screen may wait for an answer that only another one handles, as a table popup does for the table scene.
-    if (!m_session.settledNow.empty())
+    if (!m_session.answered.settled.empty())
         tellScreens(News::RequestSettled);
 }
 
 bool CNetSystem::answersAsked(Command request) const
 {
-    return std::ranges::find(m_session.settledNow, request) != m_session.settledNow.end();
+    return std::ranges::find(m_session.answered.settled, request) != m_session.answered.settled.end();
+}
+
+bool CNetSystem::answersLetGo(Command request) const
+{
+    return m_session.answered.letGo == request;
+}
+
+bool CNetSystem::answersEarlierOne(Command request) const
+{
+    return answersLetGo(request) && isAsked(request);
 }
 
 void CNetSystem::onLinkChange(Link link)
 {
-    // A request for the purchase history whose answer is lost does not count against the pause.
-    if (link == Link::Hall && m_session.pending.isOut(Command::PayRecords))
-        m_session.lastPayRecordTime = 0;
-    if (link == Link::Hall)
-        onPhoneFormLost();
-    if (m_session.pending.letGo(link))
-        tellScreens(News::RequestsLetGo);
+    answersLost(m_session.pending.letGo(link), Loss::LinkChanged);
 }
 
 void CNetSystem::letGoOverdueRequests()
@@ -133,25 +132,59 @@ void CNetSystem::letGoOverdueRequests()
     const std::vector<Command> overdue = m_session.pending.overdue();
     if (overdue.empty())
         return;
-    const auto isOverdue = [&overdue](Command request) { return std::ranges::find(overdue, request) != overdue.end(); };
-    const auto movesMoneyOn = [&overdue](Link link) {
-        return std::ranges::any_of(overdue,
-                                   [link](Command request) { return linkOf(request) == link && movesMoney(request); });
-    };
-
-    // As when the link changes: the answer will not come, but the server may have acted.
-    if (isOverdue(Command::PayRecords))
-        m_session.lastPayRecordTime = 0;
-    if (isOverdue(Command::BindPhone) || isOverdue(Command::RegisterPhone) || isOverdue(Command::ResetPassword))
-        onPhoneFormLost();
     for (const Command request : overdue)
         m_session.pending.letGo(request);
     controller().showNetworkTip();
-    tellScreens(News::RequestsLetGo);
+    answersLost(overdue, Loss::Deadline);
+}
 
-    // The account data also tell whether a binding took.
-    if ((movesMoneyOn(Link::Hall) || isOverdue(Command::BindPhone)) && controller().askAccountAgain())
-        m_session.isAccountAskedAgain = true;
-    if (movesMoneyOn(Link::Table))
+void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
+{
+    if (requests.empty())
+        return;
+    bool asksAccount = false;
+    bool endsTableEntry = false;
+    bool reconnectsTable = false;
+    for (const Command request : requests) {
+        switch (recoveryOf(request)) {
+        case Recovery::Nothing: break;
+        // The purchase history is the one question with a pause that waits in the book.
+        case Recovery::AskAgain: m_session.lastPayRecordTime = 0; break;
+        case Recovery::PhoneBinding:
+            m_session.isBindingUnconfirmed = true;
+            asksAccount = true;
+            break;
+        case Recovery::PayoutAccount:
+            // Until the hall tells what it has bound, the player is shown neither the account asked for nor none.
+            controller().m_payoutAccount.reset();
+            tellScreens(News::PayoutAccount);
+            asksAccount = true;
+            break;
+        case Recovery::AccountData: asksAccount = true; break;
+        case Recovery::FormLogin:
+            // A new password that reached no server changes nothing.
+            if (request != Command::ResetPassword || !m_session.isResetUndelivered)
+                logInWithFormOnceLinked();
+            break;
+        case Recovery::TableEntry: endsTableEntry = true; break;
+        case Recovery::TableState: reconnectsTable = true; break;
+        }
+    }
+    tellScreens(News::RequestsLetGo);
+    const auto isLost = [&requests](Command request) { return std::ranges::find(requests, request) != requests.end(); };
+    // Every screen that shows the balances shows them waiting for the server's figure.
+    if (isLost(Command::SlotSpin))
+        refreshBalances();
+    // The store has taken the money: the report goes again with the account data that follow, or the next login.
+    if (isLost(Command::PurchaseReport))
+        controller().m_buyTasks.letGo();
+
+    if (asksAccount)
+        askAccountAgain();
+    // A hall that is not logged in has lost its link, and its next login asks for the table again.
+    if (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn)
+        leaveTableEntry();
+    // A table link that changed brings the table's state with its next connection by itself.
+    if (reconnectsTable && loss == Loss::Deadline)
         ReconnectRoom();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "protocol/JsonCommands.h"
+#include "protocol/Links.h"
 #include "protocol/Screens.h"
 #include "protocol/SignalLevel.h"
 #include "support/Clock.h"

@@ -111,7 +111,7 @@ void CNetSystem::ProcessTexasLoginRewardInfo(Reader& in)
 
     // The announcement ends what a login brings. One that only asked for the account data again leaves closed the
     // offer that the player closed.
-    if (!std::exchange(m_session.isAccountAskedAgain, false) && isOffered)
+    if (!m_session.isAccountToldAgain && isOffered)
         CLoginReward::offer(dayChips, today);
 }
 
@@ -162,16 +162,25 @@ bool CNetSystem::RequireLuckTurn()
 void CNetSystem::ProcessLuckTurnRequest(Reader& in)
 {
     storeFreeSpins(in.int16());
-    HallData::SpinAnswer& answer = controller().m_luckyWheel.answer;
     icSVar prize;
-    answer.chips.reset();
+    std::optional<std::int64_t> chips;
     if (in.byte() == 1) {
         prize["rewardId"] = in.int32();
         prize["GiftType"] = in.int16();
         prize["rewardNums"] = in.int32();
         in.string();
-        answer.chips = in.int64();
+        chips = in.int64();
     }
+    // A wheel that turns for the spin out must not come to rest on the prize of one let go.
+    if (answersEarlierOne(Command::WheelSpin)) {
+        HallData::SpinAnswer earlier{.chips = chips};
+        takeSpinChips(earlier);
+        tellScreens(News::Wheel);
+        updateWheelNotice();
+        return;
+    }
+    HallData::SpinAnswer& answer = controller().m_luckyWheel.answer;
+    answer.chips = chips;
     answer.result = prize;
     // An open wheel, whichever sent the spin, comes to rest on the prize before the lobby has it.
     tellSpinAnswer(answer, News::WheelAnswer);

@@ -1,5 +1,6 @@
 #include "protocol/NetSystem.h"
 
+#include "engine/core/Scheduler.h"
 #include "popups/PopupNames.h"
 #include "popups/shop/FuncWebPayPopu.h"
 #include "protocol/Json.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kShopVersion = 1;
 constexpr int kAppId = 2;
 constexpr int kPayRecordPause = 60;
+constexpr std::string_view kNextReportTimer = "next purchase report";
+/// Long enough for the book to take the next report.
+constexpr float kReportPause = std::chrono::duration<float>(kSwapGrace).count();
 
 enum class PayWay { Web = 1, Sms = 2, None = 3, PrepaidCard = 4 };
 enum class ExchangeResult { Done = 0, Failed = 1, NoPayoutAccount = 2 };
@@ -165,27 +169,48 @@ void CNetSystem::ProcessServerPay(Reader& in)
 
 void CNetSystem::RequirePostPayInfo(const std::string& payInfo)
 {
-    controller().m_buyTasks.push_back({payInfo, m_session.gameId});
-    if (controller().GetHallLoginStatus() == HallStatus::LoggedIn)
-        postWaitingReports();
+    controller().m_buyTasks.add(payInfo, m_session.gameId);
+    postNextReport();
 }
 
-// The hall credits a report to the account logged in on its link, so another account's reports wait for their own.
-void CNetSystem::postWaitingReports()
+void CNetSystem::postWaitingReports(std::int64_t gain, bool isLogin)
 {
-    std::vector<buyTask_t>& tasks = controller().m_buyTasks;
-    const auto own = std::stable_partition(tasks.begin(), tasks.end(),
-                                           [&](const buyTask_t& task) { return task.userId != m_session.gameId; });
-    for (auto task = own; task != tasks.end(); ++task)
-        sendJsonToHall(Command::PurchaseReport, {{"PayInfo", task->report}});
-    tasks.erase(own, tasks.end());
+    controller().m_buyTasks.onAccountData(m_session.gameId, gain, isLogin);
+    postNextReport();
     if (std::exchange(m_session.isPayRecordWaiting, false))
         RequirePayRecord();
 }
 
+// The hall credits a report to the account logged in on its link, so another account's reports wait for their own.
+void CNetSystem::postNextReport()
+{
+    PurchaseReports& reports = controller().m_buyTasks;
+    if (controller().GetHallLoginStatus() != HallStatus::LoggedIn || !reports.hasNext(m_session.gameId))
+        return;
+    if (!ask(Command::PurchaseReport)) {
+        // The book takes no request within a double click of the last one of its command, however soon that was
+        // answered, and nothing else would send the next report before another login.
+        engine::Scheduler::instance().scheduleOnce(this, kNextReportTimer, kReportPause, [this] { postNextReport(); });
+        return;
+    }
+    sendJsonToHall(Command::PurchaseReport, {{"PayInfo", reports.takeNext(m_session.gameId)}});
+}
+
 // Int result, String unused; when 0: Int unused, Int64 chips, Int64 diamonds
+//
+// The hall answers a store's report with a recharge result (1119) on the link that carried it, and pushes one of the
+// other number (1130) when an order is paid on the web, which no report waits for: only the first settles a report.
 void CNetSystem::ProcessRechangeCoin(Reader& in)
 {
+    // The account data that sent a report again may have shown its chips already.
+    std::int64_t gainShown = 0;
+    if (answersAsked(Command::PurchaseReport)) {
+        gainShown = controller().m_buyTasks.settle();
+    } else if (answersLetGo(Command::PurchaseReport)) {
+        controller().m_buyTasks.settleLate();
+    }
+    postNextReport();
+
     // The wait for the store is over, whatever came of it, and so is the payment page's work.
     RemovePopuUpViewIm(popupName::kInProcessTip);
     RemovePopuUpViewIm(popupName::kWebPay);
@@ -198,7 +223,7 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
     const std::int64_t chips = in.int64();
     const std::int64_t gain = storeBalances(chips, in.int64());
     refreshBalances();
-    showRecharge(gain);
+    showRecharge(gain > 0 ? gain : gainShown);
 }
 
 bool CNetSystem::RequirePayRecord()
@@ -252,6 +277,9 @@ bool CNetSystem::RequireBindAliAccount(const std::string& account, const std::st
 // Int result, String unused
 void CNetSystem::ProcessBindAliAccount(Reader& in)
 {
+    // One let go has asked the hall what it has bound, and the hall tells after this.
+    if (answersLetGo(Command::BindPayoutAccount))
+        return;
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
     // Only the answer makes the account the player's, and a refusal leaves him none.
@@ -270,22 +298,29 @@ bool CNetSystem::RequireDuiHuanDiamond(int amount)
 // Byte result, Int64 diamonds left, String unused
 void CNetSystem::ProcessDuiHuanCache(Reader& in)
 {
+    // The answer to one let go, while another is out, is no word on the one out.
+    const bool isTold = !answersEarlierOne(Command::ExchangeDiamonds);
+    const auto tell = [isTold](const char* key) {
+        if (isTold)
+            showTip(key);
+    };
     switch (static_cast<ExchangeResult>(in.byte())) {
     case ExchangeResult::Done:
         g_RoomConfig.setOwnDiamonds(in.int64());
         refreshBalances();
-        showTip("str_ali_pay_exchange_success");
+        tell("str_ali_pay_exchange_success");
         break;
-    case ExchangeResult::Failed: showTip("str_ali_pay_exchange_failed"); break;
+    case ExchangeResult::Failed: tell("str_ali_pay_exchange_failed"); break;
     case ExchangeResult::NoPayoutAccount:
         // The server has none, whatever this client believed.
         controller().m_payoutAccount = HallData::PayoutAccount{};
         tellScreens(News::PayoutAccount);
-        showTip("str_ali_pay_exchange_bind_tip");
+        tell("str_ali_pay_exchange_bind_tip");
         break;
-    default: showTip("str_ali_pay_exchange_other_tip");
+    default: tell("str_ali_pay_exchange_other_tip");
     }
-    tellScreens(News::Exchange);
+    if (isTold)
+        tellScreens(News::Exchange);
 }
 
 // String JSON with "weixin", "line" and "whatsapp"

@@ -1,9 +1,9 @@
 #include "protocol/PendingRequests.h"
 
+#include "protocol/Answers.h"
 #include "ui/widgets/TapGrace.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace protocol {
 
@@ -11,43 +11,83 @@ bool PendingRequests::take(Command request, Link link)
 {
     if (isWaiting(request))
         return false;
-    const Entry entry{request, link, support::Clock::ticks(), true};
-    if (Entry* known = find(request))
-        *known = entry;
-    else
-        m_entries.push_back(entry);
+    std::erase_if(m_entries,
+                  [request](const Entry& entry) { return entry.request == request && entry.state == State::Done; });
+    m_entries.push_back({request, link, next(link), support::Clock::ticks(), State::Out});
     return true;
 }
 
-bool PendingRequests::settle(Command request)
+void PendingRequests::note(Command request, Link link)
 {
-    Entry* entry = find(request);
-    return entry && std::exchange(entry->isOut, false);
+    std::erase_if(m_noted, [request](const Noted& noted) { return noted.request == request; });
+    m_noted.push_back({request, link, next(link)});
 }
 
-bool PendingRequests::letGo(Link link)
+PendingRequests::Settlement PendingRequests::settle(Command answer, std::span<const Command> requests)
 {
-    bool wasOut = false;
-    for (Entry& entry : m_entries) {
-        if (entry.link == link && entry.isOut) {
-            entry.isOut = false;
-            wasOut = true;
+    const std::optional<Noted> reply = repliedTo(answer);
+    const auto isAnsweredBy = [&](const Entry& entry) {
+        const bool wentBefore = !reply || entry.link != reply->link || entry.number < reply->number;
+        return wentBefore && std::ranges::find(requests, entry.request) != requests.end();
+    };
+
+    Settlement settlement;
+    // The server answers in order, so the oldest request that it may still answer comes first.
+    const Entry* late = nullptr;
+    for (const Entry& entry : m_entries) {
+        if (entry.state == State::Late && isAnsweredBy(entry) && (!late || entry.number < late->number))
+            late = &entry;
+    }
+    if (late) {
+        settlement.letGo = late->request;
+        const Entry answered = *late;
+        std::erase_if(m_entries, [&](const Entry& entry) {
+            return entry.link == answered.link && entry.number == answered.number;
+        });
+        forgetLateBefore(answered.link, answered.number);
+    } else {
+        for (Entry& entry : m_entries) {
+            if (entry.state == State::Out && isAnsweredBy(entry)) {
+                entry.state = State::Done;
+                settlement.settled.push_back(entry.request);
+            }
+        }
+        for (const Command request : settlement.settled) {
+            const Entry* settled = newest(request);
+            forgetLateBefore(settled->link, settled->number);
         }
     }
-    return wasOut;
+    if (reply)
+        forgetLateBefore(reply->link, reply->number);
+    return settlement;
+}
+
+std::vector<Command> PendingRequests::letGo(Link link)
+{
+    std::erase_if(m_entries, [link](const Entry& entry) { return entry.link == link && entry.state == State::Late; });
+    std::vector<Command> wereOut;
+    for (Entry& entry : m_entries) {
+        if (entry.link == link && entry.state == State::Out) {
+            entry.state = State::Done;
+            wereOut.push_back(entry.request);
+        }
+    }
+    return wereOut;
 }
 
 void PendingRequests::letGo(Command request)
 {
-    if (Entry* entry = find(request))
-        entry->isOut = false;
+    for (Entry& entry : m_entries) {
+        if (entry.request == request && entry.state == State::Out)
+            entry.state = asksAfter(recoveryOf(request)) ? State::Late : State::Done;
+    }
 }
 
 std::vector<Command> PendingRequests::overdue() const
 {
     std::vector<Command> overdue;
     for (const Entry& entry : m_entries) {
-        if (entry.isOut && support::Clock::ticks() - entry.takenAt >= kAnswerDeadline)
+        if (entry.state == State::Out && support::Clock::ticks() - entry.takenAt >= kAnswerDeadline)
             overdue.push_back(entry.request);
     }
     return overdue;
@@ -55,25 +95,49 @@ std::vector<Command> PendingRequests::overdue() const
 
 bool PendingRequests::isOut(Command request) const
 {
-    const Entry* entry = find(request);
-    return entry && entry->isOut;
+    return std::ranges::any_of(
+        m_entries, [request](const Entry& entry) { return entry.request == request && entry.state == State::Out; });
 }
 
 bool PendingRequests::isWaiting(Command request) const
 {
-    const Entry* entry = find(request);
-    return entry && (entry->isOut || support::Clock::ticks() < tapsFrom(entry->takenAt));
+    const Entry* entry = newest(request);
+    return entry && (entry->state == State::Out || support::Clock::ticks() < tapsFrom(entry->takenAt));
 }
 
-PendingRequests::Entry* PendingRequests::find(Command request)
+std::uint64_t PendingRequests::next(Link link)
 {
-    const auto entry = std::ranges::find(m_entries, request, &Entry::request);
-    return entry == m_entries.end() ? nullptr : &*entry;
+    return ++m_sent[static_cast<int>(link)];
 }
 
-const PendingRequests::Entry* PendingRequests::find(Command request) const
+void PendingRequests::forgetLateBefore(Link link, std::uint64_t number)
 {
-    return const_cast<PendingRequests*>(this)->find(request);
+    std::erase_if(m_entries, [&](const Entry& entry) {
+        return entry.state == State::Late && entry.link == link && entry.number < number;
+    });
+}
+
+std::optional<PendingRequests::Noted> PendingRequests::repliedTo(Command answer) const
+{
+    std::optional<Noted> last;
+    for (const Reply& reply : kReplies) {
+        if (reply.answer != answer)
+            continue;
+        const auto noted = std::ranges::find(m_noted, reply.request, &Noted::request);
+        if (noted != m_noted.end() && (!last || noted->number > last->number))
+            last = *noted;
+    }
+    return last;
+}
+
+const PendingRequests::Entry* PendingRequests::newest(Command request) const
+{
+    const Entry* newest = nullptr;
+    for (const Entry& entry : m_entries) {
+        if (entry.request == request && (!newest || entry.number > newest->number))
+            newest = &entry;
+    }
+    return newest;
 }
 
 } // namespace protocol

@@ -3,6 +3,9 @@
 #include "protocol/Commands.h"
 #include "support/Clock.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace protocol {
@@ -13,48 +16,82 @@ enum class Link { Hall, Table };
 /// control must not stay dead for as long as the link lasts.
 inline constexpr support::Clock::Duration kAnswerDeadline = std::chrono::seconds(20);
 
-/// How long the hall link and the table link may say nothing before they are taken for dead and connected again. A slow
-/// link that still says something is waited for.
-inline constexpr std::chrono::seconds kLongestSilence{10};
-
 /// What has been asked of the servers and not yet answered. It belongs to the session, not to the screen that sent the
 /// request: a popup closed and opened again while its answer is out finds the request still out, shows it waiting and
 /// sends no second one. A request is out from the moment it goes until its answer comes, the link that carried it
 /// changes, since no answer comes over a link that dropped or one that connected after it went, or the deadline passes.
 /// The second click of a double click sends nothing even when the answer came before it.
 ///
+/// Each link delivers in order, and the book numbers what goes on each. A request let go at the deadline may still be
+/// answered: the next answer that could be its own goes to it, and settles nothing that is out. It is forgotten when
+/// its link changes, or when the server answers something that went after it, for then its answer will not come.
+///
 /// It only keeps the book. `CNetSystem` sends through it, so that every request that waits is written once, and tells
 /// the screens what changed in it (`News::RequestAsked`, `RequestSettled`, `RequestsLetGo`).
 class PendingRequests {
 public:
+    /// What an answer came for.
+    struct Settlement {
+        /// The requests that were out and are settled.
+        std::vector<Command> settled;
+        /// The request let go at the deadline that the answer is to, if it is to one.
+        std::optional<Command> letGo;
+    };
+
     /// Whether the request may go now. If it may, it is out from now on.
     bool take(Command request, Link link);
-    /// The answer has come. Returns whether the request was out: an answer to nothing that is out changes nothing.
-    bool settle(Command request);
-    /// Lets go of every request out on the link. Returns whether there was one.
-    bool letGo(Link link);
-    /// Lets go of the request, whose answer will not come.
+    /// A request that goes without waiting here, but that answers are written in reply to (`kReplies`).
+    void note(Command request, Link link);
+    /// An answer has come, which meets the rows of those requests in `kWaitingRequests`.
+    Settlement settle(Command answer, std::span<const Command> requests);
+    /// Lets go of every request out on the link, whose answer will not come, and forgets those let go before. Returns
+    /// the requests that were out.
+    std::vector<Command> letGo(Link link);
+    /// Lets go of the request, which has waited for the deadline. Its answer may still come if what recovers it asks
+    /// the server something after it.
     void letGo(Command request);
     /// The requests that have been out for the deadline.
     std::vector<Command> overdue() const;
 
-    /// Whether it has gone and neither its answer nor a change of its link has come since.
+    /// Whether it has gone and neither its answer nor a change of its link nor the deadline has come since.
     bool isOut(Command request) const;
     /// Whether a press would send nothing now: it is out, or it was answered within a double click of going.
     bool isWaiting(Command request) const;
 
 private:
+    enum class State {
+        Out,
+        /// Let go at the deadline, while its answer may still come.
+        Late,
+        /// Answered, or let go for good: kept only for the double click.
+        Done,
+    };
+
     struct Entry {
         Command request;
         Link link;
+        /// Its place among all that went on its link.
+        std::uint64_t number;
         support::Clock::Duration takenAt;
-        bool isOut;
+        State state;
     };
 
-    Entry* find(Command request);
-    const Entry* find(Command request) const;
+    struct Noted {
+        Command request;
+        Link link;
+        std::uint64_t number;
+    };
 
+    std::uint64_t next(Link link);
+    /// Forgets the requests let go on the link before that place.
+    void forgetLateBefore(Link link, std::uint64_t number);
+    /// The last that went of the requests that the answer replies to, if it is a reply.
+    std::optional<Noted> repliedTo(Command answer) const;
+    const Entry* newest(Command request) const;
+
+    std::uint64_t m_sent[2] = {};
     std::vector<Entry> m_entries;
+    std::vector<Noted> m_noted;
 };
 
 } // namespace protocol

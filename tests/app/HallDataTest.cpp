@@ -48,10 +48,20 @@ TEST(HallData, AnotherAccountIsToldNothingOfTheLastButWhatTheHallSaysOfItself)
 {
     HallData hall;
     hall.InitGiftItem();
+    hall.InitRoomFaceConfig();
     hall.m_roomLists[1] = {{.level = 1, .smallBlind = 5}};
+    hall.m_roomTaxes[1] = {{.roomType = 1, .smallBlind = 5, .tax = "10"}};
+    hall.m_onlineCounts = {{5, 12}};
+    hall.m_serverAreas = {{.id = 2, .name = "Asia"}};
     hall.m_ranking = {{.userId = 7, .rank = 1}};
+    hall.m_persionalMsgList = {{.text = "welcome"}};
+    hall.m_systemMsgList = {{.text = "maintenance"}};
+    hall.m_hasSystemMessages = true;
+    hall.m_newestVersion = {.number = 6700};
     hall.AddShopBuyItem({.payChannelId = 2});
+    hall.m_legacyShopItems = {{.productId = "chips_1"}};
     hall.m_contacts.weChat = "help";
+    hall.m_slotPayTable = {{1, 50}};
     hall.m_ownRanking = {.text = "7th", .money = 900, .rank = 7};
     hall.m_hasRanking = true;
     hall.m_lastRankingRequestTime = 1000;
@@ -61,26 +71,60 @@ TEST(HallData, AnotherAccountIsToldNothingOfTheLastButWhatTheHallSaysOfItself)
     for (texasGift_t* gift : {&hall.m_loginGift, &hall.m_versionGift})
         *gift = {.text = "gift", .kind = gift->kind, .available = true, .isKnown = true, .amount = 10};
     hall.m_luckyWheel = {.freeSpins = 2, .ruleValue = 5, .infoTime = 1000, .secondsToMidnight = 60};
+    hall.m_luckyWheel.prizes["Gifts"][1]["GiftNum"] = 500;
+    hall.m_luckyWheel.answer = {.result = icSVar(1), .chips = 60'000, .isShowing = true, .isTold = false};
+    hall.m_slot = {.answer = {.result = icSVar(1), .chips = 50'900}, .isUnsettled = true};
 
     hall.ForgetAccount();
-    EXPECT_EQ(hall.m_ownRanking.rank, 0);
-    EXPECT_EQ(hall.m_ownRanking.money, 0);
-    EXPECT_FALSE(hall.m_hasRanking);
-    EXPECT_EQ(hall.m_lastRankingRequestTime, 0);
-    EXPECT_FALSE(hall.m_hasRecord);
-    EXPECT_FALSE(hall.m_buyRecords);
-    EXPECT_FALSE(hall.m_payoutAccount);
-    EXPECT_EQ(hall.m_loginGift.kind, GiftKind::Login);
-    EXPECT_EQ(hall.m_versionGift.kind, GiftKind::NewVersion);
-    for (const texasGift_t* gift : {&hall.m_loginGift, &hall.m_versionGift})
-        EXPECT_FALSE(gift->available || gift->isKnown || gift->amount != 0);
-    EXPECT_EQ(hall.m_luckyWheel.freeSpins, 0);
-    EXPECT_EQ(hall.m_luckyWheel.infoTime, 0);
 
-    EXPECT_EQ(hall.m_roomLists.size(), 1U);
-    EXPECT_EQ(hall.m_ranking.size(), 1U);
-    EXPECT_TRUE(hall.m_shopItems);
-    EXPECT_EQ(hall.m_contacts.weChat, "help");
+    // Every field, in order: one added to HallData stops this from compiling until it is named here, and what another
+    // account sees of it is checked below.
+    const auto& [roomLists, roomTaxes, onlineCounts, serverAreas, roomFaces, ranking, ownRanking, hasRanking,
+                 lastRankingRequestTime, hasRecord, personalMessages, systemMessages, hasSystemMessages, newestVersion,
+                 shopItems, legacyShopItems, buyRecords, payoutAccount, contacts, loginGift, versionGift, luckyWheel,
+                 slotPayTable, slot] = hall;
+
+    // The account's
+    EXPECT_EQ(ownRanking.rank, 0);
+    EXPECT_EQ(ownRanking.money, 0);
+    EXPECT_EQ(ownRanking.text, "");
+    EXPECT_FALSE(hasRanking);
+    EXPECT_EQ(lastRankingRequestTime, 0);
+    EXPECT_FALSE(hasRecord);
+    EXPECT_FALSE(buyRecords);
+    EXPECT_FALSE(payoutAccount);
+    EXPECT_EQ(loginGift.kind, GiftKind::Login);
+    EXPECT_EQ(versionGift.kind, GiftKind::NewVersion);
+    for (const texasGift_t* gift : {&loginGift, &versionGift})
+        EXPECT_FALSE(gift->available || gift->isKnown || gift->amount != 0);
+    EXPECT_EQ(luckyWheel.freeSpins, 0);
+    EXPECT_EQ(luckyWheel.ruleValue, 1);
+    EXPECT_EQ(luckyWheel.infoTime, 0);
+    EXPECT_EQ(luckyWheel.secondsToMidnight, 0);
+    for (const HallData::SpinAnswer* answer : {&luckyWheel.answer, &slot.answer}) {
+        EXPECT_FALSE(answer->result);
+        EXPECT_FALSE(answer->chips);
+        EXPECT_FALSE(answer->isShowing);
+        EXPECT_TRUE(answer->isTold);
+    }
+    EXPECT_FALSE(slot.isUnsettled);
+
+    // The hall's, and the device's
+    EXPECT_EQ(roomLists.size(), 1U);
+    EXPECT_EQ(roomTaxes.size(), 1U);
+    EXPECT_EQ(onlineCounts.size(), 1U);
+    EXPECT_EQ(serverAreas.size(), 1U);
+    EXPECT_EQ(roomFaces.size(), 34U);
+    EXPECT_EQ(ranking.size(), 1U);
+    EXPECT_EQ(personalMessages.size(), 1U);
+    EXPECT_EQ(systemMessages.size(), 1U);
+    EXPECT_TRUE(hasSystemMessages);
+    EXPECT_EQ(newestVersion.number, 6700);
+    EXPECT_TRUE(shopItems);
+    EXPECT_EQ(legacyShopItems.size(), 1U);
+    EXPECT_EQ(contacts.weChat, "help");
+    EXPECT_EQ(luckyWheel.prizes["Gifts"][1]["GiftNum"].ToInt(), 500);
+    EXPECT_EQ(slotPayTable.size(), 1U);
 }
 
 TEST(HallData, KnowsTheFramesOfEveryExpression)

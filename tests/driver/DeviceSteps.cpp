@@ -1,4 +1,4 @@
-// What happens to the game from outside: its options, the window, the file dialog and the server's presence.
+// What happens to the game from outside: its options, the window, the file dialog, the store and the server's presence.
 
 #include "desktop/DesktopGame.h"
 #include "desktop/DesktopJavaSide.h"
@@ -34,6 +34,11 @@ void chooseFile(Stage& stage, const Arguments& args)
     // A script may choose a screenshot that it has just taken.
     const std::filesystem::path file = exists(args.file(0)) ? args.file(0) : std::filesystem::absolute(args[0]);
     stage.game().javaSide().setFileChooser([file] { return file.string(); });
+}
+
+void finishStorePurchase(Stage& stage, const Arguments& args)
+{
+    stage.game().javaSide().finishStorePurchase(args[0]);
 }
 
 void minimise(Stage& stage, const Arguments& args)
@@ -73,6 +78,7 @@ Steps deviceSteps()
         {"options", options},
         {"server start", [](Stage& stage, const Arguments&) { stage.startServer(); }},
         {"server stop", [](Stage& stage, const Arguments&) { stage.stopServer(); }},
+        {"store finish", finishStorePurchase},
     };
 }
 

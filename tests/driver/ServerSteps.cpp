@@ -198,6 +198,16 @@ void ignore(Stage& stage, const Arguments& args)
     rigging(stage).answersToIgnore.insert(command(args));
 }
 
+void swallow(Stage& stage, const Arguments& args)
+{
+    rigging(stage).requestsToSwallow.insert(command(args));
+}
+
+void hold(Stage& stage, const Arguments& args)
+{
+    rigging(stage).answersToHold.emplace(command(args), duration(args, 1));
+}
+
 void delay(Stage& stage, const Arguments& args)
 {
     const auto delay = duration(args, 0);
@@ -338,6 +348,13 @@ void waitHand(Stage& stage, const Arguments&)
         fail("no hand {}", running ? "started" : "ended");
 }
 
+void dailyReward(Stage& stage, const Arguments& args)
+{
+    server::Rigging& rigged = rigging(stage);
+    rigged.tellsDailyReward = args[0] != "none";
+    rigged.offersDailyReward = rigged.tellsDailyReward && isOn(args);
+}
+
 } // namespace
 
 Steps serverSteps()
@@ -350,7 +367,7 @@ Steps serverSteps()
         {"server button", [](Stage& s, Args a) { rigging(s).button = a.integer(0); }},
         {"server chatter", [](Stage& s, Args a) { rigging(s).botsChat = isOn(a); }},
         {"server chips", [](Stage& s, Args a) { afterLogin(s).setBalance(Currency::Chips, amount(a, 0)); }},
-        {"server daily-reward", [](Stage& s, Args a) { rigging(s).offersDailyReward = isOn(a); }},
+        {"server daily-reward", dailyReward},
         {"server cut", cut},
         {"server deal", deal},
         {"server delay", delay},
@@ -362,6 +379,7 @@ Steps serverSteps()
         {"server expect-stacks", expectStacks},
         {"server hands", hands},
         {"server heartbeat", [](Stage& s, Args a) { rigging(s).heartbeatEvery = duration(a, 0); }},
+        {"server hold", hold},
         {"server ignore", ignore},
         {"server lose", lose},
         {"server policy", policy},
@@ -370,6 +388,7 @@ Steps serverSteps()
         {"server say", [](Stage& s, Args a) { atTable(s).botSays(a.integer(0), a.rest(1)); }},
         {"server slot", slot},
         {"server stack", [](Stage& s, Args a) { atTable(s).setStack(a.integer(0), amount(a, 1)); }},
+        {"server swallow", swallow},
         {"server switch", featureSwitch},
         {"server table-size", [](Stage& s, Args a) { rigging(s).tableSize = within(a, 0, 2, server::kMaxSeats); }},
         {"server throw", [](Stage& s, Args a) { atTable(s).botThrows(a.integer(0), a.integer(1), a.integer(2)); }},

@@ -76,8 +76,12 @@ TEST_F(Links, ADroppedHallLinkLogsInAgainAndPostsEveryWaitingPurchase)
 
     acceptLogin();
     EXPECT_EQ(bodyAt(server(), 1313), Body().s("first").bytes);
-    EXPECT_EQ(bodyAt(server(), 1313), Body().s("second").bytes);
     step(3);
+    EXPECT_EQ(server().count(Command::PurchaseReport), 0) << "the answer names no report: one goes at a time";
+    server().send(Command::Recharge, {0, "", 0, kChips, kDiamonds});
+    EXPECT_EQ(bodyAt(server(), 1313), Body().s("second").bytes);
+    server().send(Command::Recharge, {0, "", 0, kChips, kDiamonds});
+    step(30);
     EXPECT_EQ(server().count(Command::PurchaseReport), 0);
     EXPECT_EQ(server().count(Command::Ranking), 2);
 }
@@ -93,7 +97,8 @@ TEST_F(Links, AWaitingPurchaseIsPostedOnlyAtTheLoginOfTheAccountThatMadeIt)
     acceptLogin(Command::PhoneLogin, kUserId + 1);
     net().RequirePostPayInfo("phone's");
     EXPECT_EQ(bodyAt(server(), 1313), Body().s("phone's").bytes);
-    step(3);
+    server().send(Command::Recharge, {0, "", 0, kChips, kDiamonds});
+    step(30);
     EXPECT_EQ(server().count(Command::PurchaseReport), 0) << "the visitor's purchase waits for the visitor";
 
     controller().LoginGameByType(LoginType::Visitor);

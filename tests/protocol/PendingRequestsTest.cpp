@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 using namespace std::chrono_literals;
 using protocol::Command;
 using protocol::Link;
@@ -11,6 +14,18 @@ namespace {
 
 class PendingRequestsTest : public testing::Test {
 protected:
+    /// The request's own answer has come. Returns whether it was out and is settled.
+    bool settle(Command request) { return !answer(request).settled.empty(); }
+
+    /// The first answer of the request's row has come, which meets that row alone.
+    protocol::PendingRequests::Settlement answer(Command request)
+    {
+        const std::array requests{request};
+        return pending.settle(protocol::findWaiting(request)->answers.begin()->command, requests);
+    }
+
+    bool letGo(Link link) { return !pending.letGo(link).empty(); }
+
     support::VirtualClock clock;
     protocol::PendingRequests pending;
 };
@@ -27,7 +42,7 @@ TEST_F(PendingRequestsTest, ARequestIsOutFromItsPressToItsAnswer)
     EXPECT_FALSE(pending.take(Command::SlotSpin, Link::Hall)) << "a slow answer is still awaited";
     EXPECT_TRUE(pending.take(Command::WheelSpin, Link::Hall)) << "another request";
 
-    pending.settle(Command::SlotSpin);
+    settle(Command::SlotSpin);
     EXPECT_FALSE(pending.isOut(Command::SlotSpin));
     EXPECT_FALSE(pending.isWaiting(Command::SlotSpin));
     EXPECT_TRUE(pending.isOut(Command::WheelSpin));
@@ -38,7 +53,7 @@ TEST_F(PendingRequestsTest, AnAnswerQuickerThanADoubleClickDoesNotLetItsSecondCl
 {
     ASSERT_TRUE(pending.take(Command::TipDealer, Link::Table));
     clock.advance(30ms);
-    pending.settle(Command::TipDealer);
+    settle(Command::TipDealer);
     EXPECT_FALSE(pending.isOut(Command::TipDealer));
     clock.advance(70ms);
     EXPECT_FALSE(pending.take(Command::TipDealer, Link::Table));
@@ -48,28 +63,28 @@ TEST_F(PendingRequestsTest, AnAnswerQuickerThanADoubleClickDoesNotLetItsSecondCl
 
 TEST_F(PendingRequestsTest, AChangeOfLinkLetsGoOfWhatWasOutOnIt)
 {
-    EXPECT_FALSE(pending.letGo(Link::Hall)) << "nothing was out";
+    EXPECT_FALSE(letGo(Link::Hall)) << "nothing was out";
     ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
     ASSERT_TRUE(pending.take(Command::SitDown, Link::Table));
     clock.advance(1s);
 
-    EXPECT_TRUE(pending.letGo(Link::Table));
+    EXPECT_TRUE(letGo(Link::Table));
     EXPECT_TRUE(pending.isOut(Command::SlotSpin)) << "the other link";
     EXPECT_FALSE(pending.isWaiting(Command::SitDown));
-    EXPECT_FALSE(pending.letGo(Link::Table)) << "once for each request";
+    EXPECT_FALSE(letGo(Link::Table)) << "once for each request";
 
-    EXPECT_TRUE(pending.letGo(Link::Hall));
+    EXPECT_TRUE(letGo(Link::Hall));
     EXPECT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
-    pending.settle(Command::SlotSpin);
-    EXPECT_FALSE(pending.letGo(Link::Hall)) << "an answered request";
+    settle(Command::SlotSpin);
+    EXPECT_FALSE(letGo(Link::Hall)) << "an answered request";
 }
 
 TEST_F(PendingRequestsTest, AnAnswerToNothingOutChangesNothing)
 {
-    pending.settle(Command::SlotSpin);
+    settle(Command::SlotSpin);
     EXPECT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
     clock.advance(1s);
-    pending.settle(Command::WheelSpin);
+    settle(Command::WheelSpin);
     EXPECT_TRUE(pending.isOut(Command::SlotSpin));
 }
 
@@ -87,11 +102,106 @@ TEST_F(PendingRequestsTest, ARequestUnansweredForTheDeadlineIsOverdueUntilLetGo)
     EXPECT_FALSE(pending.isOut(Command::SlotSpin));
     EXPECT_TRUE(pending.isOut(Command::TipDealer));
     EXPECT_TRUE(pending.overdue().empty()) << "once for each request";
-    EXPECT_FALSE(pending.settle(Command::SlotSpin)) << "its late answer finds nothing out";
+    EXPECT_FALSE(settle(Command::SlotSpin)) << "its late answer finds nothing out";
 
-    EXPECT_TRUE(pending.settle(Command::TipDealer));
+    EXPECT_TRUE(settle(Command::TipDealer));
     clock.advance(1min);
     EXPECT_TRUE(pending.overdue().empty()) << "an answered request";
+}
+
+/// A request let go at the deadline whose recovery asks the server again may still be answered: one link delivers in
+/// order, so the next answer of its kind is its own, and the same request sent again waits for the one after.
+TEST_F(PendingRequestsTest, ALateAnswerGoesToTheRequestLetGoAndTheNextToTheOneOut)
+{
+    ASSERT_TRUE(pending.take(Command::WebPay, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::WebPay);
+    ASSERT_TRUE(pending.take(Command::WebPay, Link::Hall));
+
+    const protocol::PendingRequests::Settlement first = answer(Command::WebPay);
+    EXPECT_TRUE(first.settled.empty());
+    EXPECT_EQ(first.letGo, Command::WebPay);
+    EXPECT_TRUE(pending.isOut(Command::WebPay));
+
+    const protocol::PendingRequests::Settlement second = answer(Command::WebPay);
+    EXPECT_EQ(second.settled, std::vector{Command::WebPay});
+    EXPECT_EQ(second.letGo, std::nullopt);
+}
+
+/// Once the server has answered something that went after the request let go, or its link has changed, its answer
+/// will not come, and the next one of its kind is the new request's own.
+TEST_F(PendingRequestsTest, ARequestLetGoIsForgottenOnceSomethingLaterIsAnswered)
+{
+    const std::function<void()> endings[] = {
+        [&] {
+            pending.note(Command::GuestLogin, Link::Hall);
+            pending.settle(Command::LoginResult, {});
+        },
+        [&] {
+            ASSERT_TRUE(pending.take(Command::ExchangeDiamonds, Link::Hall));
+            EXPECT_TRUE(settle(Command::ExchangeDiamonds));
+        },
+        [&] { pending.letGo(Link::Hall); },
+    };
+    for (const auto& ending : endings) {
+        clock.advance(1s);
+        ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+        clock.advance(protocol::kAnswerDeadline);
+        pending.letGo(Command::SlotSpin);
+        ending();
+        ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+        EXPECT_TRUE(settle(Command::SlotSpin));
+    }
+
+    // The other link says nothing of this one.
+    clock.advance(1s);
+    ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::SlotSpin);
+    pending.letGo(Link::Table);
+    ASSERT_TRUE(pending.take(Command::SlotSpin, Link::Hall));
+    EXPECT_FALSE(settle(Command::SlotSpin));
+    EXPECT_TRUE(settle(Command::SlotSpin));
+}
+
+/// A let-go that asks nothing after it keeps nothing: no later answer could tell its answer from the next request's.
+TEST_F(PendingRequestsTest, ARequestLetGoThatAsksNothingAgainAwaitsNoLateAnswer)
+{
+    ASSERT_TRUE(pending.take(Command::SendCode, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::SendCode);
+    ASSERT_TRUE(pending.take(Command::SendCode, Link::Hall));
+    EXPECT_TRUE(settle(Command::SendCode));
+}
+
+/// One answer that two requests share goes to the request let go, and settles neither.
+TEST_F(PendingRequestsTest, ALateAnswerThatTwoRequestsShareGoesToTheOneLetGoAlone)
+{
+    ASSERT_TRUE(pending.take(Command::TableAddress, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    pending.letGo(Command::TableAddress);
+    ASSERT_TRUE(pending.take(Command::QuickStartAddress, Link::Hall));
+
+    const std::array both{Command::TableAddress, Command::QuickStartAddress};
+    EXPECT_EQ(pending.settle(Command::TableAddress, both).letGo, Command::TableAddress);
+    EXPECT_TRUE(pending.isOut(Command::QuickStartAddress));
+    EXPECT_EQ(pending.settle(Command::TableAddress, both).settled, std::vector{Command::QuickStartAddress});
+}
+
+/// The table's state is written in reply to the question for the table, which each connection asks. It answers what
+/// went before that question, and nothing that went after it.
+TEST_F(PendingRequestsTest, AnAnswerWrittenInReplySettlesOnlyWhatWentBeforeItsQuestion)
+{
+    ASSERT_TRUE(pending.take(Command::ChangeTable, Link::Table));
+    pending.note(Command::RequestTableInfo, Link::Table);
+    ASSERT_TRUE(pending.take(Command::TipDealer, Link::Table));
+
+    const std::array asked{Command::ChangeTable, Command::TipDealer};
+    EXPECT_EQ(pending.settle(Command::TableBaseInfo, asked).settled, std::vector{Command::ChangeTable});
+    EXPECT_TRUE(pending.isOut(Command::TipDealer));
+
+    pending.note(Command::RequestTableInfo, Link::Table);
+    EXPECT_EQ(pending.settle(Command::TableBaseInfo, asked).settled, std::vector{Command::TipDealer});
 }
 
 // Only a request that an answer settles may wait for one: `AskedRequest` is made from no other, at compile time.

@@ -1,8 +1,10 @@
 #include "app/Localized.h"
+#include "popups/PopupNames.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
 #include "table/scene/RoomConfig.h"
 #include "tests/protocol/ProtocolFixture.h"
+#include "ui/widgets/Popups.h"
 
 #include <fmt/format.h>
 
@@ -206,4 +208,99 @@ TEST_F(Requests, ARequestThatWaitsForTheDeadlineIsLetGoAndTheAccountAskedForAgai
     EXPECT_EQ(findNode("TopTipMsg"), banner.get()) << "the banner told once";
     EXPECT_TRUE(banner->getParent());
     EXPECT_EQ(server().count(Command::SlotSpin), 1);
+}
+
+/// An order let go at the deadline may still be answered, and the hall answers in order: the first answer is the first
+/// order's, which the player was told had failed, and opens nothing; the second is the second order's, whose page opens
+/// once.
+TEST_F(Requests, AnOrderLetGoAndAnotherAfterItEachTakeTheirOwnAnswer)
+{
+    enterLobby();
+    const Body page = Body().i(0).s("").s("https://pay.example.org/order").s("").i(1);
+    ASSERT_TRUE(net().RequireWebPayURL("first"));
+    advance(kAnswerDeadlineSeconds + 0.5f);
+    ASSERT_TRUE(net().RequireWebPayURL("second"));
+
+    receive(1129, page);
+    advance(0.5f);
+    EXPECT_FALSE(findNode(popupName::kWebPay)) << "the first order's answer";
+    EXPECT_TRUE(net().isAsked(Command::WebPay));
+
+    receive(1129, page);
+    advance(0.5f);
+    EXPECT_FALSE(net().isAsked(Command::WebPay));
+    ASSERT_TRUE(findNode(popupName::kWebPay));
+    RemovePopuUpViewIm(popupName::kWebPay);
+    EXPECT_FALSE(findNode(popupName::kWebPay)) << "opened once";
+}
+
+/// Once the hall has answered the login that asked for the account data again, the order let go before it will not be
+/// answered, and the next order's answer is that order's own.
+TEST_F(Requests, AnOrderThatTheHallDroppedTakesNoAnswerOfTheNext)
+{
+    enterLobby();
+    ASSERT_TRUE(net().RequireWebPayURL("first"));
+    server().take(Command::GuestLogin);
+    advance(kAnswerDeadlineSeconds + 0.5f);
+    expectRequest(Command::GuestLogin);
+    receive(272, Body().i(0).s(""));
+
+    ASSERT_TRUE(net().RequireWebPayURL("second"));
+    receive(1129, Body().i(0).s("").s("https://pay.example.org/order").s("").i(1));
+    advance(0.5f);
+    EXPECT_FALSE(net().isAsked(Command::WebPay));
+    EXPECT_TRUE(findNode(popupName::kWebPay));
+}
+
+/// The table's state is written in reply to the question for the table that the table login leads to. A tip that went
+/// after that question is not answered by it: the tip waits, and its deadline brings the table's state back.
+TEST_F(Requests, TheTableStateOfALoginSettlesNoTipThatWentAfterIt)
+{
+    enterTable();
+    receive(4367, Body().i(0).i(1).i(kUserId).s("Ann").l(kChips).i(1));
+    ASSERT_EQ(bodyAt(table(), 4355), "");
+    ASSERT_TRUE(net().RequestPropByMoney(10));
+    receive(4368, tableSettings(1));
+    advance(1);
+    EXPECT_TRUE(net().isAsked(Command::TipDealer));
+
+    table().take(Command::TableLogin);
+    advance(kAnswerDeadlineSeconds);
+    EXPECT_FALSE(net().isAsked(Command::TipDealer));
+    EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
+}
+
+/// The late answer to a spin or an exchange let go, while the same is asked again, is the one let go: the balance
+/// takes its figure, and the wheel does not stop on its prize nor the popup speak of it, for the one out waits for its
+/// own answer.
+TEST_F(Requests, ALateAnswerWhileTheSameIsAskedAgainShowsOnlyItsFigures)
+{
+    enterLobby();
+    const struct {
+        Command request;
+        std::function<bool()> press;
+        Body answer;
+        std::function<bool()> showsFigure;
+    } cases[] = {
+        {Command::WheelSpin, [] { return net().RequireLuckTurn(); }, Body().h(0).b(1).i(3).h(1).i(1000).s("").l(51'000),
+         [] { return g_RoomConfig.ownChips() == 51'000 && !controller().m_luckyWheel.answer.result; }},
+        {Command::ExchangeDiamonds, [] { return net().RequireDuiHuanDiamond(5); }, Body().b(0).l(20).s(""),
+         [] { return g_RoomConfig.ownDiamonds() == 20; }},
+    };
+    for (const auto& [request, press, answer, showsFigure] : cases) {
+        ASSERT_TRUE(press());
+        advance(kAnswerDeadlineSeconds + 0.5f);
+        ASSERT_TRUE(stepUntil([] { return tip().empty(); }, 15));
+        ASSERT_TRUE(press());
+
+        receive(static_cast<unsigned>(request), answer);
+        step();
+        EXPECT_TRUE(net().isAsked(request)) << static_cast<unsigned>(request);
+        EXPECT_TRUE(showsFigure()) << static_cast<unsigned>(request);
+        EXPECT_EQ(tip(), "") << static_cast<unsigned>(request);
+        receive(static_cast<unsigned>(request), answer);
+        EXPECT_FALSE(net().isAsked(request)) << static_cast<unsigned>(request);
+        // The login that asked for the account data again is answered after them.
+        acceptLogin();
+    }
 }

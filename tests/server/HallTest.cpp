@@ -259,18 +259,25 @@ TEST_F(HallTest, TheSlotPaysByItsTableAndTakesNoBetThatCannotBeMade)
                 ElementsAre(1, 10'000, kWelcome + 9'900, 3, 0, 2, 1, 2, 2, 2));
 }
 
-TEST_F(HallTest, AStoreOrderIsCreditedOnceEvenAcrossARestart)
+// The client sends a report again until it is answered, and an answer that it missed must come again.
+TEST_F(HallTest, AStoreOrderIsCreditedOnceAndEachReportOfItAnsweredEvenAcrossARestart)
 {
     const auto report = Message(Command::PurchaseReport).text(R"({"pid":"chips_1","orderid":"A-1","status":"0"})");
     Player me = logIn();
-    me.hall->send(report);
-    EXPECT_THAT(fields(me.hall->await(Command::Recharge), "isill"), ElementsAre(0, 0, 150'000, 500));
+    for (int time = 0; time < 2; ++time) {
+        me.hall->send(report);
+        EXPECT_THAT(fields(me.hall->await(Command::Recharge), "isill"), ElementsAre(0, 0, 150'000, 500)) << time;
+    }
 
     restart();
     me = logIn();
     me.hall->send(report);
+    EXPECT_THAT(fields(me.hall->await(Command::Recharge), "isill"), ElementsAre(0, 0, 150'000, 500));
     EXPECT_THAT(fields(me.hall->ask(Message(Command::PayRecords)), "iiii"), ElementsAre(1, 1, 1, 50'000));
     EXPECT_EQ(control().player().chips, 150'000);
+
+    me.hall->send(Message(Command::PurchaseReport).text(R"({"pid":"chips_1","orderid":"A-2","status":"1"})"));
+    EXPECT_THAT(fields(me.hall->await(Command::Recharge), "i"), ElementsAre(1));
 }
 
 TEST_F(HallTest, ThePaymentPageCreditsNothingAndItsLinkCreditsOnce)
@@ -286,14 +293,15 @@ TEST_F(HallTest, ThePaymentPageCreditsNothingAndItsLinkCreditsOnce)
 
     EXPECT_EQ(http(link).status, 200);
     http(link);
-    EXPECT_THAT(me.hall->takeSeen(), ElementsAre(Command::Recharge, Command::PayRecords));
+    // Pushed as another command than the answer to a store's report, which the client may be waiting for.
+    EXPECT_THAT(me.hall->takeSeen(), ElementsAre(Command::RechargePush, Command::PayRecords));
     EXPECT_EQ(control().player().diamonds, 1050);
 
     const std::string cardLink =
         "/pay/confirm?order=" + order(me, R"({"sdktype":4,"itemtype":1,"paycardnum":"42"})").second;
     EXPECT_EQ(http(cardLink + "&card=43").status, 404);
     http(cardLink + "&card=42");
-    EXPECT_EQ(fields(me.hall->await(Command::Recharge), "isil").back(), 150'000);
+    EXPECT_EQ(fields(me.hall->await(Command::RechargePush), "isil").back(), 150'000);
 }
 
 TEST_F(HallTest, ASignedPictureIsServedUnderANewNameEachTime)

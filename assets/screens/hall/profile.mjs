@@ -35,7 +35,8 @@ const sex = (who, x, icon, color) => [
 const choices = [
   caption('UserNameLabel', 160),
   editBox('UserNameInputField', { at: [228, 160], size: [400, 62], fontSize: 28, maxLength: 30 }),
-  sprite('UserNameLogo', skin.icon('pencil', 28, colors.soft), { at: [452, 160] }),
+  // The pencil opens the field; the button is as tall as the field, so that a finger finds it.
+  button('UserNameLogo', picture(56, 62, draw.icon('pencil', 28, colors.soft)), { at: [456, 160] }),
   caption('UserSexLabel', 78),
   sex('Man', 52, 'gender-male', '#6FB4FF'),
   sex('Woman', 266, 'gender-female', '#FF8FB8'),

@@ -99,7 +99,8 @@ export default [
       award('WinUserInfo'),
       award('MyWinUserInfo'),
       sprite('CardTypeBG', picture(188, 40, filtered('lift', box(182, 33, 16.5, 'panel', stroke(colors.amount, 2)))), {}, [
-        label('CardTypeFont', { fontSize: 24, color: 'amount', maxWidth: 164 }),
+        // Readable at the smallest seat, which draws it at 0.7.
+        label('CardTypeFont', { fontSize: 26, color: 'amount', maxWidth: 164 }),
       ]),
     ],
     { pack: 'SubPack/RoomPlayer' },

@@ -99,12 +99,20 @@ void EditBox::onTouch(TouchEvent event, const Touch& touch)
 {
     if (event != TouchEvent::Ended)
         return;
-    const bool begins = !isEditing();
-    m_line.setCaret(begins ? m_line.length() : caretNearest(toLocal(touch.location).x));
-    if (begins)
-        input::setFocus(this);
+    if (!isEditing())
+        return startEditing();
+    m_line.setCaret(caretNearest(toLocal(touch.location).x));
     showEdit(false);
-    if (begins && m_delegate)
+}
+
+void EditBox::startEditing()
+{
+    if (isEditing())
+        return;
+    m_line.setCaret(m_line.length());
+    input::setFocus(this);
+    showEdit(false);
+    if (m_delegate)
         m_delegate->editBoxEditingDidBegin(this);
 }
 

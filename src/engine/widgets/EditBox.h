@@ -51,6 +51,8 @@ public:
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
 
     bool isEditing() const;
+    /// As a tap on the box does when it is not being edited: the caret at the end of the text, and the delegate told.
+    void startEditing();
 
     void onExit() override;
 

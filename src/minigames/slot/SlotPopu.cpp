@@ -148,16 +148,11 @@ void CSlotPopu::setUserMoney(std::int64_t money)
     show();
 }
 
-bool CSlotPopu::knowsMoney() const
-{
-    return balancesTold() && !(session().isUnsettled && !CNetSystem::instance()->isAsked(Command::SlotSpin));
-}
-
 void CSlotPopu::show()
 {
     // The running reels reveal the money of their result as they stop. Until the machine knows the money, it shows
     // that it waits rather than a guess.
-    const bool isMoneyKnown = knowsMoney();
+    const bool isMoneyKnown = balancesTold();
     if (!m_outcome) {
         m_moneyLabel->setText(isMoneyKnown ? std::to_string(ownMoney()) : std::string());
         removeLoadingSpinner(m_slotNode);
@@ -212,7 +207,7 @@ void CSlotPopu::stepBet(int change)
 
 void CSlotPopu::spin()
 {
-    if (m_machine.takesSpin() && knowsMoney() && slot::canSpin(ownMoney()) && placeBet())
+    if (m_machine.takesSpin() && balancesTold() && slot::canSpin(ownMoney()) && placeBet())
         play(SlotSound::Start);
 }
 
@@ -246,7 +241,7 @@ void CSlotPopu::toggleAutoSpin()
     if (m_machine.isAutomatic()) {
         // A spin under way still runs to its end; only the next does not follow.
         m_machine.setAutomatic(false);
-    } else if (m_machine.takesAuto(knowsMoney() && slot::canSpin(ownMoney())) && placeBet()) {
+    } else if (m_machine.takesAuto(balancesTold() && slot::canSpin(ownMoney())) && placeBet()) {
         m_machine.setAutomatic(true);
     }
     show();

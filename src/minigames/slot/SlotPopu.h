@@ -66,8 +66,6 @@ private:
     /// Sends a spin with the bet, and tells whether it went.
     bool placeBet();
     void toggleAutoSpin();
-    /// Whether the money in the player's record is the server's, which a spin needs.
-    bool knowsMoney() const;
     /// The reels stand on the session's last result, and a win that no machine has shown is told.
     void standOnLastAnswer();
     void onReelsStopped();

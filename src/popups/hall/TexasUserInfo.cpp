@@ -116,7 +116,7 @@ void CTexasUserInfo::buildChoices(const LayoutFile& layout)
         m_nickname->setDelegate(this);
         m_nickname->setPlaceholder(g_MyUserData->getNickName());
         m_nickname->setMaxLength(kLongestNickname);
-        layout.sprite("UserNameLogo", m_centre);
+        layout.button("UserNameLogo", onTap([this] { m_nickname->startEditing(); }), m_centre);
     }
 
     layout.caption("UserSexLabel", "str_UserInfo_label_sex", m_centre);

@@ -2,7 +2,8 @@
 
 #include "scenes/login/SmsCodePopup.h"
 
-/// Registers a phone account, or binds a phone number to the account that is logged in.
+/// Registers a phone account, or binds a phone number to the account that is logged in. Number and password are stored
+/// only when the server has accepted them.
 class CRegisterScene : public SmsCodePopup {
 public:
     enum class Mode { Register = 0, Bind = 1 };

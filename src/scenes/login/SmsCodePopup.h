@@ -11,7 +11,7 @@ class Label;
 } // namespace engine
 
 /// A form that gives a phone number a password, once the player has proved with a code by SMS that the phone is his.
-/// Number and password are stored only when the server has accepted them. What has been asked and not yet answered is
+/// The password is stored only when the server has accepted it. What has been asked and not yet answered is
 /// the session's: a form opened again meanwhile shows it waiting, and sends nothing until the answer or a change of
 /// link. The wait before another code is kept by the form that is open when the code comes, whichever asked for it.
 class SmsCodePopup : public PhonePopup {

@@ -1,5 +1,6 @@
 #include "table/seats/Player.h"
 
+#include "engine/scene/Director.h"
 #include "table/cards/WinAnim.h"
 #include "table/scene/HandNames.h"
 #include "table/scene/RoomConfig.h"
@@ -8,6 +9,8 @@
 #include "table/seats/UserPanel.h"
 #include "ui/Screen.h"
 #include "ui/layout/FrameTables.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -25,12 +28,22 @@ constexpr float kHandNameFlightSeconds = 0.68f;
 constexpr float kHandNameSettleSeconds = 0.38f;
 constexpr float kHandNameRise = 92;
 constexpr float kHandNameDropAtTop = 14;
+/// What is kept free between the hand's name and the edge of the window.
+constexpr float kHandNameEdgeRoom = 8;
 
-/// In the flat view the two top seats touch the edge of any screen but a tall one.
-bool hasRoomAbove(int place)
+/// Where the hand's name of size `name` settles for a head: above it, or just under its middle where the window has no
+/// room above for the whole name, as over the top seats of a flat table on any screen but a tall one. Never outside
+/// the window.
+Vec2 handNameSpot(Vec2 head, float rise, Size name, const Rect& window)
 {
-    const bool isTopPlace = place == 1 || place == kPlaceCount;
-    return !isTopPlace || !CZelcoMain::instance()->isFlatView() || g_display.aspectBelow1_4;
+    const Vec2 least{window.x + kHandNameEdgeRoom + name.width / 2, window.y + kHandNameEdgeRoom + name.height / 2};
+    const Vec2 most{window.right() - kHandNameEdgeRoom - name.width / 2,
+                    window.top() - kHandNameEdgeRoom - name.height / 2};
+    Vec2 spot = head + Vec2{0, rise};
+    if (spot.y > most.y)
+        spot.y = head.y - kHandNameDropAtTop;
+    return {std::clamp(spot.x, least.x, std::max(least.x, most.x)),
+            std::clamp(spot.y, least.y, std::max(least.y, most.y))};
 }
 
 void hide(Node* node)
@@ -132,12 +145,18 @@ void CPlayer::UpdateWinTypePos()
 void CPlayer::ResetWinTypePos()
 {
     const Vec2 head = m_panel->GetPosHeader();
-    const float rise = hasRoomAbove(GetPhyID()) ? kHandNameRise * placeScale() : -kHandNameDropAtTop;
+    const float scale = placeScale();
+    // The window as the table sees it: the table may be wider or taller than the design.
+    const Size visible = Director::instance().getVisibleSize();
+    const Vec2 windowStart = m_tableNode->toLocal({});
+    const Vec2 windowEnd = m_tableNode->toLocal({visible.width, visible.height});
+    const Rect window{windowStart, Size{windowEnd.x - windowStart.x, windowEnd.y - windowStart.y}};
+    const Vec2 spot = handNameSpot(head, kHandNameRise * scale, m_winTypeBG->getContentSize() * scale, window);
     m_winTypeBG->stopAllActions();
     m_winTypeBG->setPosition(kHandNameStart);
-    m_winTypeBG->setScale(placeScale());
-    m_winTypeBG->runAction(act::sequence(act::moveTo(kHandNameFlightSeconds, head),
-                                         act::moveTo(kHandNameSettleSeconds, head + Vec2{0, rise})));
+    m_winTypeBG->setScale(scale);
+    m_winTypeBG->runAction(
+        act::sequence(act::moveTo(kHandNameFlightSeconds, head), act::moveTo(kHandNameSettleSeconds, spot)));
 }
 
 void CPlayer::HideWinTypeFont()

@@ -15,6 +15,8 @@ using Credentials = std::pair<std::string, std::string>;
 
 const Credentials kOld{"111", "old-secret"};
 const Credentials kNew{"222", "new-secret"};
+/// What is stored once a new password's form has gone, before its answer.
+const Credentials kNewNumber{kNew.first, kOld.second};
 
 class PhoneAccountTest : public LoginFixture {
 protected:
@@ -45,12 +47,13 @@ protected:
         fill("PassWordField", kNew.second);
     }
 
-    /// Confirms the form, and answers its request with that result.
+    /// Confirms the form, and answers its request with that result. Only a new password's form stores its number
+    /// before the answer.
     icBnetPacket confirm(Command request, Command reply, int result)
     {
         tap("Ensure");
         icBnetPacket sent = expectRequest(request);
-        EXPECT_EQ(stored(), kOld);
+        EXPECT_EQ(stored(), request == Command::ResetPassword ? kNewNumber : kOld);
         server().send(reply, {result, ""});
         advance(0.5f);
         return sent;
@@ -190,7 +193,7 @@ TEST_F(PhoneAccountTest, AResetLogsInWithTheNewPassword)
     openForm("ForgetPassWord");
     fillForm();
     confirm(Command::ResetPassword, Command::ResetPassword, 1);
-    EXPECT_EQ(stored(), kOld);
+    EXPECT_EQ(stored(), kNewNumber);
     EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
 
     confirm(Command::ResetPassword, Command::ResetPassword, 0);
@@ -234,26 +237,23 @@ TEST_F(PhoneAccountTest, WithoutALinkNothingIsStored)
     server().setListening(false);
     server().dropConnections();
     advance(0.5f);
-    expectRefused("GetCode", Command::SendCode);
     expectRefused("Ensure", Command::RegisterPhone);
     EXPECT_EQ(stored(), kOld);
 }
 
-// The answer to a form sent while a login is out would be for whichever account that login brings.
-TEST_F(PhoneAccountTest, NoFormGoesWhileALoginIsOut)
+// The answer to a registration or a binding sent while a login is out would be for whichever account that login
+// brings. A code is the phone's, and goes.
+TEST_F(PhoneAccountTest, NoRegistrationOrBindingGoesWhileALoginIsOut)
 {
-    for (const auto& [link, request] :
-         {std::pair{"Register", Command::RegisterPhone}, {"ForgetPassWord", Command::ResetPassword}}) {
-        SCOPED_TRACE(link);
-        openForm(link);
-        fillForm();
-        controller().LoginGameByType(LoginType::Visitor);
-        expectRequest(Command::GuestLogin);
-        expectRefused("GetCode", Command::SendCode);
-        expectRefused("Ensure", request);
-        tap("Close");
-        server().dropConnections();
-    }
+    openForm("Register");
+    fillForm();
+    controller().LoginGameByType(LoginType::Visitor);
+    expectRequest(Command::GuestLogin);
+    expectRefused("Ensure", Command::RegisterPhone);
+    tap("GetCode");
+    expectRequest(Command::SendCode);
+    tap("Close");
+    server().dropConnections();
 
     // The visitor's binding, while his login goes again after a cut.
     enterLobby();
@@ -262,9 +262,70 @@ TEST_F(PhoneAccountTest, NoFormGoesWhileALoginIsOut)
     server().dropConnections();
     reachHall();
     expectRequest(Command::GuestLogin);
-    expectRefused("GetCode", Command::SendCode);
     expectRefused("Ensure", Command::BindPhone);
+    tap("GetCode");
+    expectRequest(Command::SendCode);
     EXPECT_EQ(stored(), kOld);
+}
+
+// A code and a new password are the phone's, and the number is stored at once. While the hall is away they reach no
+// server, wait for the link, and come back with its next change with nothing done; while a login is out they go.
+TEST_F(PhoneAccountTest, ACodeAndANewPasswordGoWhateverTheHallIsDoing)
+{
+    const auto press = [this] {
+        RemovePopuUpViewIm(popupName::kTopTip);
+        store().setStringForKey(setting::kAccountName, kOld.first);
+        tap("GetCode");
+        tap("Ensure");
+        EXPECT_NE(textOf(popupName::kTopTip), login::tip::kNoLink);
+        EXPECT_FALSE(isEnabled("GetCode"));
+        EXPECT_FALSE(isEnabled("Ensure"));
+        EXPECT_EQ(stored(), kNewNumber);
+    };
+    openForm("ForgetPassWord");
+    fillForm();
+
+    const struct {
+        const char* hall;
+        bool isListening;
+        HallStatus status;
+    } aways[] = {
+        // The tries at the link are refused: the next one lets both go.
+        {"between tries", false, HallStatus::Reconnect},
+        // Linked to the entry server, which would take them in and answer nothing: the move to the hall lets them go.
+        {"at the entry", true, HallStatus::Connecting},
+    };
+    for (const auto& [hall, isListening, status] : aways) {
+        SCOPED_TRACE(hall);
+        server().setListening(isListening);
+        server().dropConnections();
+        ASSERT_TRUE(stepUntil([this, status, isListening = isListening] {
+            return controller().GetHallLoginStatus() == status &&
+                   (!isListening || server().count(Command::HallAddress) > 0);
+        }));
+        press();
+        if (isListening) {
+            reachHall();
+        } else {
+            EXPECT_TRUE(stepUntil([] { return isEnabled("GetCode") && isEnabled("Ensure"); }));
+            server().setListening(true);
+            reachHall();
+        }
+        advance(2);
+        EXPECT_TRUE(isEnabled("GetCode"));
+        EXPECT_TRUE(isEnabled("Ensure"));
+        EXPECT_EQ(server().count(Command::SendCode), 0);
+        EXPECT_EQ(server().count(Command::ResetPassword), 0);
+        // Nothing logs in with a password that no server has seen.
+        EXPECT_EQ(server().count(Command::PhoneLogin), 0);
+        EXPECT_EQ(stored(), kNewNumber);
+    }
+
+    controller().LoginGameByType(LoginType::Visitor);
+    expectRequest(Command::GuestLogin);
+    press();
+    expectRequest(Command::SendCode);
+    expectRequest(Command::ResetPassword);
 }
 
 TEST_F(PhoneAccountTest, ASecondCodeRestartsTheCountdown)
@@ -342,7 +403,7 @@ TEST_F(PhoneAccountTest, AFormOpenedAgainWhileItsRequestsAreOutShowsThemWaitingA
         EXPECT_FALSE(isEnabled("GetCode"));
         EXPECT_EQ(textOf("GetCode"), "重新发送60");
         EXPECT_TRUE(isEnabled("Ensure"));
-        EXPECT_EQ(stored(), kOld);
+        EXPECT_EQ(stored(), request == Command::ResetPassword ? kNewNumber : kOld);
         tap("Close");
         advance(0.5f);
     }

@@ -2,12 +2,14 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "table/cards/PokerCard.h"
+#include "table/rules/HandEvaluator.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
 #include "table/seats/MyTexasView.h"
 #include "table/seats/OperatePanel.h"
 #include "table/seats/Player.h"
 #include "tests/app/GameFixture.h"
+#include "ui/layout/Display.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +37,20 @@ protected:
     {
         g_RoomConfig.SetMaxPlayer(size);
         m_room->InitPlayerServerID();
+    }
+
+    /// The first node of that name that is shown.
+    static const Node* shownNode(const Node& root, std::string_view name)
+    {
+        if (!root.isVisible())
+            return nullptr;
+        if (root.getName() == name)
+            return &root;
+        for (const auto& child : root.getChildren()) {
+            if (const Node* const found = shownNode(*child, name))
+                return found;
+        }
+        return nullptr;
     }
 
     /// Where the seat's head is drawn.
@@ -173,6 +189,32 @@ TEST_F(SeatsTest, OwnCardsThatAreDealtAgainInMidRiseComeUpOnce)
     EXPECT_EQ(risen, 1);
     EXPECT_EQ(view->GetPokerCardR()->GetCardLogic(), 0x40E);
     EXPECT_NEAR(view->GetPokerCardL()->getPosition().y, -30, 0.01);
+}
+
+// At a showdown the winner's hand is named over his head, and the top seats have little room above them.
+TEST_F(SeatsTest, TheNameOfAWinningHandStaysInsideTheWindowAtEverySeat)
+{
+    const Rect window{{}, g_designResolution};
+    for (const int view : {TableLook::kViewRaised, TableLook::kViewFlat}) {
+        controller().m_tailorView3d = view;
+        g_RoomConfig.ResetFitScale();
+        Director::instance().replaceScene(CGameRoom::createScene());
+        step(2);
+        auto& room = dynamic_cast<CGameRoom&>(*findNode("GameRoom"));
+        for (int number = 1; number <= kPlaceCount; ++number) {
+            CPlayer& player = *room.GetPlayerLogic(number);
+            SCOPED_TRACE(fmt::format("view {}, place {}", view, player.GetPhyID()));
+            player.ShowWinTypeFont(static_cast<int>(rules::HandType::StraightFlush));
+            advance(1.5f);
+            const Node* const name = shownNode(*Director::instance().getRunningScene(), "CardTypeBG");
+            ASSERT_TRUE(name);
+            const Rect box = name->getWorldBounds();
+            EXPECT_TRUE(box.x >= window.x && box.y >= window.y && box.right() <= window.right() &&
+                        box.top() <= window.top())
+                << fmt::format("{}, {} to {}, {}", box.x, box.y, box.right(), box.top());
+            player.HideWinTypeFont();
+        }
+    }
 }
 
 } // namespace
