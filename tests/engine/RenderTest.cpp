@@ -144,6 +144,17 @@ TEST_F(RenderTest, ClippingNestsAndEndsWithItsNode)
     EXPECT_EQ(pixelAt({800, 100}), kWhite);
 }
 
+TEST_F(RenderTest, AClipThatComesAfterPicturesWithoutOneStillClips)
+{
+    add(square(withAlpha(kWhite)), {800, 100});
+    EXPECT_EQ(pixelAt({800, 100}), kWhite);
+
+    add(ClippingNode::create(rectangle({0, 0, 200, 200})), {100, 100})->addChild(ColorLayer::create(withAlpha(kRed)));
+    EXPECT_EQ(pixelAt({150, 150}), kRed);
+    EXPECT_EQ(pixelAt({350, 350}), kBlack);
+    EXPECT_EQ(pixelAt({800, 100}), kWhite);
+}
+
 TEST_F(RenderTest, NineSliceKeepsItsCorners)
 {
     const auto isRim = [](int at) { return at < 4 || at >= 26; };
