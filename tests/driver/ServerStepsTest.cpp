@@ -2,7 +2,7 @@
 #include "app/ZelcoMain.h"
 #include "protocol/NetSystem.h"
 #include "server/LocalServer.h"
-#include "server/accounts/Secrets.h"
+#include "tests/driver/StageFixture.h"
 #include "tests/driver/Steps.h"
 
 #include <gmock/gmock.h>
@@ -12,19 +12,9 @@ using testing::SizeIs;
 namespace {
 
 /// The real protocol client against the local server. It is worked through its requests, so no screen is involved.
-class ServerStepsTest : public testing::Test {
+class ServerStepsTest : public testing::Test, protected driver::StageFixture {
 protected:
-    ServerStepsTest()
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        m_stage.emplace(driver::StageOptions{.game = {.country = "TH", .language = "en"}, .folder = m_folder});
-    }
-
-    ~ServerStepsTest() override
-    {
-        m_stage.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    ServerStepsTest() : StageFixture("TH") {}
 
     static CZelcoMain& controller() { return *CZelcoMain::instance(); }
     static CNetSystem& net() { return *CNetSystem::instance(); }
@@ -42,9 +32,6 @@ protected:
         controller().LoginGameByType(LoginType::Visitor);
         run({"server expect chips 100000", "wait 2"});
     }
-
-    const std::filesystem::path m_folder = std::filesystem::temp_directory_path() / ("velmora-" + server::newSecret());
-    std::optional<driver::Stage> m_stage;
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 
 #include "protocol/Answers.h"
 #include "protocol/NetSystem.h"
-#include "server/accounts/Secrets.h"
+#include "tests/driver/StageFixture.h"
 #include "tests/driver/Steps.h"
 
 #include <gtest/gtest.h>
@@ -150,19 +150,9 @@ void PrintTo(const Case& test, std::ostream* out)
     *out << "command " << static_cast<unsigned>(test.request);
 }
 
-class UnansweredRequest : public testing::TestWithParam<Case> {
+class UnansweredRequest : public testing::TestWithParam<Case>, protected driver::StageFixture {
 protected:
-    UnansweredRequest()
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        m_stage.emplace(driver::StageOptions{.game = {.country = "US", .language = "en"}, .folder = m_folder});
-    }
-
-    ~UnansweredRequest() override
-    {
-        m_stage.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    UnansweredRequest() : StageFixture("US") {}
 
     /// Carries out the lines, and tells which failed and why.
     testing::AssertionResult play(std::string lines)
@@ -182,9 +172,6 @@ protected:
     }
 
     int requests(Command command) const { return m_stage->requests(static_cast<unsigned>(command)); }
-
-    const std::filesystem::path m_folder = std::filesystem::temp_directory_path() / ("velmora-" + server::newSecret());
-    std::optional<driver::Stage> m_stage;
 };
 
 } // namespace
