@@ -126,7 +126,7 @@ double measureStarts(const Installation& installation, const Window& window)
     }
     printFigure("bare window: start to first frame", median(bare), "ms");
     printFigure("start to first frame", median(firstFrame), "ms");
-    printFigure("  in times the bare window's", median(firstFrame) / median(bare), "x", atMost(2));
+    printFigure("  in times the bare window's", median(firstFrame) / median(bare), "x", atMost(1.8));
     printFigure("start to lobby, returning player", median(lobby), "ms");
     printFigure("  above the loading scene's wait", median(lobby) - 1000 * login::kLeastLoadingSeconds, "ms",
                 atMost(400));

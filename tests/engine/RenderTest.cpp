@@ -1,3 +1,5 @@
+#include "engine/core/Background.h"
+#include "engine/files/Files.h"
 #include "engine/render/RecentDamage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -5,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <random>
 
 namespace engine {
@@ -141,6 +144,17 @@ TEST_F(RenderTest, ClippingNestsAndEndsWithItsNode)
     EXPECT_EQ(pixelAt({800, 100}), kWhite);
 }
 
+TEST_F(RenderTest, AClipThatComesAfterPicturesWithoutOneStillClips)
+{
+    add(square(withAlpha(kWhite)), {800, 100});
+    EXPECT_EQ(pixelAt({800, 100}), kWhite);
+
+    add(ClippingNode::create(rectangle({0, 0, 200, 200})), {100, 100})->addChild(ColorLayer::create(withAlpha(kRed)));
+    EXPECT_EQ(pixelAt({150, 150}), kRed);
+    EXPECT_EQ(pixelAt({350, 350}), kBlack);
+    EXPECT_EQ(pixelAt({800, 100}), kWhite);
+}
+
 TEST_F(RenderTest, NineSliceKeepsItsCorners)
 {
     const auto isRim = [](int at) { return at < 4 || at >= 26; };
@@ -190,6 +204,40 @@ TEST_F(RenderTest, ACustomShaderReplacesTheStandardOneUnlessItIsBroken)
     EXPECT_EQ(pixelAt({100, 100}), kBlue);
     EXPECT_EQ(pixelAt({300, 100}), kRed);
     EXPECT_FALSE(Shader::fromFiles("swap.vsh", "absent.fsh"));
+}
+
+TEST_F(RenderTest, ProgramsAreKeptInTheProfileAndOnesThatTheDriverRefusesAreBuiltAgain)
+{
+    // Each time in a new graphics context, which does not have the textures of the one before.
+    const auto picture = [&] {
+        Screen::close();
+        scene()->removeAllChildren();
+        add(square(withAlpha(kRed)), {100, 100});
+        add(square(withAlpha(kGreen, 128)), {300, 100})->setBlend(kBlendAdditive);
+        add(Sprite::create(quadrants()), {500, 100});
+        return Director::instance().captureScreen().pixels;
+    };
+    const auto compiled = picture();
+    ASSERT_FALSE(compiled.empty());
+    background::waitUntilIdle();
+    const std::string folder = files::writablePath() + "programs/";
+    const std::vector<std::string> kept = files::list(folder);
+    ASSERT_FALSE(kept.empty()) << "this driver keeps no programs";
+
+    // A new graphics context takes them from the profile.
+    EXPECT_EQ(picture(), compiled);
+
+    // Most of each is the driver's own, which it checks.
+    std::map<std::string, std::string> spoiled;
+    for (const std::string& name : kept) {
+        std::string bytes = files::read(folder + name).value_or("");
+        std::fill_n(bytes.begin() + std::ssize(bytes) * 3 / 4, std::min<std::size_t>(64, bytes.size() / 4), '\xff');
+        ASSERT_TRUE(files::write(folder + name, spoiled[name] = bytes));
+    }
+    EXPECT_EQ(picture(), compiled);
+    background::waitUntilIdle();
+    for (const std::string& name : kept)
+        EXPECT_NE(files::read(folder + name), spoiled[name]) << name;
 }
 
 TEST_F(RenderTest, NodesRenderIntoAnUprightTexture)

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Background.h"
 #include "engine/core/Events.h"
+#include "engine/core/LateLibrary.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameCache.h"
@@ -50,11 +51,13 @@ void runShutdownTasks()
 std::unique_ptr<MainLoop> MainLoop::open(const WindowOptions& options, std::string& error)
 {
     const Size size{options.width, options.height};
-    if (!options.headless && !Screen::openWindow(options.title, size, error))
-        return nullptr;
-    // Opening it at the same time would have held up the window, which opens libraries too.
+    // Until the first picture is out, which the window's graphics driver draws only after opening libraries of its own.
     if (!options.headless)
-        audio::openAhead();
+        LateLibrary::holdBack();
+    if (!options.headless && !Screen::openWindow(options.title, size, error)) {
+        LateLibrary::release();
+        return nullptr;
+    }
     Director::instance().setFrameSize(size);
     setFontFiles(options.fonts);
     return std::unique_ptr<MainLoop>(new MainLoop);
@@ -64,6 +67,8 @@ MainLoop::MainLoop() : m_lastStep(now()) {}
 
 MainLoop::~MainLoop()
 {
+    // The background work may wait for them.
+    LateLibrary::release();
     background::stop();
     Director::instance().reset();
     if (m_application)
@@ -125,8 +130,11 @@ void MainLoop::run()
         if (director.present())
             events::dispatch(events::kFrameShown);
         // Only what the first picture needs is opened before it.
-        if (!std::exchange(m_hasShownFrame, true))
+        if (!std::exchange(m_hasShownFrame, true)) {
+            LateLibrary::release();
+            audio::openAhead();
             http::openLibraryAhead();
+        }
     }
 }
 

@@ -154,6 +154,9 @@ public:
 
     explicit LockedMixer(Wait wait = Wait::ForDevice)
     {
+        // A use may open the library, which must not wait with the lock held.
+        LateLibrary::awaitRelease();
+        m_lock.lock();
         if (wait == Wait::ForDevice)
             shared().opened.wait(m_lock, [] { return !shared().mixer.isOpening; });
     }
@@ -178,7 +181,7 @@ private:
         return *instance;
     }
 
-    std::unique_lock<std::mutex> m_lock{shared().mutex};
+    std::unique_lock<std::mutex> m_lock{shared().mutex, std::defer_lock};
 };
 
 } // namespace

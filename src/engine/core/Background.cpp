@@ -86,13 +86,16 @@ void run(std::function<void()> work, std::function<void()> done, Lane lane)
     Crew& crew = p.crews[static_cast<std::size_t>(lane)];
     crew.queue.push_back(&job);
     ++crew.unfinished;
-    // All at once, because making a thread waits while any library is being opened, as one often is at the start.
-    while (crew.threads.size() < kThreadsPerLane)
-        crew.threads.emplace_back([&p, &crew] {
-            p.serve(crew);
-            // SDL keeps an error text for each thread, and frees it unasked only on threads of its own making.
-            SDL_TLSCleanup();
-        });
+    // All at once, and every lane's with the first, because making a thread waits while any library is being opened,
+    // as one often is at the start: the first request comes before the window opens its libraries.
+    for (Crew& each : p.crews) {
+        while (each.threads.size() < kThreadsPerLane)
+            each.threads.emplace_back([&p, &each] {
+                p.serve(each);
+                // SDL keeps an error text for each thread, and frees it unasked only on threads of its own making.
+                SDL_TLSCleanup();
+            });
+    }
     p.changed.notify_all();
 }
 

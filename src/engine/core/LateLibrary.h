@@ -23,6 +23,17 @@ public:
     /// The address of a function of the library, which is opened now if need be.
     void* find(const char* function);
 
+    /// Keeps the other threads from opening late libraries until `release`. The C library lets one thread at a time
+    /// open a library or make a thread, and the graphics driver does both while it draws its first picture, which
+    /// would wait for each library that another thread opened meanwhile. The calling thread never waits for itself: a
+    /// library that it needs before then releases them all.
+    static void holdBack();
+    static void release();
+    /// On any thread but the one that holds the libraries back, waits until they are released, or a second at most,
+    /// after which they are released for good. Code that opens a library while it holds a lock waits here first, so
+    /// that the lock is never held while it waits.
+    static void awaitRelease();
+
 private:
     void* handle();
 

@@ -61,11 +61,16 @@ void setScissor(const Rect& rect, Size area, Size pixels)
     setScissor(pixelsUnder(rect, area, pixels));
 }
 
+bool usesStencil(const DrawList::Clip& clip)
+{
+    return clip.stencilMode != DrawList::StencilMode::Test || clip.stencilDepth > 0;
+}
+
 void setStencil(const DrawList::Clip& clip)
 {
     using enum DrawList::StencilMode;
     const bool paints = clip.stencilMode == Test;
-    setEnabled(GL_STENCIL_TEST, !paints || clip.stencilDepth > 0);
+    setEnabled(GL_STENCIL_TEST, usesStencil(clip));
     glStencilFunc(GL_EQUAL, clip.stencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : clip.stencilMode == Raise ? GL_INCR : GL_DECR);
     glColorMask(paints, paints, paints, paints);
@@ -156,16 +161,18 @@ void drawQuads(std::size_t first, std::size_t count)
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
-void use(const Programs::Program& program, Size area)
+void use(const Programs::Program& program, Size area, float leastAlpha = 0)
 {
     const glm::mat4 projection = glm::ortho(0.0f, area.width, 0.0f, area.height);
     glUseProgram(program.handle);
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+    glUniform1f(program.leastAlpha, leastAlpha);
 }
 
 } // namespace
 
-/// A picture to paint on, with a stencil, which knows what it shows.
+/// A picture to paint on, which knows what it shows. It gets a stencil with the first clip that needs one: in software,
+/// clearing a stencil costs as much as clearing the picture, and most pictures, the first among them, clip nothing.
 class Renderer::Target {
 public:
     explicit Target(Size pixels) : size(pixels), color(createTexture(whole(size.width), whole(size.height), nullptr))
@@ -173,24 +180,30 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindTexture(GL_TEXTURE_2D, 0);
-        glGenRenderbuffers(1, &stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(size.width), whole(size.height));
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     }
 
     ~Target()
     {
         glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &stencil);
+        if (stencil != 0)
+            glDeleteRenderbuffers(1, &stencil);
         glDeleteTextures(1, &color);
     }
 
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
+
+    /// While the target's framebuffer is bound.
+    void addStencil()
+    {
+        glGenRenderbuffers(1, &stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, whole(size.width), whole(size.height));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
 
     const Size size;
     const GLuint color;
@@ -270,9 +283,12 @@ std::vector<Rect> Renderer::paint(const DrawList& list, Target& target, float ba
 
     std::vector<Rect> painted;
     for (const Damage::Patch& patch : target.damage.advanceTo(list)) {
+        const auto clips = [&](std::size_t index) { return usesStencil(list.getBatches()[index].clip); };
+        if (target.stencil == 0 && std::ranges::any_of(patch.batches, clips))
+            target.addStencil();
         painted.push_back(pixelsUnder(patch.area, area, target.size));
         setScissor(patch.area, area, target.size);
-        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | (target.stencil != 0 ? GL_STENCIL_BUFFER_BIT : 0));
         for (const std::size_t index : patch.batches) {
             const DrawList::Batch& batch = list.getBatches()[index];
             const Blend& blend = batch.blend;
@@ -295,8 +311,9 @@ void Renderer::copyToScreen(const Target& target, const Rect& viewport, const st
     glViewport(whole(viewport.x), whole(viewport.y), whole(viewport.width), whole(viewport.height));
     glEnable(GL_SCISSOR_TEST);
 
-    // Masks leave holes in the picture's alpha, through which a compositor would show the desktop.
-    use(m_programs.opaqueCopy(), {1, 1});
+    // Masks leave holes in the picture's alpha, through which a compositor would show the desktop. The program is one
+    // that the picture has used already, as another would be compiled for the first frame alone.
+    use(m_programs.standard(1), {1, 1}, 1);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, target.color);
     const auto corner = [](Vec2 place) { return Vertex{place, place, withAlpha(kWhite)}; };

@@ -111,7 +111,9 @@ void CLoginScene::LoadProgress()
     m_loading = true;
     LoadLogoAnimSkeleton();
     addLoadingNode();
-    LoadingPreTexture();
+    // From the scene's second frame on, which is the first that the scene's timers see: the decoding would only slow
+    // down the first picture, and the gate cannot open before the scene's least time anyway.
+    scheduleOnce("LoadingPreTexture", 0, [this] { LoadingPreTexture(); });
     scheduleUpdate();
 }
 
