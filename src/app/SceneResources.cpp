@@ -80,16 +80,23 @@ PopupPictures popupPicturesOf(SceneType scene)
                  {"LoginScene.json", "LoadOutSide"}},
                 pictures};
     }
-    case SceneType::GameHall:
+    case SceneType::GameHall: {
+        // The table's look chooser shows a table with its seats and two players' heads.
+        std::vector<std::string> pictures{"Pack/SubPack/preview.png", "Pack/SubPack/RoomPlayer.png",
+                                          "ZZHeader/circle.png"};
+        std::ranges::move(builtInHeads(), std::back_inserter(pictures));
+        pictures.insert(pictures.end(),
+                        {"Pack/SubPack/VisitorLogin.png", "Pack/Poker/common_card_pin.png",
+                         "UI/UISmall/Image/preview/bg_preview_1.jpg", "UI/UISmall/Image/preview/bg_preview_2.jpg",
+                         "UI/UISmall/Image/preview/bg_preview_3.jpg", "UI/UISmall/Image/preview/bg_preview_4.jpg",
+                         "UI/UISmall/Image/preview/bg_preview_5.jpg", "UI/UISmall/Image/preview/bg_preview_6.jpg"});
         return {{{"LimitSelectConfig.json"},
                  {"PersionalTailor.json"},
                  {"GameRoomTaxInfo.json"},
                  {"ChangeDiamondBoard.json"},
                  {"LoginScene.json", "ServerEreaBg"}},
-                {"Pack/SubPack/preview.png", "Pack/SubPack/VisitorLogin.png", "Pack/Poker/common_card_pin.png",
-                 "UI/UISmall/Image/preview/bg_preview_1.jpg", "UI/UISmall/Image/preview/bg_preview_2.jpg",
-                 "UI/UISmall/Image/preview/bg_preview_3.jpg", "UI/UISmall/Image/preview/bg_preview_4.jpg",
-                 "UI/UISmall/Image/preview/bg_preview_5.jpg", "UI/UISmall/Image/preview/bg_preview_6.jpg"}};
+                pictures};
+    }
     case SceneType::Room:
         // What the table's commonest popups load: the buy-in, which comes with a seat, and the chat. Not the rest,
         // which the table's memory would carry, nor the props' large sheets.
