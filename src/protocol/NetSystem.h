@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,7 +22,8 @@ struct loginHall_t;
 
 namespace protocol {
 class Reader;
-}
+class Request;
+} // namespace protocol
 
 /// A phone account to register, or to bind to the account that is logged in.
 struct mobileRegist_t {
@@ -189,7 +191,9 @@ private:
         int gameId = 0;
         std::string loginToken;
         std::int64_t lastOnlineCountTime = 0;
-        std::int64_t lastPayRecordTime = 0;
+        /// When each question with a pause between answers last went. One whose answer is lost may go again at once
+        /// (`protocol::Recovery::AskAgain`).
+        std::map<protocol::Command, std::int64_t> askedAt;
         /// The purchase records were asked for before the login, and are asked for once it is taken.
         bool isPayRecordWaiting = false;
         std::chrono::microseconds probeSentAt{};
@@ -218,8 +222,6 @@ private:
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
-        /// What the packet being handled has answered.
-        protocol::PendingRequests::Settlement answered;
     };
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
@@ -228,6 +230,9 @@ private:
     /// How the answer to a request was lost.
     enum class Loss { LinkChanged, Deadline };
 
+    // Every request is sent through it, and so one that answers are written in reply to is noted as it goes.
+    friend class protocol::Request;
+
     CNetSystem();
     ~CNetSystem();
 
@@ -235,19 +240,12 @@ private:
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
     /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
     [[nodiscard]] bool ask(protocol::AskedRequest request, Gate gate = Gate::Login);
-    /// A request that answers are written in reply to has gone (`protocol::kReplies`).
-    void noteSent(protocol::Command request);
+    /// A request has gone on the link: one that answers are written in reply to is noted (`protocol::kReplies`).
+    void noteSent(protocol::Command request, protocol::Link link);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
-    /// answer that comes after its request was let go settles nothing, and its handler shows what it tells.
-    void settleAnswer(const icBnetPacket& packet);
-    /// Whether the packet being handled answers that request while it was out, rather than one let go at the deadline.
-    bool answersAsked(protocol::Command request) const;
-    /// Whether the packet being handled answers that request let go at the deadline. What asked again for the server's
-    /// figure has gone, and what the answer would open or send is not awaited any more.
-    bool answersLetGo(protocol::Command request) const;
-    /// The same, while the request is out again: the handler shows the figures, and says and does nothing that the
-    /// player would take for the answer to the one out.
-    bool answersEarlierOne(protocol::Command request) const;
+    /// answer that comes after its request was let go settles nothing, and its row's late rule says whether and how
+    /// its handler shows what it tells: none, when the packet is not to be handled.
+    std::optional<protocol::Answered> settleAnswer(const icBnetPacket& packet);
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);
     /// Brings back the server's figure for requests whose answers are lost, each as its row in
@@ -309,11 +307,11 @@ private:
     void ProcessTexasStoreInfo(Reader& in);
     void ProcessLoginJsonData(Reader& in);
     void ProcessServerPay(Reader& in);
-    void ProcessRechangeCoin(Reader& in);
+    void ProcessRechangeCoin(Reader& in, const protocol::Answered& answered);
     void ProcessPayRerecord(Reader& in);
     void ProcessAliBabaBind(Reader& in);
     void ProcessBindAliAccount(Reader& in);
-    void ProcessDuiHuanCache(Reader& in);
+    void ProcessDuiHuanCache(Reader& in, const protocol::Answered& answered);
     void ProcessOtherContected(Reader& in);
 
     // NetSystemRewards.cpp
@@ -322,7 +320,7 @@ private:
     void ProcessTexasLoginRewardInfo(Reader& in);
     void ProcessGetLoginReward(Reader& in);
     void ProcessLuckTurnInfo(Reader& in);
-    void ProcessLuckTurnRequest(Reader& in);
+    void ProcessLuckTurnRequest(Reader& in, const protocol::Answered& answered);
     void ProcessSlotHelpInfo(Reader& in);
     void ProcessSlotResult(Reader& in);
 
