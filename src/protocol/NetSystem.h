@@ -235,6 +235,9 @@ private:
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
     /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
     [[nodiscard]] bool ask(protocol::AskedRequest request, Gate gate = Gate::Login);
+    /// The same for a request that the game sends by itself on the table link's way to the table, which goes again as
+    /// soon as the one before is not out.
+    [[nodiscard]] bool askStep(protocol::AskedRequest request);
     /// A request that answers are written in reply to has gone (`protocol::kReplies`).
     void noteSent(protocol::Command request);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
