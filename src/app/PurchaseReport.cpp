@@ -179,9 +179,8 @@ void PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
 
 bool PurchaseReports::blocks() const
 {
-    return std::ranges::any_of(m_reports, [](const buyTask_t& report) {
-        return report.state == State::Out || report.state == State::LetGo;
-    });
+    return std::ranges::any_of(
+        m_reports, [](const buyTask_t& report) { return report.state == State::Out || report.state == State::LetGo; });
 }
 
 bool PurchaseReports::hasNext(int userId) const

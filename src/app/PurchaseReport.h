@@ -42,16 +42,17 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
 /// One let go goes again with those account data, and if it is let go again, at the account data after with a pause
 /// that doubles each time, from 20 s to at most 10 minutes; at a login at once.
 ///
-/// A recharge result also comes when an order paid on the web or by SMS or card is credited, and a hall may send it with
-/// the report's number. While such an order is open, a result that comes while a report is out may be either: it lets
-/// the report go instead of settling it, and the report goes again after the account data that the caller asks for.
+/// A recharge result also comes when an order paid on the web or by SMS or card is credited, and a hall may send it
+/// with the report's number. While such an order is open, a result that comes while a report is out may be either: it
+/// lets the report go instead of settling it, and the report goes again after the account data that the caller asks
+/// for.
 class PurchaseReports {
 public:
     using Clock = std::chrono::microseconds;
 
-    /// Keeps the reports in that file from now on, and takes those that it holds, before any added since the start. A file that
-    /// does not read as reports is moved aside with a warning in the log, and those that it holds are lost to this run
-    /// only. No file is kept without a call, as in a profile that cannot be written.
+    /// Keeps the reports in that file from now on, and takes those that it holds, before any added since the start. A
+    /// file that does not read as reports is moved aside with a warning in the log, and those that it holds are lost to
+    /// this run only. No file is kept without a call, as in a profile that cannot be written.
     void keepIn(std::string path);
 
     /// One of that account, for a purchase of that many chips or diamonds (0: not known).

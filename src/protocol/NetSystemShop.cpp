@@ -194,8 +194,8 @@ void CNetSystem::postNextReport()
     if (!reports.hasNext(m_session.gameId)) {
         // One let go more than once waits for its pause, even on a link that holds and brings nothing else.
         if (const auto pause = reports.nextPause(m_session.gameId))
-            engine::Scheduler::instance().scheduleOnce(this, kNextReportTimer, std::chrono::duration<float>(*pause).count(),
-                                                       [this] { postNextReport(); });
+            engine::Scheduler::instance().scheduleOnce(
+                this, kNextReportTimer, std::chrono::duration<float>(*pause).count(), [this] { postNextReport(); });
         return;
     }
     if (!ask(Command::PurchaseReport)) {

@@ -52,10 +52,7 @@ TEST_F(PurchaseTest, AResultFromThePlatformsThreadReachesTheServer)
 class PurchaseReports : public GameFixture {
 protected:
     static void report(const std::string& text) { CNetSystem::instance()->RequirePostPayInfo(text); }
-    std::string sentReport(float seconds = 5)
-    {
-        return expectRequest(Command::PurchaseReport, seconds).ReadString();
-    }
+    std::string sentReport(float seconds = 5) { return expectRequest(Command::PurchaseReport, seconds).ReadString(); }
     void answer() { server().send(Command::Recharge, {0, "", 0, kChips + 1000, kDiamonds}); }
     /// No report goes in that time.
     void expectNoReport(float seconds = 1)
@@ -277,11 +274,17 @@ TEST_F(KeptPurchaseReports, AProfileThatRefusesTheFileKeepsThemForTheRun)
     std::filesystem::remove(profile() / "PurchaseReports.json");
     // A folder in its place cannot be replaced by a file.
     std::filesystem::rename(profile() / "PurchaseReports.json.blocked", profile() / "PurchaseReports.json");
+    testing::internal::CaptureStdout();
     report("A");
     report("B");
+    const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(sentReport(), "A");
     answer();
     EXPECT_EQ(sentReport(), "B");
+    // As the settings do, it says once that they last only until the game ends.
+    const std::string warning = "cannot write the waiting purchase reports";
+    EXPECT_THAT(log, HasSubstr(warning));
+    EXPECT_EQ(log.find(warning), log.rfind(warning));
 }
 
 // From the store's result the balances may or may not hold the purchase: they wait for its answer, or for the account
