@@ -221,7 +221,12 @@ bool PurchaseReports::goesNow(const buyTask_t& report, int userId)
 
 std::optional<std::int64_t> PurchaseReports::settle(std::int64_t answerGain)
 {
-    const auto report = std::ranges::find(m_reports, State::Out, &buyTask_t::state);
+    return settleOne(State::Out, answerGain);
+}
+
+std::optional<std::int64_t> PurchaseReports::settleOne(State state, std::int64_t answerGain)
+{
+    const auto report = std::ranges::find(m_reports, state, &buyTask_t::state);
     if (report == m_reports.end())
         return answerGain;
     const std::optional<std::int64_t> told = toldGain(*report, answerGain);
@@ -250,13 +255,7 @@ void PurchaseReports::letGoUnsure()
 
 std::optional<std::int64_t> PurchaseReports::settleLate(std::int64_t answerGain)
 {
-    const auto report = std::ranges::find(m_reports, State::LetGo, &buyTask_t::state);
-    if (report == m_reports.end())
-        return answerGain;
-    const std::optional<std::int64_t> told = toldGain(*report, answerGain);
-    m_reports.erase(report);
-    save();
-    return told;
+    return settleOne(State::LetGo, answerGain);
 }
 
 bool PurchaseReports::holdsBalances(int userId) const

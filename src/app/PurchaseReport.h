@@ -97,6 +97,7 @@ private:
 
     static bool goesNow(const buyTask_t& report, int userId);
     bool blocks() const;
+    std::optional<std::int64_t> settleOne(State state, std::int64_t answerGain);
     void save();
 
     std::vector<buyTask_t> m_reports;
