@@ -143,7 +143,12 @@ void PurchaseReports::keepIn(std::string path)
         const std::string aside = fmt::format("{}.damaged-{}", m_path, support::Clock::seconds());
         const bool isMoved = engine::files::rename(m_path, aside);
         support::log::warning("the waiting purchase reports in {} do not read as such; {}", m_path,
-                              isMoved ? fmt::format("the file is kept as {}", aside) : "it cannot be moved aside");
+                              isMoved ? fmt::format("the file is kept as {}", aside)
+                                      : "it stays, and this run keeps its reports only until the game ends");
+        if (!isMoved) {
+            m_path.clear();
+            return;
+        }
     } else {
         m_saved = *text;
     }
@@ -158,7 +163,7 @@ void PurchaseReports::add(std::string report, int userId, std::int64_t amount)
 
 void PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
 {
-    const Clock now = support::Clock::ticks();
+    const std::chrono::microseconds now = support::Clock::ticks();
     for (buyTask_t& report : m_reports) {
         if (report.userId == 0)
             report.userId = userId;
@@ -189,18 +194,18 @@ bool PurchaseReports::hasNext(int userId) const
            std::ranges::any_of(m_reports, [&](const buyTask_t& report) { return goesNow(report, userId); });
 }
 
-std::optional<PurchaseReports::Clock> PurchaseReports::nextPause(int userId) const
+std::optional<std::chrono::microseconds> PurchaseReports::nextPause(int userId) const
 {
     if (userId == 0 || blocks())
         return std::nullopt;
-    std::optional<Clock> next;
+    std::optional<std::chrono::microseconds> next;
     for (const buyTask_t& report : m_reports) {
         if (report.state == State::Waiting && report.userId == userId)
             next = std::min(next.value_or(report.dueAt), report.dueAt);
     }
     if (!next)
         return std::nullopt;
-    return std::max(Clock{}, *next - support::Clock::ticks());
+    return std::max(std::chrono::microseconds{}, *next - support::Clock::ticks());
 }
 
 std::string PurchaseReports::takeNext(int userId)

@@ -48,11 +48,10 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
 /// for.
 class PurchaseReports {
 public:
-    using Clock = std::chrono::microseconds;
-
     /// Keeps the reports in that file from now on, and takes those that it holds, before any added since the start. A
-    /// file that does not read as reports is moved aside with a warning in the log, and those that it holds are lost to
-    /// this run only. No file is kept without a call, as in a profile that cannot be written.
+    /// file that does not read as reports is moved aside with a warning in the log, and what it holds is lost to this
+    /// run only; one that cannot be moved is left as it is, and nothing is kept. Nor is anything without a call, as in
+    /// a profile that cannot be written.
     void keepIn(std::string path);
 
     /// One of that account, for a purchase of that many chips or diamonds (0: not known).
@@ -64,7 +63,7 @@ public:
     /// Whether a report of that account may go now: none is out or let go, and one is due.
     bool hasNext(int userId) const;
     /// How long until a report of that account may go, when none is out or let go and one waits for its pause.
-    std::optional<Clock> nextPause(int userId) const;
+    std::optional<std::chrono::microseconds> nextPause(int userId) const;
     /// The oldest report of that account that is due, which is out from now on. Only when `hasNext`.
     std::string takeNext(int userId);
 

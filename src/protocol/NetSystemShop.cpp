@@ -217,7 +217,7 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
     PurchaseReports& reports = controller().m_buyTasks;
     const bool answersReport = answersAsked(Command::PurchaseReport);
     const bool answersLateReport = answersLetGo(Command::PurchaseReport);
-    // Whether it is a report's answer, as a result with nothing to settle is not.
+    // While an order is open, the next result is taken for its credit, whatever report it may answer as well.
     const bool isOrderCredit = reports.takesOrderCredit();
     const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit;
     if ((answersReport || answersLateReport) && isOrderCredit) {
