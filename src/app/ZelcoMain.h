@@ -314,5 +314,6 @@ void ReleaseIdleMemory();
 
 /// Whether the balances are the server's, which every screen that shows money asks: until the account data of the
 /// login in use they are unknown, and show as nothing. So they are after a spin of the slot machine that was let go,
-/// until the server's next figure.
+/// until the server's next figure, and while a store purchase's report waits for its answer, or for the account data
+/// after its let-go.
 bool balancesTold();

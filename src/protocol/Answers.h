@@ -57,6 +57,10 @@ enum class Recovery {
     TableEntry,
     /// The table's state, which follows every connection of the table link: one that holds is connected again.
     TableState,
+    /// A step of the table link's way to the table, which each of its connections takes again from the login. At the
+    /// deadline, an entry that has not shown its table yet ends as a refused one does, back in the game hall; one that
+    /// came back to a table it shows is connected again. One lost with its link is asked again by the next connection.
+    TableLinkEntry,
 };
 
 /// What the answer to a request let go at the deadline does when it comes after all. The player has been told that the
@@ -122,6 +126,13 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     // The entry has ended in the game hall, and the player may be on his way to another table.
     {Command::TableAddress, {{Command::TableAddress}}, Recovery::TableEntry, Late::Dropped},
     {Command::QuickStartAddress, {{Command::TableAddress}}, Recovery::TableEntry, Late::Dropped},
+    // The table login leads to the entry, or straight back to the table that the server still keeps for the player.
+    {Command::TableLogin, {{Command::EnterRoom}, {Command::TableReloginSuccess}}, Recovery::TableLinkEntry},
+    {Command::QuickStart, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
+    {Command::EnterStakeRoom, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
+    {Command::EnterRoomByNumber, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
+    // Written in reply as well (`kReplies`), so that it answers nothing that went after it.
+    {Command::RequestTableInfo, {{Command::TableBaseInfo}, {Command::OwnSeatRestored}}, Recovery::TableLinkEntry},
 
     // A new table, which follows every connection and every change of table, answers whatever went before the question
     // for the table that it answers (`kReplies`), and the server has dropped or done it.
@@ -154,7 +165,7 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     {Command::OpenTreasureBox, {{Command::TreasureBox, answersClaim}}, Recovery::TableState},
 };
 
-/// A request that goes without waiting in the book, and an answer that the server writes in reply to it.
+/// A request, whether it waits in the book or not, and an answer that the server writes in reply to it.
 struct Reply {
     Command request;
     Command answer;

@@ -124,8 +124,9 @@ public:
     bool RequirePayRecord();
     /// Orders a purchase on the web, by SMS or by card.
     bool RequireWebPayURL(const std::string& payInfo);
-    /// Reports a store purchase. While the player is not logged in, the report waits for the next login of his account.
-    void RequirePostPayInfo(const std::string& payInfo);
+    /// Reports a store purchase of that many chips or diamonds (0: not known), until the hall answers. While the player
+    /// is not logged in, the report waits for the next login of his account.
+    void RequirePostPayInfo(const std::string& payInfo, std::int64_t amount = 0);
     void RechangeFromServer(int payType, const std::string& productId);
     bool RequireBindAliAccount(const std::string& account, const std::string& name);
     bool RequireDuiHuanDiamond(int amount);
@@ -240,6 +241,9 @@ private:
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
     /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
     [[nodiscard]] bool ask(protocol::AskedRequest request, Gate gate = Gate::Login);
+    /// The same for a request that the game sends by itself on the table link's way to the table, which goes again as
+    /// soon as the one before is not out.
+    [[nodiscard]] bool askStep(protocol::AskedRequest request);
     /// A request has gone on the link: one that answers are written in reply to is noted (`protocol::kReplies`).
     void noteSent(protocol::Command request, protocol::Link link);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An

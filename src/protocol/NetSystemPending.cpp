@@ -78,6 +78,15 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
     return true;
 }
 
+bool CNetSystem::askStep(AskedRequest asked)
+{
+    const Command request = asked.command();
+    if (!m_session.pending.takeStep(request, linkOf(request)))
+        return false;
+    tellScreens(News::RequestAsked);
+    return true;
+}
+
 void CNetSystem::noteSent(Command request, Link link)
 {
     if (isRepliedTo(request))
@@ -142,6 +151,7 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
     bool asksBalances = false;
     bool reportsAgain = false;
     bool endsTableEntry = false;
+    bool leavesTable = false;
     bool reconnectsTable = false;
     for (const Command request : requests) {
         switch (recoveryOf(request)) {
@@ -167,6 +177,11 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
             break;
         case Recovery::TableEntry: endsTableEntry = true; break;
         case Recovery::TableState: reconnectsTable = true; break;
+        case Recovery::TableLinkEntry:
+            // The table link that connects again logs in again by itself. A player who has left has closed it.
+            if (loss == Loss::Deadline && controller().GetRoomScene())
+                (g_RoomConfig.GetIsFirstEnterRoom() ? leavesTable : reconnectsTable) = true;
+            break;
         }
     }
     tellScreens(News::RequestsLetGo);
@@ -178,10 +193,11 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
         controller().m_buyTasks.letGo();
     if (asksAccount)
         askAccountAgain();
-    // A hall that is not logged in has lost its link, and its next login asks for the table again.
-    if (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn)
+    // A hall that is not logged in has lost its link, and its next login asks for the table again. The table link's
+    // steps end the entry whatever the hall does.
+    if (leavesTable || (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn))
         leaveTableEntry();
     // A table link that changed brings the table's state with its next connection by itself.
-    if (reconnectsTable && loss == Loss::Deadline)
+    else if (reconnectsTable && loss == Loss::Deadline)
         ReconnectRoom();
 }

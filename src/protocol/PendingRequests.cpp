@@ -17,6 +17,15 @@ bool PendingRequests::take(Command request, Link link)
     return true;
 }
 
+bool PendingRequests::takeStep(Command request, Link link)
+{
+    if (isOut(request))
+        return false;
+    std::erase_if(m_entries,
+                  [request](const Entry& entry) { return entry.request == request && entry.state == State::Done; });
+    return take(request, link);
+}
+
 void PendingRequests::note(Command request, Link link)
 {
     m_noted.push_back({request, link, next(link), {}});

@@ -42,6 +42,9 @@ public:
 
     /// Whether the request may go now. If it may, it is out from now on.
     bool take(Command request, Link link);
+    /// The same for a step that the game takes by itself, such as the login of each connection: no double click sends
+    /// it, so it may go whenever it is not out.
+    bool takeStep(Command request, Link link);
     /// A request that goes without waiting here, but that answers are written in reply to (`kReplies`). Each one that
     /// goes is kept until its reply, or a reply to a later one, has come, or its link changes.
     void note(Command request, Link link);

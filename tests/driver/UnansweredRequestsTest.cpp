@@ -117,6 +117,25 @@ const Case kCases[] = {
     {Command::QuickStartAddress, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
      "wait-for QuickStartTopBtn\n expect-absent GameRoom",
      "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    // So does each step of the table link's way in, from its login to the table's state.
+    {Command::TableLogin, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    {Command::QuickStart, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    {Command::EnterStakeRoom,
+     "server hands 0\n include @common/to-lobby.play\n tap BtnHall\n tap ChipsTexas\n"
+     "wait-for NewRoomLevel1[3]/NewRoomPointer",
+     "tap NewRoomLevel1[3]", "wait-for NewRoomLevel1[3]\n expect-absent GameRoom",
+     "tap NewRoomLevel1[3]\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    {Command::EnterRoomByNumber, "server hands 0\n include @common/to-lobby.play", "tap RankingItemNode[1]/TableGPS",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap BtnBack\n tap RankingItemNode[1]/TableGPS\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n"
+     "server expect-stacks"},
+    {Command::RequestTableInfo, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
 
     {Command::ChangeTable,
      "server table-size 2\n server bots 1:3000 2:3000\n include @common/to-table.play\n wait-for BBtnChangeTable",
