@@ -34,6 +34,8 @@ struct Case {
     const char* late = "";
     /// In place of the figure and the control working again, when the late answer is the server's figure.
     const char* lateFigure = nullptr;
+    /// Sends the request again once it is let go, so that the late answer comes while the same is out.
+    const char* pressAgain = "";
 };
 
 // Each is the shortest road to its control, and its figure is what the server changed, or would have.
@@ -76,7 +78,12 @@ const Case kCases[] = {
      "fill BindAliAccountEdit alex@example.org\n fill BindAliNameEdit \"Alex Doe\"\n tap BindSubAliPayBtn\n"
      "expect-text BindAliNameText \"Alex Doe\"\n tap GetMoneyAliPayBtn\n fill DuiHuanInputDiamondEdit 5",
      "tap DuiHuanAliPayBtn", "server expect diamonds 495\n server expect-shown diamonds DuiHuanDiamondText",
-     "tap DuiHuanAliPayBtn\n server expect diamonds 490\n server expect-shown diamonds DuiHuanDiamondText"},
+     "tap DuiHuanAliPayBtn\n server expect diamonds 490\n server expect-shown diamonds DuiHuanDiamondText",
+     // The late answer comes while the second exchange, which the server takes and never answers, is out: it tells
+     // the diamonds, and nothing that the player would take for the second's answer.
+     "expect-absent \"~Diamonds exchanged\"",
+     "server expect diamonds 490\n server expect-shown diamonds DuiHuanDiamondText",
+     "server ignore 1315\n tap DuiHuanAliPayBtn"},
     // A prepaid card is spent only by a payment that follows the order's answer.
     {Command::WebPay,
      "options --country TH --language th\n include @common/to-lobby.play\n tap StoreBtn\n tap ButtonSelect[4]\n"
@@ -266,6 +273,7 @@ TEST_P(UnansweredRequest, AnAnswerHeldPastTheDeadlineOpensPaysAndSendsNothing)
     const double letGo = secondsOf(protocol::kAnswerDeadline) + 1;
     ASSERT_TRUE(play(fmt::format("wait {}", letGo)));
     EXPECT_FALSE(CNetSystem::instance()->isAsked(test.request));
+    ASSERT_TRUE(play(test.pressAgain));
     const std::map<Command, int> sentBefore = sent();
 
     ASSERT_TRUE(play(fmt::format("wait {}", kHeldSeconds + 1 - letGo)));
