@@ -66,7 +66,9 @@ void CZelcoMain::watchHallLink()
     // pause after this one's end brings.
     if (m_hallStatus == HallStatus::LoginSent && support::Clock::ticks() - m_loginSentAt >= protocol::kAnswerDeadline) {
         support::log::notice("the hall has not answered the login; connecting again");
-        m_deferredLogin = m_lastLoginType;
+        // One with a new password that the hall never answered is not made again with the stored one: the player has
+        // not chosen that, and a refusal would make him a visitor.
+        m_deferredLogin = m_logsInWithChangedAccount ? LoginType::None : m_lastLoginType;
         CNetSystem::instance()->CloseHallConnection();
     }
     if (m_hallStatus == HallStatus::Reconnect && now - m_lastConnectTime > kReconnectPause) {

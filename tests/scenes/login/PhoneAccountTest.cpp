@@ -227,6 +227,24 @@ TEST_F(PhoneAccountTest, ANewPasswordWhoseAnswerIsLostIsStoredOnlyOnceItsLoginIs
     EXPECT_EQ(server().count(Command::PhoneLogin), 0);
     EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
 
+    // A hall that keeps the link talking and never answers that login: the next link logs in nobody either.
+    fillForm();
+    tap("Ensure");
+    expectRequest(Command::ResetPassword);
+    server().dropConnections();
+    reachHall();
+    EXPECT_EQ(nextLogin(), kNew);
+    for (int beat = 0; beat < 4; ++beat) {
+        advance(4);
+        server().send(Command::Heartbeat);
+    }
+    advance(5);
+    reachHall();
+    advance(2);
+    EXPECT_EQ(server().count(Command::GuestLogin), 0);
+    EXPECT_EQ(server().count(Command::PhoneLogin), 0);
+    EXPECT_EQ(stored(), kNewNumber);
+
     // Unanswered while the link holds, and taken.
     fillForm();
     tap("Ensure");
