@@ -98,6 +98,31 @@ protected:
         icBnetPacket login = expectRequest(Command::PhoneLogin);
         return {login.ReadString(), login.ReadString()};
     }
+
+    /// Confirms the open form for a new password, whose answer is lost with the link. The login with it follows on
+    /// the next link, and stores nothing.
+    void loseNewPassword()
+    {
+        fillForm();
+        tap("Ensure");
+        expectRequest(Command::ResetPassword);
+        server().dropConnections();
+        reachHall();
+        EXPECT_EQ(nextLogin(), kNew);
+        EXPECT_EQ(stored(), kNewNumber);
+    }
+
+    /// The player stays at the login screen with the stored password, and nobody is logged in for him.
+    void expectNobodyLoggedInOnTheNextLink()
+    {
+        reachHall();
+        advance(2);
+        EXPECT_EQ(server().count(Command::GuestLogin), 0);
+        EXPECT_EQ(server().count(Command::PhoneLogin), 0);
+        EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
+        EXPECT_EQ(stored(), kNewNumber);
+        EXPECT_EQ(savedLoginType(), LoginType::None);
+    }
 };
 
 } // namespace
@@ -208,42 +233,20 @@ TEST_F(PhoneAccountTest, AResetLogsInWithTheNewPassword)
 TEST_F(PhoneAccountTest, ANewPasswordWhoseAnswerIsLostIsStoredOnlyOnceItsLoginIsTaken)
 {
     openForm("ForgetPassWord");
-    fillForm();
-    tap("Ensure");
-    expectRequest(Command::ResetPassword);
-    server().dropConnections();
-    reachHall();
-    EXPECT_EQ(nextLogin(), kNew);
-    EXPECT_EQ(stored(), kNewNumber);
+    loseNewPassword();
     server().send(Command::LoginResult, {1, "Wrong phone number or password"});
     advance(0.5f);
     EXPECT_EQ(textOf(popupName::kTopTip), LocalizedIt("str_account_regist_failed"));
-    EXPECT_EQ(stored(), kNewNumber);
-    EXPECT_EQ(savedLoginType(), LoginType::None);
-    // The refused login leaves a fresh link, on which nobody is logged in for the player.
-    reachHall();
-    advance(2);
-    EXPECT_EQ(server().count(Command::GuestLogin), 0);
-    EXPECT_EQ(server().count(Command::PhoneLogin), 0);
-    EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
+    expectNobodyLoggedInOnTheNextLink();
 
-    // A hall that keeps the link talking and never answers that login: the next link logs in nobody either.
-    fillForm();
-    tap("Ensure");
-    expectRequest(Command::ResetPassword);
-    server().dropConnections();
-    reachHall();
-    EXPECT_EQ(nextLogin(), kNew);
+    // A hall that keeps the link talking and never answers that login.
+    loseNewPassword();
     for (int beat = 0; beat < 4; ++beat) {
         advance(4);
         server().send(Command::Heartbeat);
     }
     advance(5);
-    reachHall();
-    advance(2);
-    EXPECT_EQ(server().count(Command::GuestLogin), 0);
-    EXPECT_EQ(server().count(Command::PhoneLogin), 0);
-    EXPECT_EQ(stored(), kNewNumber);
+    expectNobodyLoggedInOnTheNextLink();
 
     // Unanswered while the link holds, and taken.
     fillForm();
