@@ -205,12 +205,13 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
     tellScreens(News::PhoneForm);
 }
 
-void CNetSystem::logInWithFormOnceLinked()
+void CNetSystem::logInWithFormOnceLinked(Command form)
 {
     // The drop has been noted by the time this first runs, and the link is on its way back.
-    engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this] {
+    engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this, form] {
         const HallStatus status = controller().GetHallLoginStatus();
-        if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
+        // The answer to a login that asks for the account data again comes first, and would be taken for this one's.
+        if (status == HallStatus::Connecting || status == HallStatus::Reconnect || m_session.isAccountAskedAgain)
             return;
         engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
         // A login that went first, such as one that the player chose meanwhile, has the last word. The login of the
@@ -218,6 +219,12 @@ void CNetSystem::logInWithFormOnceLinked()
         const bool isOnForm = status == HallStatus::LoggedIn && controller().GetSceneType() == SceneType::Login;
         if (status != HallStatus::Connected && !isOnForm)
             return;
+        // A reset with a wrong code leaves the old password good: the new one is stored, and the lobby comes, once
+        // the hall takes the login (`ProcessLoginPlat`).
+        if (form == Command::ResetPassword) {
+            controller().logInWithChangedAccount();
+            return;
+        }
         controller().storeChangedAccount();
         controller().forgetLastLogin();
         controller().LoginGameByType(LoginType::Phone);
