@@ -94,9 +94,9 @@ public:
     void SetChangePasswd(std::string password) { m_changePassword = std::move(password); }
     std::string GetChangePasswd() const { return m_changePassword; }
     void storeChangedAccount();
-    /// Logs in with that phone number and password without storing them, for a new password whose answer was lost:
-    /// only the hall's taking this login tells that it took the password, and a refused one leaves the stored pair as
-    /// good as it was. The login lives on this hall link, and another way in puts it aside.
+    /// Logs in with that phone number and password without storing them, for a registration or a new password whose
+    /// answer was lost: only the hall's taking this login tells that it took the form, and a refused one leaves the
+    /// stored pair as good as it was. The login lives on this hall link, and another way in puts it aside.
     void logInWithChangedAccount();
     /// The hall has answered a login: whether it was the one with the changed account, which is over either way.
     bool answersChangedAccountLogin() { return std::exchange(m_logsInWithChangedAccount, false); }

@@ -205,10 +205,10 @@ void CNetSystem::ProcessForgetMobileNo(Reader& in)
     tellScreens(News::PhoneForm);
 }
 
-void CNetSystem::logInWithFormOnceLinked(Command form)
+void CNetSystem::logInWithFormOnceLinked()
 {
     // The drop has been noted by the time this first runs, and the link is on its way back.
-    engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this, form] {
+    engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this] {
         const HallStatus status = controller().GetHallLoginStatus();
         // The answer to a login that asks for the account data again comes first, and would be taken for this one's.
         if (status == HallStatus::Connecting || status == HallStatus::Reconnect || m_session.isAccountAskedAgain)
@@ -219,16 +219,10 @@ void CNetSystem::logInWithFormOnceLinked(Command form)
         const bool isOnForm = status == HallStatus::LoggedIn && controller().GetSceneType() == SceneType::Login;
         if (status != HallStatus::Connected && !isOnForm)
             return;
-        // A reset with a wrong code leaves the old password good: the new one is stored, and the lobby comes, once
-        // the hall takes the login (`ProcessLoginPlat`).
-        if (form == Command::ResetPassword) {
-            controller().logInWithChangedAccount();
-            return;
-        }
-        controller().storeChangedAccount();
-        controller().forgetLastLogin();
-        controller().LoginGameByType(LoginType::Phone);
-        controller().LoadSumHallScene();
+        // A form that the hall refused, such as a reset or a registration with a wrong code, leaves the stored login
+        // as good as it was: the form's number and password are stored, and the lobby comes, once the hall takes the
+        // login (`ProcessLoginPlat`).
+        controller().logInWithChangedAccount();
     });
 }
 

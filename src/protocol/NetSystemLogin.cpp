@@ -251,8 +251,9 @@ void CNetSystem::takeChangedAccountLogin(bool isAccepted)
             controller().LoadSumHallScene();
         return;
     }
-    // The hall refused the new password, so the reset did not take and the stored one is still good. The player stays
-    // where he was, with no way in chosen for him, and the refused login leaves nothing behind on a fresh link.
+    // The hall refused the form's login, so the reset or registration did not take and the stored login is still good.
+    // The player stays where he was, with no way in chosen for him, and the refused login leaves nothing behind on a
+    // fresh link.
     showTip("str_account_regist_failed", kShortTipSeconds);
     controller().m_lastConnectTime = support::Clock::seconds();
     CloseHallConnection();

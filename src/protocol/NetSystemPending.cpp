@@ -174,7 +174,7 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
         case Recovery::FormLogin:
             // A new password that reached no server changes nothing.
             if (request != Command::ResetPassword || !m_session.isResetUndelivered)
-                logInWithFormOnceLinked(request);
+                logInWithFormOnceLinked();
             break;
         case Recovery::TableEntry: endsTableEntry = true; break;
         case Recovery::TableState: reconnectsTable = true; break;
