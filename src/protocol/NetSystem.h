@@ -282,8 +282,11 @@ private:
     void OnBindingTold();
     /// Logs in with the form's number and password as soon as the hall link is back, as the good answer would have
     /// led to: the login tells whether the server took the form. A new account, or one with a new password, is
-    /// logged in by the server, on a link that may be gone.
+    /// logged in by the server, on a link that may be gone. The form's number and password are stored only once the
+    /// hall takes that login.
     void logInWithFormOnceLinked();
+    /// The hall has answered the login with a new password whose reset went unanswered.
+    void takeChangedAccountLogin(bool isAccepted);
     void ProcessUserInfoChange(Reader& in);
     void ProcessSendCode(Reader& in);
     void ProcessMobileRegist(Reader& in);

@@ -205,7 +205,8 @@ void CNetSystem::logInWithFormOnceLinked()
     // The drop has been noted by the time this first runs, and the link is on its way back.
     engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this] {
         const HallStatus status = controller().GetHallLoginStatus();
-        if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
+        // The answer to a login that asks for the account data again comes first, and would be taken for this one's.
+        if (status == HallStatus::Connecting || status == HallStatus::Reconnect || m_session.isAccountAskedAgain)
             return;
         engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
         // A login that went first, such as one that the player chose meanwhile, has the last word. The login of the
@@ -213,10 +214,10 @@ void CNetSystem::logInWithFormOnceLinked()
         const bool isOnForm = status == HallStatus::LoggedIn && controller().GetSceneType() == SceneType::Login;
         if (status != HallStatus::Connected && !isOnForm)
             return;
-        controller().storeChangedAccount();
-        controller().forgetLastLogin();
-        controller().LoginGameByType(LoginType::Phone);
-        controller().LoadSumHallScene();
+        // A form that the hall refused, such as a reset or a registration with a wrong code, leaves the stored login
+        // as good as it was: the form's number and password are stored, and the lobby comes, once the hall takes the
+        // login (`ProcessLoginPlat`).
+        controller().logInWithChangedAccount();
     });
 }
 

@@ -224,14 +224,35 @@ void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::st
 // Int result, String message
 void CNetSystem::ProcessLoginPlat(Reader& in)
 {
+    const bool isAccepted = in.int32() == 0;
+    if (controller().answersChangedAccountLogin()) {
+        takeChangedAccountLogin(isAccepted);
+        return;
+    }
     // Accepted: the waiting reports go with the account data, which names the account that the hall logged in.
-    if (in.int32() == 0)
+    if (isAccepted)
         return;
     // Refused: the player goes on as a visitor, on the fresh connection that the watchdog makes in a moment.
     controller().m_lastConnectTime = support::Clock::seconds();
     controller().AddNetConnectError(in.string(), kShortTipSeconds);
     DrUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::Visitor));
     controller().LoginGameByType(LoginType::Visitor);
+    CloseHallConnection();
+}
+
+void CNetSystem::takeChangedAccountLogin(bool isAccepted)
+{
+    if (isAccepted) {
+        controller().storeChangedAccount();
+        if (controller().GetSceneType() == SceneType::Login)
+            controller().LoadSumHallScene();
+        return;
+    }
+    // The hall refused the form's login, so the reset or registration did not take and the stored login is still good.
+    // The player stays where he was, with no way in chosen for him, and the refused login leaves nothing behind on a
+    // fresh link.
+    showTip("str_account_regist_failed", kShortTipSeconds);
+    controller().m_lastConnectTime = support::Clock::seconds();
     CloseHallConnection();
 }
 
