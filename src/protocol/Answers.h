@@ -100,10 +100,12 @@ struct WaitingRequest {
 inline constexpr WaitingRequest kWaitingRequests[] = {
     // Each code cancels the one before it, and a second one is worth as much as a late answer.
     {Command::SendCode, {{Command::SendCode}}, Recovery::Nothing},
-    // The form out gets its own answer, and one let go has asked what tells whether the hall took it.
+    // The form out gets its own answer, and one let go has asked what tells whether the hall took it: the account data,
+    // or the form's login, which alone stores the number and password, and whose answer a late one must not take for
+    // its own by logging in again.
     {Command::BindPhone, {{Command::BindPhone}}, Recovery::PhoneBinding, Late::DroppedWhileAskedAgain},
-    {Command::RegisterPhone, {{Command::BindPhone}}, Recovery::FormLogin, Late::DroppedWhileAskedAgain},
-    {Command::ResetPassword, {{Command::ResetPassword}}, Recovery::FormLogin, Late::DroppedWhileAskedAgain},
+    {Command::RegisterPhone, {{Command::BindPhone}}, Recovery::FormLogin, Late::Dropped},
+    {Command::ResetPassword, {{Command::ResetPassword}}, Recovery::FormLogin, Late::Dropped},
 
     {Command::PayRecords, {{Command::PayRecords}}, Recovery::AskAgain},
     {Command::BindPayoutAccount, {{Command::BindPayoutAccount}}, Recovery::PayoutAccount, Late::Dropped},

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,8 +209,9 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
-        /// The new password that is out was asked for while the hall link was away, and reached no server.
-        bool isResetUndelivered = false;
+        /// The requests out that have not been written to their link, such as a new password asked for while the hall
+        /// was away: they reached no server, and their lost answers change nothing.
+        std::set<protocol::Command> unwritten;
         /// The login that asks for the account data again is out: what it brings is the same account's, and offers
         /// nothing that the player has closed. Its account data answer it.
         bool isAccountAskedAgain = false;
@@ -244,7 +246,8 @@ private:
     /// The same for a request that the game sends by itself on the table link's way to the table, which goes again as
     /// soon as the one before is not out.
     [[nodiscard]] bool askStep(protocol::AskedRequest request);
-    /// A request has gone on the link: one that answers are written in reply to is noted (`protocol::kReplies`).
+    /// A request has been written to the link: one that answers are written in reply to is noted
+    /// (`protocol::kReplies`).
     void noteSent(protocol::Command request, protocol::Link link);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
     /// answer that comes after its request was let go settles nothing, and its row's late rule says whether and how

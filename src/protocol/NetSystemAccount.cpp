@@ -174,8 +174,7 @@ bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std
 {
     if (!ask(Command::ResetPassword, Gate::None))
         return false;
-    m_session.isResetUndelivered = !isHallLinked();
-    if (!m_session.isResetUndelivered)
+    if (isHallLinked())
         Request(Command::ResetPassword).string(phone).string(code).string(newPassword).sendToHall();
     return true;
 }

@@ -73,6 +73,7 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
     }
     if (!m_session.pending.take(request, link))
         return false;
+    m_session.unwritten.insert(request);
     // Another screen that shows the same request shows it waiting.
     tellScreens(News::RequestAsked);
     return true;
@@ -83,12 +84,14 @@ bool CNetSystem::askStep(AskedRequest asked)
     const Command request = asked.command();
     if (!m_session.pending.takeStep(request, linkOf(request)))
         return false;
+    m_session.unwritten.insert(request);
     tellScreens(News::RequestAsked);
     return true;
 }
 
 void CNetSystem::noteSent(Command request, Link link)
 {
+    m_session.unwritten.erase(request);
     if (isRepliedTo(request))
         m_session.pending.note(request, link);
 }
@@ -154,6 +157,9 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
     bool leavesTable = false;
     bool reconnectsTable = false;
     for (const Command request : requests) {
+        // One that reached no server has changed nothing there.
+        if (m_session.unwritten.erase(request))
+            continue;
         switch (recoveryOf(request)) {
         case Recovery::Nothing: break;
         case Recovery::AskAgain: m_session.askedAt.erase(request); break;
@@ -170,11 +176,7 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
         case Recovery::AccountData: asksAccount = true; break;
         case Recovery::Balances: asksBalances = asksAccount = true; break;
         case Recovery::ReportAgain: reportsAgain = asksAccount = true; break;
-        case Recovery::FormLogin:
-            // A new password that reached no server changes nothing.
-            if (request != Command::ResetPassword || !m_session.isResetUndelivered)
-                logInWithFormOnceLinked();
-            break;
+        case Recovery::FormLogin: logInWithFormOnceLinked(); break;
         case Recovery::TableEntry: endsTableEntry = true; break;
         case Recovery::TableState: reconnectsTable = true; break;
         case Recovery::TableLinkEntry:
