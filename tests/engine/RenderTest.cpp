@@ -264,12 +264,14 @@ protected:
         }
     }
 
-    /// Where the binary's checksum lies in a file of the current form: after the sources, the format and the length.
+    /// Where the parts of a file of the current form lie: after the head come the format, the length, the checksum
+    /// and the binary.
+    static std::size_t headEnd(const std::string& file) { return file.find('\0', file.find('\0') + 1) + 1; }
     static std::size_t checksumAt(const std::string& file)
     {
-        const std::size_t sourcesEnd = file.find('\0', file.find('\0') + 1) + 1;
-        return sourcesEnd + sizeof(std::uint32_t) + sizeof(std::uint64_t);
+        return headEnd(file) + sizeof(std::uint32_t) + sizeof(std::uint64_t);
     }
+    static std::size_t binaryAt(const std::string& file) { return checksumAt(file) + 16; }
 };
 
 TEST_F(KeptProgramsTest, AStartLoadsTheProgramsThatTheOneBeforeKept)
@@ -288,8 +290,8 @@ TEST_F(KeptProgramsTest, AStartLoadsTheProgramsThatTheOneBeforeKept)
 TEST_F(KeptProgramsTest, AKeptProgramThatIsNotWhollyAsItWasWrittenIsCompiledAgainAndNeverReachesTheDriver)
 {
     const std::vector<std::pair<std::string, std::function<void(std::string&)>>> spoilings{
-        {"a byte of the binary changed", [](std::string& file) { file[file.size() * 3 / 4] ^= 0x5a; }},
-        {"the binary's end lost", [](std::string& file) { file.resize(file.size() * 3 / 4); }},
+        {"a byte of the binary changed", [](std::string& file) { file[(binaryAt(file) + file.size()) / 2] ^= 0x5a; }},
+        {"the binary's end lost", [](std::string& file) { file.resize((binaryAt(file) + file.size()) / 2); }},
         {"only its last byte lost", [](std::string& file) { file.pop_back(); }},
         {"the checksum changed", [](std::string& file) { file[checksumAt(file)] ^= 0x01; }},
         {"the length changed", [](std::string& file) { file[checksumAt(file) - sizeof(std::uint64_t)] ^= 0x01; }},
@@ -323,10 +325,9 @@ TEST_F(KeptProgramsTest, TheFolderKeepsOnlyWhatTheCurrentSourcesMake)
         ASSERT_TRUE(sourceFiles);
         if (!sourceFiles->vertex.empty())
             continue;
-        const std::size_t headEnd = checksumAt(file) - sizeof(std::uint32_t) - sizeof(std::uint64_t);
-        std::string head = file.substr(0, headEnd);
+        std::string head = file.substr(0, headEnd(file));
         head.replace(head.find("gl_FragColor"), 1, " ");
-        older = keptFile(head, 0, file.substr(checksumAt(file) + 16));
+        older = keptFile(head, 0, file.substr(binaryAt(file)));
         break;
     }
     ASSERT_FALSE(older.empty());

@@ -53,7 +53,8 @@ std::optional<KeptSourceFiles> keptSourceFilesIn(std::string_view file);
 /// sources they were made from. Anything else goes: an earlier form, another driver, older sources, strays.
 class KeptPrograms {
 public:
-    /// Needs the graphics context. Where the driver keeps none, or there is no profile, nothing is kept or swept.
+    /// Needs the graphics context. `standard` holds the sources of every standard program that the engine makes. Where
+    /// the driver keeps none, or there is no profile, nothing is kept or swept.
     explicit KeptPrograms(const std::vector<ProgramSources>& standard);
 
     struct Loaded {
@@ -61,12 +62,12 @@ public:
         /// A binary that passed its checksum, which the driver would not take.
         bool refused = false;
     };
+    /// The program linked from its file, if it has a sound one.
     Loaded load(const ProgramSources& sources) const;
+    /// Writes the program's file on a worker.
     void keep(const ProgramSources& sources, GLuint program) const;
 
 private:
-    std::string pathOf(const ProgramSources& sources) const;
-
     std::string m_folder;
     std::string m_driver;
     PFNGLGETPROGRAMBINARYOESPROC m_get = nullptr;
