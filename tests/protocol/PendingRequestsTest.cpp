@@ -234,6 +234,19 @@ TEST_F(PendingRequestsTest, AnAnswerWrittenInReplySettlesOnlyWhatWentBeforeItsQu
     EXPECT_EQ(pending.settle(Command::TableBaseInfo, asked).settled, std::vector{Command::TipDealer});
 }
 
+/// One question for the table brings the table's state and, to a seated player, his own seat: both are written in reply
+/// to it, and neither settles the seat asked for after it.
+TEST_F(PendingRequestsTest, BothRepliesToOneQuestionAreToThatQuestion)
+{
+    pending.note(Command::RequestTableInfo, Link::Table);
+    ASSERT_TRUE(pending.take(Command::SitDown, Link::Table));
+    const std::array asked{Command::SitDown};
+    EXPECT_TRUE(pending.settle(Command::TableBaseInfo, {}).settled.empty());
+    EXPECT_TRUE(pending.settle(Command::OwnSeatRestored, asked).settled.empty());
+    EXPECT_TRUE(pending.isOut(Command::SitDown));
+    EXPECT_EQ(pending.settle(Command::SitDownAccepted, asked).settled, std::vector{Command::SitDown});
+}
+
 // Only a request that an answer settles may wait for one: `AskedRequest` is made from no other, at compile time.
 static_assert(protocol::isAnswered(Command::SlotSpin));
 static_assert(protocol::isAnswered(Command::QuickStartAddress));
