@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ struct loginHall_t;
 
 namespace protocol {
 class Reader;
-}
+class Request;
+} // namespace protocol
 
 /// A phone account to register, or to bind to the account that is logged in.
 struct mobileRegist_t {
@@ -190,7 +193,9 @@ private:
         int gameId = 0;
         std::string loginToken;
         std::int64_t lastOnlineCountTime = 0;
-        std::int64_t lastPayRecordTime = 0;
+        /// When each question with a pause between answers last went. One whose answer is lost may go again at once
+        /// (`protocol::Recovery::AskAgain`).
+        std::map<protocol::Command, std::int64_t> askedAt;
         /// The purchase records were asked for before the login, and are asked for once it is taken.
         bool isPayRecordWaiting = false;
         std::chrono::microseconds probeSentAt{};
@@ -204,8 +209,9 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
-        /// The new password that is out was asked for while the hall link was away, and reached no server.
-        bool isResetUndelivered = false;
+        /// The requests out that have not been written to their link, such as a new password asked for while the hall
+        /// was away: they reached no server, and their lost answers change nothing.
+        std::set<protocol::Command> unwritten;
         /// The login that asks for the account data again is out: what it brings is the same account's, and offers
         /// nothing that the player has closed. Its account data answer it.
         bool isAccountAskedAgain = false;
@@ -219,8 +225,6 @@ private:
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
-        /// What the packet being handled has answered.
-        protocol::PendingRequests::Settlement answered;
     };
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
@@ -228,6 +232,9 @@ private:
     enum class Gate { None, Link, Login };
     /// How the answer to a request was lost.
     enum class Loss { LinkChanged, Deadline };
+
+    // Every request is sent through it, and so one that answers are written in reply to is noted as it goes.
+    friend class protocol::Request;
 
     CNetSystem();
     ~CNetSystem();
@@ -239,19 +246,13 @@ private:
     /// The same for a request that the game sends by itself on the table link's way to the table, which goes again as
     /// soon as the one before is not out.
     [[nodiscard]] bool askStep(protocol::AskedRequest request);
-    /// A request that answers are written in reply to has gone (`protocol::kReplies`).
-    void noteSent(protocol::Command request);
+    /// A request has been written to the link: one that answers are written in reply to is noted
+    /// (`protocol::kReplies`).
+    void noteSent(protocol::Command request, protocol::Link link);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
-    /// answer that comes after its request was let go settles nothing, and its handler shows what it tells.
-    void settleAnswer(const icBnetPacket& packet);
-    /// Whether the packet being handled answers that request while it was out, rather than one let go at the deadline.
-    bool answersAsked(protocol::Command request) const;
-    /// Whether the packet being handled answers that request let go at the deadline. What asked again for the server's
-    /// figure has gone, and what the answer would open or send is not awaited any more.
-    bool answersLetGo(protocol::Command request) const;
-    /// The same, while the request is out again: the handler shows the figures, and says and does nothing that the
-    /// player would take for the answer to the one out.
-    bool answersEarlierOne(protocol::Command request) const;
+    /// answer that comes after its request was let go settles nothing, and its row's late rule says whether and how
+    /// its handler shows what it tells: none, when the packet is not to be handled.
+    std::optional<protocol::Answered> settleAnswer(const icBnetPacket& packet);
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);
     /// Brings back the server's figure for requests whose answers are lost, each as its row in
@@ -316,11 +317,11 @@ private:
     void ProcessTexasStoreInfo(Reader& in);
     void ProcessLoginJsonData(Reader& in);
     void ProcessServerPay(Reader& in);
-    void ProcessRechangeCoin(Reader& in);
+    void ProcessRechangeCoin(Reader& in, const protocol::Answered& answered);
     void ProcessPayRerecord(Reader& in);
     void ProcessAliBabaBind(Reader& in);
     void ProcessBindAliAccount(Reader& in);
-    void ProcessDuiHuanCache(Reader& in);
+    void ProcessDuiHuanCache(Reader& in, const protocol::Answered& answered);
     void ProcessOtherContected(Reader& in);
 
     // NetSystemRewards.cpp
@@ -329,7 +330,7 @@ private:
     void ProcessTexasLoginRewardInfo(Reader& in);
     void ProcessGetLoginReward(Reader& in);
     void ProcessLuckTurnInfo(Reader& in);
-    void ProcessLuckTurnRequest(Reader& in);
+    void ProcessLuckTurnRequest(Reader& in, const protocol::Answered& answered);
     void ProcessSlotHelpInfo(Reader& in);
     void ProcessSlotResult(Reader& in);
 

@@ -54,9 +54,6 @@ bool CNetSystem::RequireTexasQuickStartAddress(int option, int roomType)
 // Int result, String unused; when 0: String host, Int port
 void CNetSystem::ProcessTexasAddress(Reader& in)
 {
-    // The entry that asked for it has ended in the game hall, and the player may be on his way to another table.
-    if (answersLetGo(Command::TableAddress) || answersLetGo(Command::QuickStartAddress))
-        return;
     const int result = in.int32();
     in.string();
     const std::string host = in.string();
@@ -199,7 +196,6 @@ void CNetSystem::HandleUserRequireTableInfo()
 {
     if (!askStep(Command::RequestTableInfo))
         return;
-    noteSent(Command::RequestTableInfo);
     Request(Command::RequestTableInfo).sendToTable();
 }
 

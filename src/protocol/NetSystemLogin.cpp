@@ -206,7 +206,6 @@ void CNetSystem::LoginHallServer_Vistor(const loginHall_t& login)
     request.byte(login.kind).string(login.deviceId).string(login.deviceName);
     for (const int value : login.values)
         request.int32(value);
-    noteSent(Command::GuestLogin);
     request.sendToHall();
 }
 
@@ -214,13 +213,11 @@ void CNetSystem::LoginHallServer_FB(const facebookLogin_t& login)
 {
     Request request(Command::FacebookLogin);
     request.string(login.uid).string(login.name).string(login.gender).string(login.iconUrl).int32(login.kind);
-    noteSent(Command::FacebookLogin);
     request.sendToHall();
 }
 
 void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
 {
-    noteSent(Command::PhoneLogin);
     Request(Command::PhoneLogin).string(account).string(password).sendToHall();
 }
 

@@ -141,10 +141,6 @@ void CNetSystem::ProcessServerPay(Reader& in)
     const std::string address = in.string();
     const std::string payCode = in.string();
     const auto way = static_cast<PayWay>(in.int32());
-    // An order let go at the deadline has been told the player as failed, and he may have ordered again since: its late
-    // answer pays for nothing.
-    if (!answersAsked(Command::WebPay))
-        return;
     // Whatever came of it, the card of the order is spent: only an order that gets no answer gives it back to the shop.
     payCardRequireInfo_t card = std::exchange(controller().m_cardPayment, {});
     if (result != 0) {
@@ -212,11 +208,11 @@ void CNetSystem::postNextReport()
 // The hall answers a store's report with a recharge result (1119) on the link that carried it, and credits an order
 // paid on the web, by SMS or by card with a push of either number. A result that may be an order's does not settle a
 // report, which is sent again instead: the hall credits it once, and answers it again with the balances.
-void CNetSystem::ProcessRechangeCoin(Reader& in)
+void CNetSystem::ProcessRechangeCoin(Reader& in, const Answered& answered)
 {
     PurchaseReports& reports = controller().m_buyTasks;
-    const bool answersReport = answersAsked(Command::PurchaseReport);
-    const bool answersLateReport = answersLetGo(Command::PurchaseReport);
+    const bool answersReport = answered.settles(Command::PurchaseReport);
+    const bool answersLateReport = answered.letGo == Command::PurchaseReport;
     // While an order is open, the next result is taken for its credit, whatever report it may answer as well.
     const bool isOrderCredit = reports.takesOrderCredit();
     const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit;
@@ -253,7 +249,8 @@ void CNetSystem::ProcessRechangeCoin(Reader& in)
 bool CNetSystem::RequirePayRecord()
 {
     const std::int64_t now = support::Clock::seconds();
-    if (now - m_session.lastPayRecordTime < kPayRecordPause)
+    const auto asked = m_session.askedAt.find(Command::PayRecords);
+    if (asked != m_session.askedAt.end() && now - asked->second < kPayRecordPause)
         return false;
     // The hall would ignore it now, and the screen that asked waits for it.
     if (controller().GetHallLoginStatus() != HallStatus::LoggedIn) {
@@ -262,7 +259,7 @@ bool CNetSystem::RequirePayRecord()
     }
     if (!ask(Command::PayRecords))
         return false;
-    m_session.lastPayRecordTime = now;
+    m_session.askedAt[Command::PayRecords] = now;
     sendJsonToHall(Command::PayRecords);
     return true;
 }
@@ -301,9 +298,6 @@ bool CNetSystem::RequireBindAliAccount(const std::string& account, const std::st
 // Int result, String unused
 void CNetSystem::ProcessBindAliAccount(Reader& in)
 {
-    // One let go has asked the hall what it has bound, and the hall tells after this.
-    if (answersLetGo(Command::BindPayoutAccount))
-        return;
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
     // Only the answer makes the account the player's, and a refusal leaves him none.
@@ -320,10 +314,10 @@ bool CNetSystem::RequireDuiHuanDiamond(int amount)
 }
 
 // Byte result, Int64 diamonds left, String unused
-void CNetSystem::ProcessDuiHuanCache(Reader& in)
+void CNetSystem::ProcessDuiHuanCache(Reader& in, const Answered& answered)
 {
     // The answer to one let go, while another is out, is no word on the one out.
-    const bool isTold = !answersEarlierOne(Command::ExchangeDiamonds);
+    const bool isTold = !answered.isQuiet;
     const auto tell = [isTold](const char* key) {
         if (isTold)
             showTip(key);

@@ -1,4 +1,5 @@
 #include "app/Localized.h"
+#include "app/UserData.h"
 #include "popups/PopupNames.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
@@ -310,6 +311,43 @@ TEST_F(Requests, ALateAnswerWhileTheSameIsAskedAgainShowsOnlyItsFigures)
         EXPECT_FALSE(net().isAsked(request)) << static_cast<unsigned>(request);
         // The login that asked for the account data again is answered after them.
         acceptLogin();
+    }
+}
+
+/// The late answer to a phone form let go, while the same form is out again, is not handled: the form out gets its
+/// own answer, and the one let go has asked what tells whether the hall took it.
+TEST_F(Requests, ALateAnswerToAFormWhileTheSameIsOutAgainIsNotHandled)
+{
+    enterLobby();
+    // A visitor whose account needs a phone, as the account data that the binding's let-go asks for tell again.
+    g_MyUserData->setNeedBind(true);
+    const mobileRegist_t account{"13800138000", "1234", "Ann", 1, 0, "secret", 1, "device"};
+    const struct {
+        Command request;
+        std::function<bool()> press;
+    } cases[] = {
+        {Command::BindPhone, [&] { return net().RequireBindAccount(account); }},
+        {Command::RegisterPhone, [&] { return net().RequireRegistAccount(account); }},
+        {Command::ResetPassword, [] { return net().RequireMobileForgetPassword("13800138000", "1234", "new"); }},
+    };
+    for (const auto& [request, press] : cases) {
+        ASSERT_TRUE(press());
+        advance(kAnswerDeadlineSeconds + 0.5f);
+        ASSERT_TRUE(stepUntil([] { return tip().empty(); }, 15));
+        ASSERT_TRUE(press());
+
+        const unsigned answer = request == Command::ResetPassword ? 293 : 291;
+        receive(answer, Body().i(0).s(""));
+        step();
+        EXPECT_TRUE(net().isAsked(request)) << static_cast<unsigned>(request);
+        EXPECT_EQ(tip(), "") << static_cast<unsigned>(request);
+        receive(answer, Body().i(0).s(""));
+        EXPECT_FALSE(net().isAsked(request)) << static_cast<unsigned>(request);
+        EXPECT_EQ(tip(), LocalizedIt("str_account_regist_success")) << static_cast<unsigned>(request);
+        ASSERT_TRUE(stepUntil([] { return tip().empty(); }, 15));
+        // The login that asked for the account data again is answered after them.
+        if (protocol::recoveryOf(request) == protocol::Recovery::PhoneBinding)
+            acceptLogin();
     }
 }
 
