@@ -9,6 +9,8 @@
 #include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
 
+#include <algorithm>
+
 namespace {
 
 PurchaseContext currentPurchase()
@@ -21,6 +23,22 @@ PurchaseContext currentPurchase()
             .productId = controller.m_purchase.productId,
             .itemType = controller.m_purchase.itemType,
             .userId = g_MyUserData->GetID()};
+}
+
+/// What the shop offered for the purchase under way: 0 when it is not in the catalogue, as one that the store
+/// finished by itself.
+std::int64_t purchasedAmount()
+{
+    const CZelcoMain& controller = *CZelcoMain::instance();
+    if (!controller.m_shopItems)
+        return 0;
+    for (const auto& [channel, items] : *controller.m_shopItems) {
+        for (const texasShopItemInfo_t& item : items) {
+            if (item.productId == controller.m_purchase.productId && item.itemType == controller.m_purchase.itemType)
+                return std::int64_t{std::max(item.itemCount, 0)} + std::max(item.giveCount, 0);
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -52,7 +70,7 @@ void PayCallBack(int kind, int, int status, std::string& storeText)
 {
     engine::Scheduler::instance().post([store = static_cast<StoreKind>(kind), status, storeText] {
         if (const auto report = purchaseReport(currentPurchase(), store, status, storeText))
-            CNetSystem::instance()->RequirePostPayInfo(*report);
+            CNetSystem::instance()->RequirePostPayInfo(*report, purchasedAmount());
     });
 }
 

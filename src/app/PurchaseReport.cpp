@@ -1,6 +1,11 @@
 #include "app/PurchaseReport.h"
 
+#include "engine/files/Files.h"
 #include "protocol/Json.h"
+#include "support/Clock.h"
+#include "support/Log.h"
+
+#include <fmt/format.h>
 
 #include <json/writer.h>
 
@@ -24,6 +29,71 @@ constexpr std::pair<const char*, const char*> kAndroidMembers[] = {
     {"token", "token"},
     {"status", "purchaseState"},
 };
+
+/// The pause before a report let go that many times goes again: none the first time, as the account data that follow
+/// tell that its late answer can no longer come; then twice as long each time.
+std::chrono::microseconds pauseAfter(int timesLetGo)
+{
+    constexpr std::chrono::microseconds kFirstPause = std::chrono::seconds(20);
+    constexpr std::chrono::microseconds kLongestPause = std::chrono::minutes(10);
+    if (timesLetGo < 2)
+        return {};
+    return std::min(kLongestPause, kFirstPause * (std::int64_t{1} << std::min(timesLetGo - 2, 8)));
+}
+
+/// What the notice of a report's answer tells. One that went before may have been credited then, and shown by the
+/// account data between, together with whatever else they brought: its own amount is what it bought.
+std::optional<std::int64_t> toldGain(const buyTask_t& report, std::int64_t answerGain)
+{
+    // Whatever the result that let it go was, it had its notice.
+    if (report.isConfirming)
+        return answerGain > 0 ? std::optional(answerGain) : std::nullopt;
+    if (report.timesSent > 1 && report.amount > 0)
+        return report.amount;
+    return answerGain > 0 ? answerGain : report.gainShown;
+}
+
+// The file: [{"account": 10000, "report": "...", "sent": 1, "amount": 275000}, ...], oldest first.
+std::string fileText(const std::vector<buyTask_t>& reports)
+{
+    Json::Value kept(Json::arrayValue);
+    for (const buyTask_t& report : reports) {
+        Json::Value entry;
+        entry["account"] = report.userId;
+        entry["report"] = report.report;
+        entry["sent"] = report.timesSent;
+        entry["amount"] = Json::Int64{report.amount};
+        kept.append(entry);
+    }
+    return Json::FastWriter().write(kept);
+}
+
+struct Kept {
+    std::vector<buyTask_t> reports;
+    /// Some entry did not read as a report.
+    bool isDamaged = false;
+};
+
+std::optional<Kept> readReports(std::string_view text)
+{
+    const std::optional<Json::Value> kept = protocol::parseJson(text);
+    if (!kept || !kept->isArray())
+        return std::nullopt;
+    Kept read;
+    for (const Json::Value& entry : *kept) {
+        const bool isReport = entry.isObject() && entry["report"].isString() && entry["account"].isInt() &&
+                              entry["sent"].isInt() && entry["amount"].isInt64();
+        if (!isReport) {
+            read.isDamaged = true;
+            continue;
+        }
+        read.reports.push_back({.report = entry["report"].asString(),
+                                .userId = entry["account"].asInt(),
+                                .timesSent = entry["sent"].asInt(),
+                                .amount = entry["amount"].asInt64()});
+    }
+    return read;
+}
 
 } // namespace
 
@@ -56,37 +126,86 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
     return Json::FastWriter().write(report);
 }
 
-void PurchaseReports::add(std::string report, int userId)
+void PurchaseReports::keepIn(std::string path)
 {
-    m_reports.push_back({std::move(report), userId, State::Waiting});
+    m_path = std::move(path);
+    const std::optional<std::string> text = engine::files::read(m_path);
+    if (!text && !engine::files::exists(m_path)) {
+        m_saved = fileText({});
+        save();
+        return;
+    }
+    const std::optional<Kept> kept = text ? readReports(*text) : std::nullopt;
+    if (kept)
+        m_reports.insert(m_reports.begin(), kept->reports.begin(), kept->reports.end());
+    if (!kept || kept->isDamaged) {
+        // The reports in it are money that the store has taken: the file stays for whoever can read it.
+        const std::string aside = fmt::format("{}.damaged-{}", m_path, support::Clock::seconds());
+        const bool isMoved = engine::files::rename(m_path, aside);
+        support::log::warning("the waiting purchase reports in {} do not read as such; {}", m_path,
+                              isMoved ? fmt::format("the file is kept as {}", aside)
+                                      : "it stays, and this run keeps its reports only until the game ends");
+        if (!isMoved) {
+            m_path.clear();
+            return;
+        }
+    } else {
+        m_saved = *text;
+    }
+    save();
+}
+
+void PurchaseReports::add(std::string report, int userId, std::int64_t amount)
+{
+    m_reports.push_back({.report = std::move(report), .userId = userId, .amount = amount});
+    save();
 }
 
 void PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
 {
+    const std::chrono::microseconds now = support::Clock::ticks();
     for (buyTask_t& report : m_reports) {
         if (report.userId == 0)
             report.userId = userId;
-        if (isLogin)
-            report.wentAgain = false;
-        if (report.state == State::LetGo && report.wentAgain) {
-            report.state = State::Held;
-        } else if (report.state == State::LetGo || (report.state == State::Held && isLogin)) {
+        if (report.state == State::LetGo) {
             report.state = State::Waiting;
-            report.wentAgain = !isLogin;
-            // The hall may have credited it before it was let go.
+            report.dueAt = now + pauseAfter(++report.timesLetGo);
+            // These account data tell what the hall has, and the credit, if the hall made it before the let-go.
+            report.isInDoubt = false;
             if (report.userId == userId)
                 report.gainShown = gain;
         }
+        // A new link has nothing of the old one's to wait for.
+        if (isLogin && report.state == State::Waiting)
+            report.dueAt = {};
     }
+    save();
+}
+
+bool PurchaseReports::blocks() const
+{
+    return std::ranges::any_of(
+        m_reports, [](const buyTask_t& report) { return report.state == State::Out || report.state == State::LetGo; });
 }
 
 bool PurchaseReports::hasNext(int userId) const
 {
-    const auto isUnsettled = [](const buyTask_t& report) {
-        return report.state == State::Out || report.state == State::LetGo;
-    };
-    return userId != 0 && std::ranges::none_of(m_reports, isUnsettled) &&
+    return userId != 0 && !blocks() &&
            std::ranges::any_of(m_reports, [&](const buyTask_t& report) { return goesNow(report, userId); });
+}
+
+std::optional<std::chrono::microseconds> PurchaseReports::nextPause(int userId) const
+{
+    if (userId == 0 || blocks())
+        return std::nullopt;
+    std::optional<std::chrono::microseconds> next;
+    for (const buyTask_t& report : m_reports) {
+        if (report.state == State::Waiting && report.userId == userId)
+            next = std::min(next.value_or(report.dueAt), report.dueAt);
+    }
+    if (!next)
+        return std::nullopt;
+    return std::max(std::chrono::microseconds{}, *next - support::Clock::ticks());
 }
 
 std::string PurchaseReports::takeNext(int userId)
@@ -94,22 +213,31 @@ std::string PurchaseReports::takeNext(int userId)
     const auto report =
         std::ranges::find_if(m_reports, [&](const buyTask_t& report) { return goesNow(report, userId); });
     report->state = State::Out;
-    return report->report;
+    ++report->timesSent;
+    std::string text = report->report;
+    save();
+    return text;
 }
 
 bool PurchaseReports::goesNow(const buyTask_t& report, int userId)
 {
-    return report.state == State::Waiting && report.userId == userId;
+    return report.state == State::Waiting && report.userId == userId && report.dueAt <= support::Clock::ticks();
 }
 
-std::int64_t PurchaseReports::settle()
+std::optional<std::int64_t> PurchaseReports::settle(std::int64_t answerGain)
 {
-    const auto report = std::ranges::find(m_reports, State::Out, &buyTask_t::state);
+    return settleOne(State::Out, answerGain);
+}
+
+std::optional<std::int64_t> PurchaseReports::settleOne(State state, std::int64_t answerGain)
+{
+    const auto report = std::ranges::find(m_reports, state, &buyTask_t::state);
     if (report == m_reports.end())
-        return 0;
-    const std::int64_t gain = report->gainShown;
+        return answerGain;
+    const std::optional<std::int64_t> told = toldGain(*report, answerGain);
     m_reports.erase(report);
-    return gain;
+    save();
+    return told;
 }
 
 void PurchaseReports::letGo()
@@ -120,7 +248,41 @@ void PurchaseReports::letGo()
     }
 }
 
-void PurchaseReports::settleLate()
+void PurchaseReports::letGoUnsure()
 {
-    std::erase_if(m_reports, [](const buyTask_t& report) { return report.state == State::LetGo; });
+    for (buyTask_t& report : m_reports) {
+        if (report.state == State::Out || report.state == State::LetGo) {
+            report.state = State::LetGo;
+            report.isConfirming = true;
+        }
+    }
+}
+
+std::optional<std::int64_t> PurchaseReports::settleLate(std::int64_t answerGain)
+{
+    return settleOne(State::LetGo, answerGain);
+}
+
+bool PurchaseReports::holdsBalances(int userId) const
+{
+    return std::ranges::any_of(m_reports, [userId](const buyTask_t& report) {
+        return report.isInDoubt && (report.userId == userId || report.userId == 0);
+    });
+}
+
+void PurchaseReports::save()
+{
+    if (m_path.empty())
+        return;
+    std::string text = fileText(m_reports);
+    if (text == m_saved)
+        return;
+    if (!engine::files::write(m_path, text)) {
+        if (!std::exchange(m_isSaveFailing, true))
+            support::log::warning("cannot write the waiting purchase reports to {}: they last only until the game ends",
+                                  m_path);
+        return;
+    }
+    m_isSaveFailing = false;
+    m_saved = std::move(text);
 }

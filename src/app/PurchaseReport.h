@@ -2,10 +2,12 @@
 
 #include "app/ServerRecords.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// The stores that deliver a purchase, as the platform bridge numbers them.
@@ -28,33 +30,63 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
                                           std::string_view storeText);
 
 /// The store's purchases whose reports wait for the hall's answer, oldest first. The store has taken the money, and
-/// only the hall's answer, a recharge result, tells that the chips were credited: a report stays until it comes. The
-/// hall credits a report to the account logged in on its link, so each goes only when its account is logged in; one
-/// made before the run's first account data is taken for that account's. One let go goes again with the next account
-/// data, and one let go again on the same link at the next login. The hall credits an order once, however often it
+/// only the hall's answer, a recharge result, tells that the chips were credited: a report stays until it comes, across
+/// runs too, in a file of the profile that is written again whenever one is added, goes out or is answered. The hall
+/// credits a report to the account logged in on its link, so each goes only when its account is logged in; one made
+/// before the run's first account data is taken for that account's. The hall credits an order once, however often it
 /// hears of it.
 ///
 /// The answer names no report, so they go one at a time, and the next recharge result on the link answers the one out.
 /// One ordered link brings a let-go report's late answer, if any, before the answers to what went after it, and never
 /// after the next account data: until those come no other report goes, so that a late answer settles only its own.
+/// One let go goes again with those account data, and if it is let go again, at the account data after with a pause
+/// that doubles each time, from 20 s to at most 10 minutes; at a login at once.
+///
+/// A recharge result also comes when an order paid on the web or by SMS or card is credited, and a hall may send it
+/// with the report's number. While such an order is open, a result that comes while a report is out may be either: it
+/// lets the report go instead of settling it, and the report goes again after the account data that the caller asks
+/// for.
 class PurchaseReports {
 public:
-    void add(std::string report, int userId);
+    /// Keeps the reports in that file from now on, and takes those that it holds, before any added since the start. A
+    /// file that does not read as reports is moved aside with a warning in the log, and what it holds is lost to this
+    /// run only; one that cannot be moved is left as it is, and nothing is kept. Nor is anything without a call, as in
+    /// a profile that cannot be written.
+    void keepIn(std::string path);
+
+    /// One of that account, for a purchase of that many chips or diamonds (0: not known).
+    void add(std::string report, int userId, std::int64_t amount = 0);
 
     /// The account data of that account have come, with that gain, as those of a login or not. No late answer can
     /// come now to what went before them.
     void onAccountData(int userId, std::int64_t gain, bool isLogin);
-    /// Whether a report of that account may go now: none is out or let go.
+    /// Whether a report of that account may go now: none is out or let go, and one is due.
     bool hasNext(int userId) const;
-    /// The oldest report of that account that waits, which is out from now on. Only when `hasNext`.
+    /// How long until a report of that account may go, when none is out or let go and one waits for its pause.
+    std::optional<std::chrono::microseconds> nextPause(int userId) const;
+    /// The oldest report of that account that is due, which is out from now on. Only when `hasNext`.
     std::string takeNext(int userId);
 
-    /// The report out has its answer, and is done with. Gives the gain that the account data showed for it.
-    std::int64_t settle();
+    /// The report out has its answer, which showed that gain, and is done with. Gives the gain that its notice tells,
+    /// if it has one.
+    std::optional<std::int64_t> settle(std::int64_t answerGain);
     /// The report out has been let go, by the deadline or with its link.
     void letGo();
-    /// A recharge result that answered no report out: it is the late answer of the one let go, if one is.
-    void settleLate();
+    /// The report out or let go has had a recharge result that may be its answer or an order's: it is let go, to go
+    /// again after the next account data.
+    void letGoUnsure();
+    /// A recharge result that answered no report out: it is the late answer of the one let go, if one is. Gives the
+    /// gain that its notice tells, if it has one.
+    std::optional<std::int64_t> settleLate(std::int64_t answerGain);
+
+    /// An order to be paid outside the store is open: its credit may come as a recharge result of either number.
+    void onOrderOpened() { m_isOrderOpen = true; }
+    /// Whether a recharge result may be an order's credit rather than a report's answer. It is taken for one: the next
+    /// result is a report's.
+    bool takesOrderCredit() { return std::exchange(m_isOrderOpen, false); }
+
+    /// Whether a report of that account may be credited and not shown yet, so that its balances are not known.
+    bool holdsBalances(int userId) const;
 
     bool empty() const { return m_reports.empty(); }
     std::size_t size() const { return m_reports.size(); }
@@ -63,6 +95,14 @@ private:
     using State = buyTask_t::State;
 
     static bool goesNow(const buyTask_t& report, int userId);
+    bool blocks() const;
+    std::optional<std::int64_t> settleOne(State state, std::int64_t answerGain);
+    void save();
 
     std::vector<buyTask_t> m_reports;
+    bool m_isOrderOpen = false;
+    std::string m_path;
+    /// What the file holds, so that only a change is written, and a failed write is told once.
+    std::string m_saved;
+    bool m_isSaveFailing = false;
 };

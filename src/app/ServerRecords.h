@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -32,17 +33,26 @@ struct buyTask_t {
         Out,
         /// Let go at the deadline, while its late answer may still come on the link that carried it.
         LetGo,
-        /// Let go again after it went again on the same link: a hall that leaves it unanswered twice is not asked a
-        /// third time every 20 s, with a word to the player each time, but at the next login.
-        Held,
     };
 
     std::string report;
     /// The account that bought, which the hall credits; 0 until the run's first account data.
     int userId = 0;
     State state = State::Waiting;
-    /// It has gone again on the link that let it go.
-    bool wentAgain = false;
+    /// How often it has gone, in this run and those before: one that went before may have been credited already.
+    int timesSent = 0;
+    /// How often it has been let go in this run. From the second time on, it waits longer each time before it goes.
+    int timesLetGo = 0;
+    /// When it may go again, on the clock of `support::Clock::ticks()`.
+    std::chrono::microseconds dueAt{};
+    /// The chips or diamonds that the shop offered for it; 0 when they are not known.
+    std::int64_t amount = 0;
+    /// The balances may not show it yet: from the store's result until its answer, or the account data after its
+    /// let-go.
+    bool isInDoubt = true;
+    /// It was let go by a recharge result that may have been its answer or an order's: it goes again to be sure, and
+    /// its next answer has a notice only if it brings chips.
+    bool isConfirming = false;
     /// What the account data brought when it went again after a let-go: the credit, if the hall had made it, which the
     /// answer then no longer shows as a gain.
     std::int64_t gainShown = 0;

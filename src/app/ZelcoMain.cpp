@@ -3,6 +3,7 @@
 #include "app/Deployment.h"
 #include "app/GameEngine.h"
 #include "app/Localized.h"
+#include "app/UserData.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/http/WebAddress.h"
@@ -172,5 +173,5 @@ bool balancesTold()
     // A spin let go may or may not have been taken, and the bet that the machine took from the record is a guess.
     const bool isSpinInDoubt =
         controller.m_slot.isUnsettled && !CNetSystem::instance()->isAsked(protocol::Command::SlotSpin);
-    return controller.m_hasAccount && !isSpinInDoubt;
+    return controller.m_hasAccount && !isSpinInDoubt && !controller.m_buyTasks.holdsBalances(g_MyUserData->GetID());
 }

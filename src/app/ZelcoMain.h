@@ -64,7 +64,11 @@ public:
     /// The type of the login sent last if it has had no answer yet, as when the link lost it; else None.
     LoginType unansweredLogin() const { return m_loginUnanswered ? m_lastLoginType : LoginType::None; }
     /// Makes sure that the next login is sent, since it is for another account than the last.
-    void forgetLastLogin() { m_lastLoginType = LoginType::None; }
+    void forgetLastLogin()
+    {
+        m_lastLoginType = LoginType::None;
+        m_logsInWithChangedAccount = false;
+    }
     /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
     /// still on its way to the hall, the login waits for it.
     void LoginGameByType(LoginType type);
@@ -90,6 +94,12 @@ public:
     void SetChangePasswd(std::string password) { m_changePassword = std::move(password); }
     std::string GetChangePasswd() const { return m_changePassword; }
     void storeChangedAccount();
+    /// Logs in with that phone number and password without storing them, for a registration or a new password whose
+    /// answer was lost: only the hall's taking this login tells that it took the form, and a refused one leaves the
+    /// stored pair as good as it was. The login lives on this hall link, and another way in puts it aside.
+    void logInWithChangedAccount();
+    /// The hall has answered a login: whether it was the one with the changed account, which is over either way.
+    bool answersChangedAccountLogin() { return std::exchange(m_logsInWithChangedAccount, false); }
 
     // Scenes: ZelcoMainScenes.cpp
 
@@ -298,6 +308,8 @@ private:
     std::int64_t m_outOfReachToldTime = 0;
     std::string m_changeAccount;
     std::string m_changePassword;
+    /// From the login with the changed account until its answer, or until the link or the way in changes.
+    bool m_logsInWithChangedAccount = false;
 
     SceneType m_sceneType = SceneType::None;
     MainLayer* m_sceneLayer = nullptr;
@@ -314,5 +326,6 @@ void ReleaseIdleMemory();
 
 /// Whether the balances are the server's, which every screen that shows money asks: until the account data of the
 /// login in use they are unknown, and show as nothing. So they are after a spin of the slot machine that was let go,
-/// until the server's next figure.
+/// until the server's next figure, and while a store purchase's report waits for its answer, or for the account data
+/// after its let-go.
 bool balancesTold();

@@ -66,7 +66,9 @@ void CZelcoMain::watchHallLink()
     // pause after this one's end brings.
     if (m_hallStatus == HallStatus::LoginSent && support::Clock::ticks() - m_loginSentAt >= protocol::kAnswerDeadline) {
         support::log::notice("the hall has not answered the login; connecting again");
-        m_deferredLogin = m_lastLoginType;
+        // One with a new password that the hall never answered is not made again with the stored one: the player has
+        // not chosen that, and a refusal would make him a visitor.
+        m_deferredLogin = m_logsInWithChangedAccount ? LoginType::None : m_lastLoginType;
         CNetSystem::instance()->CloseHallConnection();
     }
     if (m_hallStatus == HallStatus::Reconnect && now - m_lastConnectTime > kReconnectPause) {
@@ -104,6 +106,9 @@ void CZelcoMain::showNetworkTip()
 void CZelcoMain::SetHallLoginStatus(HallStatus status)
 {
     m_hallStatus = status;
+    // The answer to a login is that link's: one on the next link would be to a login that the player has not seen go.
+    if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
+        m_logsInWithChangedAccount = false;
     if (status != HallStatus::LoggedIn)
         return;
     m_loginUnanswered = false;
@@ -139,6 +144,8 @@ void CZelcoMain::LoginGameByType(LoginType type)
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
     m_loginSentAt = support::Clock::ticks();
+    if (type != LoginType::Phone)
+        m_logsInWithChangedAccount = false;
     // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
     if (type != m_lastLoginType && m_hasAccount)
         net.forgetAccount();
@@ -173,6 +180,10 @@ void CZelcoMain::LoginGameVisitor()
 
 void CZelcoMain::LoginGamePhone()
 {
+    if (m_logsInWithChangedAccount) {
+        CNetSystem::instance()->LoginHallServer_Phone(m_changeAccount, m_changePassword);
+        return;
+    }
     DrUserDefault& store = *DrUserDefault::getInstance();
     CNetSystem::instance()->LoginHallServer_Phone(store.getStringForKey(setting::kAccountName),
                                                   store.getStringForKey(setting::kPassword));
@@ -183,6 +194,13 @@ void CZelcoMain::storeChangedAccount()
     DrUserDefault& store = *DrUserDefault::getInstance();
     store.setStringForKey(setting::kAccountName, m_changeAccount);
     store.setStringForKey(setting::kPassword, GetChangePasswd());
+}
+
+void CZelcoMain::logInWithChangedAccount()
+{
+    forgetLastLogin();
+    m_logsInWithChangedAccount = true;
+    LoginGameByType(LoginType::Phone);
 }
 
 void CZelcoMain::loginWithFacebook()

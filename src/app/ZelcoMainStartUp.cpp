@@ -39,6 +39,8 @@ constexpr const char* kSearchPaths[] = {
     "res_texas/Assert/UI/UISmall",
     "res_texas/Assert/Sound",
 };
+/// The store's purchases that wait for the hall's answer, in the profile.
+constexpr const char* kPurchaseReportsFile = "PurchaseReports.json";
 constexpr int kImageCacheSeconds = 4 * 24 * 60 * 60;
 
 /// Where the game's files are, and how they are read. It needs no window, and running it again changes nothing.
@@ -55,6 +57,7 @@ void removeStaleDrafts()
 {
     DrUserDefault::removeStaleDrafts();
     engine::files::removeDrafts(engine::files::writablePath() + HallData::GetFileName());
+    engine::files::removeDrafts(engine::files::writablePath() + kPurchaseReportsFile);
     OnlineImageSprite::RemoveDrafts();
 }
 
@@ -88,6 +91,7 @@ void CZelcoMain::ZelcoStartup()
         return;
 
     removeStaleDrafts();
+    m_buyTasks.keepIn(engine::files::writablePath() + kPurchaseReportsFile);
     // The loading scene plays a sound at once, so the volumes cannot wait for the loader.
     LoadGameConfig();
     CAudioMusic::InitAudio();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace protocol {
 
@@ -38,6 +40,11 @@ enum class Recovery {
     AskAgain,
     /// The hall's account data, which the login in use asks for again.
     AccountData,
+    /// The account data again, and until they come every screen that shows the balances shows them waiting: the
+    /// server may have taken the stake and paid the prize.
+    Balances,
+    /// The account data again, with which the report goes again: the store has taken the money.
+    ReportAgain,
     /// The account data again: a binding leaves the player logged in as he was, and they tell whether his account has
     /// the phone now.
     PhoneBinding,
@@ -50,6 +57,25 @@ enum class Recovery {
     TableEntry,
     /// The table's state, which follows every connection of the table link: one that holds is connected again.
     TableState,
+    /// A step of the table link's way to the table, which each of its connections takes again from the login. At the
+    /// deadline, an entry that has not shown its table yet ends as a refused one does, back in the game hall; one that
+    /// came back to a table it shows is connected again. One lost with its link is asked again by the next connection.
+    TableLinkEntry,
+};
+
+/// What the answer to a request let go at the deadline does when it comes after all. The player has been told that the
+/// request failed, and what its recovery asked comes after this answer on the same link.
+enum class Late {
+    /// It is handled as one in time: what it tells is the server's, and it opens nothing that the player waits for.
+    Handled,
+    /// The same, but while the same request is out again its handler shows the figures only, and says and opens
+    /// nothing that the player would take for the answer to the one out (`Answered::isQuiet`).
+    QuietWhileAskedAgain,
+    /// The same, but while the same request is out again it is not handled: the one out gets its own answer.
+    DroppedWhileAskedAgain,
+    /// It is not handled: what the recovery asked tells all that it would, and what it would open or send is not
+    /// awaited any more.
+    Dropped,
 };
 
 /// Whether the recovery asks the server something on the request's own link. One link delivers in order, so once that
@@ -64,34 +90,51 @@ struct WaitingRequest {
     Command request;
     std::initializer_list<Answer> answers;
     Recovery recovery;
+    Late late = Late::Handled;
 };
 
-/// Every request that waits for its answer: what settles it, and what brings the server's figure back when that never
-/// comes. Only a request that has a row here can wait (`AskedRequest`).
+/// Every request that waits for its answer: what settles it, what brings the server's figure back when that never
+/// comes, and what its answer may still do when it comes too late. Only a request that has a row here can wait
+/// (`AskedRequest`). The dispatcher applies the late rule before the handler runs, and hands the handlers that tell
+/// them apart what the answer settled (`Answered`).
 inline constexpr WaitingRequest kWaitingRequests[] = {
     // Each code cancels the one before it, and a second one is worth as much as a late answer.
     {Command::SendCode, {{Command::SendCode}}, Recovery::Nothing},
-    {Command::BindPhone, {{Command::BindPhone}}, Recovery::PhoneBinding},
-    {Command::RegisterPhone, {{Command::BindPhone}}, Recovery::FormLogin},
-    {Command::ResetPassword, {{Command::ResetPassword}}, Recovery::FormLogin},
+    // The form out gets its own answer, and one let go has asked what tells whether the hall took it: the account data,
+    // or the form's login, which alone stores the number and password, and whose answer a late one must not take for
+    // its own by logging in again.
+    {Command::BindPhone, {{Command::BindPhone}}, Recovery::PhoneBinding, Late::DroppedWhileAskedAgain},
+    {Command::RegisterPhone, {{Command::BindPhone}}, Recovery::FormLogin, Late::Dropped},
+    {Command::ResetPassword, {{Command::ResetPassword}}, Recovery::FormLogin, Late::Dropped},
 
     {Command::PayRecords, {{Command::PayRecords}}, Recovery::AskAgain},
-    {Command::BindPayoutAccount, {{Command::BindPayoutAccount}}, Recovery::PayoutAccount},
-    {Command::ExchangeDiamonds, {{Command::ExchangeDiamonds}}, Recovery::AccountData},
-    // An order's answer opens its page or its payment. Asking for the account data goes past the order, after which
-    // the next order's answer is known for its own.
-    {Command::WebPay, {{Command::PayOrder}}, Recovery::AccountData},
+    {Command::BindPayoutAccount, {{Command::BindPayoutAccount}}, Recovery::PayoutAccount, Late::Dropped},
+    {Command::ExchangeDiamonds, {{Command::ExchangeDiamonds}}, Recovery::AccountData, Late::QuietWhileAskedAgain},
+    // An order's answer opens its page or its payment, and the player, told that it failed, may have ordered again
+    // since. Asking for the account data goes past the order, after which the next order's answer is known for its
+    // own.
+    {Command::WebPay, {{Command::PayOrder}}, Recovery::AccountData, Late::Dropped},
     // A store's report is answered by the recharge result of its own number; a paid web order is pushed under the
-    // other, which settles no report. The account data that the let-go asks for send the report again.
-    {Command::PurchaseReport, {{Command::Recharge}}, Recovery::AccountData},
+    // other, which settles no report. The account data that the let-go asks for send the report again, and a late
+    // answer settles the report that it is to.
+    {Command::PurchaseReport, {{Command::Recharge}}, Recovery::ReportAgain},
 
     {Command::VersionReward, {{Command::VersionReward}}, Recovery::AccountData},
     {Command::LoginReward, {{Command::LoginReward}}, Recovery::AccountData},
-    {Command::WheelSpin, {{Command::WheelSpin}}, Recovery::AccountData},
-    {Command::SlotSpin, {{Command::SlotSpin}}, Recovery::AccountData},
+    // A wheel that turns for the spin out must not come to rest on the prize of one let go.
+    {Command::WheelSpin, {{Command::WheelSpin}}, Recovery::AccountData, Late::QuietWhileAskedAgain},
+    {Command::SlotSpin, {{Command::SlotSpin}}, Recovery::Balances},
 
-    {Command::TableAddress, {{Command::TableAddress}}, Recovery::TableEntry},
-    {Command::QuickStartAddress, {{Command::TableAddress}}, Recovery::TableEntry},
+    // The entry has ended in the game hall, and the player may be on his way to another table.
+    {Command::TableAddress, {{Command::TableAddress}}, Recovery::TableEntry, Late::Dropped},
+    {Command::QuickStartAddress, {{Command::TableAddress}}, Recovery::TableEntry, Late::Dropped},
+    // The table login leads to the entry, or straight back to the table that the server still keeps for the player.
+    {Command::TableLogin, {{Command::EnterRoom}, {Command::TableReloginSuccess}}, Recovery::TableLinkEntry},
+    {Command::QuickStart, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
+    {Command::EnterStakeRoom, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
+    {Command::EnterRoomByNumber, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
+    // Written in reply as well (`kReplies`), so that it answers nothing that went after it.
+    {Command::RequestTableInfo, {{Command::TableBaseInfo}, {Command::OwnSeatRestored}}, Recovery::TableLinkEntry},
 
     // A new table, which follows every connection and every change of table, answers whatever went before the question
     // for the table that it answers (`kReplies`), and the server has dropped or done it.
@@ -124,15 +167,15 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     {Command::OpenTreasureBox, {{Command::TreasureBox, answersClaim}}, Recovery::TableState},
 };
 
-/// A request that goes without waiting in the book, and an answer that the server writes in reply to it.
+/// A request, whether it waits in the book or not, and an answer that the server writes in reply to it.
 struct Reply {
     Command request;
     Command answer;
 };
 
 /// Such an answer tells that the server has read the link up to the request: it settles nothing that went after that
-/// request, and nothing let go before it will be answered any more. Of a request that goes several times, the last
-/// counts.
+/// request, and nothing let go before it will be answered any more. Of a kind of request that is out several times,
+/// the oldest that has not had this answer is the one answered. Each is noted as it goes (`protocol::Request`).
 inline constexpr Reply kReplies[] = {
     // Every login of the hall, the one that asks for the account data again as well.
     {Command::GuestLogin, Command::LoginResult},
@@ -143,6 +186,25 @@ inline constexpr Reply kReplies[] = {
     {Command::RequestTableInfo, Command::OwnSeatRestored},
     // A table entry that ends asks for the ranking at once.
     {Command::Ranking, Command::Ranking},
+};
+
+/// Whether answers are written in reply to the request (`kReplies`).
+constexpr bool isRepliedTo(Command request)
+{
+    return std::ranges::any_of(kReplies, [request](const Reply& reply) { return reply.request == request; });
+}
+
+/// What the answer being handled is to, which the dispatcher hands to the handlers that tell it apart.
+struct Answered {
+    /// The requests that were out and are settled.
+    std::vector<Command> settled;
+    /// The request let go at the deadline that it is to, if it is to one.
+    std::optional<Command> letGo;
+    /// It is to a request let go while the same request is out again, and tells that one nothing
+    /// (`Late::QuietWhileAskedAgain`).
+    bool isQuiet = false;
+
+    bool settles(Command request) const { return std::ranges::find(settled, request) != settled.end(); }
 };
 
 /// The request's row, or null.
@@ -161,11 +223,8 @@ constexpr bool isAnswered(Command request)
 
 constexpr Recovery recoveryOf(Command request)
 {
-    for (const WaitingRequest& row : kWaitingRequests) {
-        if (row.request == request)
-            return row.recovery;
-    }
-    return Recovery::Nothing;
+    const WaitingRequest* row = findWaiting(request);
+    return row ? row->recovery : Recovery::Nothing;
 }
 
 /// A request that waits for its answer in the session's book. It is made from a command at compile time, and only from

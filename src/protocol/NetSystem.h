@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@ struct loginHall_t;
 
 namespace protocol {
 class Reader;
-}
+class Request;
+} // namespace protocol
 
 /// A phone account to register, or to bind to the account that is logged in.
 struct mobileRegist_t {
@@ -122,8 +125,9 @@ public:
     bool RequirePayRecord();
     /// Orders a purchase on the web, by SMS or by card.
     bool RequireWebPayURL(const std::string& payInfo);
-    /// Reports a store purchase. While the player is not logged in, the report waits for the next login of his account.
-    void RequirePostPayInfo(const std::string& payInfo);
+    /// Reports a store purchase of that many chips or diamonds (0: not known), until the hall answers. While the player
+    /// is not logged in, the report waits for the next login of his account.
+    void RequirePostPayInfo(const std::string& payInfo, std::int64_t amount = 0);
     void RechangeFromServer(int payType, const std::string& productId);
     bool RequireBindAliAccount(const std::string& account, const std::string& name);
     bool RequireDuiHuanDiamond(int amount);
@@ -189,7 +193,9 @@ private:
         int gameId = 0;
         std::string loginToken;
         std::int64_t lastOnlineCountTime = 0;
-        std::int64_t lastPayRecordTime = 0;
+        /// When each question with a pause between answers last went. One whose answer is lost may go again at once
+        /// (`protocol::Recovery::AskAgain`).
+        std::map<protocol::Command, std::int64_t> askedAt;
         /// The purchase records were asked for before the login, and are asked for once it is taken.
         bool isPayRecordWaiting = false;
         std::chrono::microseconds probeSentAt{};
@@ -203,8 +209,9 @@ private:
         bool isBindingUntold = false;
         /// A binding whose answer the link lost waits for the next login's account data to tell whether it was done.
         bool isBindingUnconfirmed = false;
-        /// The new password that is out was asked for while the hall link was away, and reached no server.
-        bool isResetUndelivered = false;
+        /// The requests out that have not been written to their link, such as a new password asked for while the hall
+        /// was away: they reached no server, and their lost answers change nothing.
+        std::set<protocol::Command> unwritten;
         /// The login that asks for the account data again is out: what it brings is the same account's, and offers
         /// nothing that the player has closed. Its account data answer it.
         bool isAccountAskedAgain = false;
@@ -218,8 +225,6 @@ private:
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
-        /// What the packet being handled has answered.
-        protocol::PendingRequests::Settlement answered;
     };
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
@@ -228,6 +233,9 @@ private:
     /// How the answer to a request was lost.
     enum class Loss { LinkChanged, Deadline };
 
+    // Every request is sent through it, and so one that answers are written in reply to is noted as it goes.
+    friend class protocol::Request;
+
     CNetSystem();
     ~CNetSystem();
 
@@ -235,19 +243,16 @@ private:
     /// Whether the request may go now, which it then counts as out. A hall request that the hall would ignore now is
     /// refused, and the player told that there is no connection; one refused because it is out already says nothing.
     [[nodiscard]] bool ask(protocol::AskedRequest request, Gate gate = Gate::Login);
-    /// A request that answers are written in reply to has gone (`protocol::kReplies`).
-    void noteSent(protocol::Command request);
+    /// The same for a request that the game sends by itself on the table link's way to the table, which goes again as
+    /// soon as the one before is not out.
+    [[nodiscard]] bool askStep(protocol::AskedRequest request);
+    /// A request has been written to the link: one that answers are written in reply to is noted
+    /// (`protocol::kReplies`).
+    void noteSent(protocol::Command request, protocol::Link link);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
-    /// answer that comes after its request was let go settles nothing, and its handler shows what it tells.
-    void settleAnswer(const icBnetPacket& packet);
-    /// Whether the packet being handled answers that request while it was out, rather than one let go at the deadline.
-    bool answersAsked(protocol::Command request) const;
-    /// Whether the packet being handled answers that request let go at the deadline. What asked again for the server's
-    /// figure has gone, and what the answer would open or send is not awaited any more.
-    bool answersLetGo(protocol::Command request) const;
-    /// The same, while the request is out again: the handler shows the figures, and says and does nothing that the
-    /// player would take for the answer to the one out.
-    bool answersEarlierOne(protocol::Command request) const;
+    /// answer that comes after its request was let go settles nothing, and its row's late rule says whether and how
+    /// its handler shows what it tells: none, when the packet is not to be handled.
+    std::optional<protocol::Answered> settleAnswer(const icBnetPacket& packet);
     /// A link connected or dropped: whatever was out on it gets no answer.
     void onLinkChange(protocol::Link link);
     /// Brings back the server's figure for requests whose answers are lost, each as its row in
@@ -280,8 +285,11 @@ private:
     void OnBindingTold();
     /// Logs in with the form's number and password as soon as the hall link is back, as the good answer would have
     /// led to: the login tells whether the server took the form. A new account, or one with a new password, is
-    /// logged in by the server, on a link that may be gone.
+    /// logged in by the server, on a link that may be gone. The form's number and password are stored only once the
+    /// hall takes that login.
     void logInWithFormOnceLinked();
+    /// The hall has answered the login with a new password whose reset went unanswered.
+    void takeChangedAccountLogin(bool isAccepted);
     void ProcessUserInfoChange(Reader& in);
     void ProcessSendCode(Reader& in);
     void ProcessMobileRegist(Reader& in);
@@ -309,11 +317,11 @@ private:
     void ProcessTexasStoreInfo(Reader& in);
     void ProcessLoginJsonData(Reader& in);
     void ProcessServerPay(Reader& in);
-    void ProcessRechangeCoin(Reader& in);
+    void ProcessRechangeCoin(Reader& in, const protocol::Answered& answered);
     void ProcessPayRerecord(Reader& in);
     void ProcessAliBabaBind(Reader& in);
     void ProcessBindAliAccount(Reader& in);
-    void ProcessDuiHuanCache(Reader& in);
+    void ProcessDuiHuanCache(Reader& in, const protocol::Answered& answered);
     void ProcessOtherContected(Reader& in);
 
     // NetSystemRewards.cpp
@@ -322,7 +330,7 @@ private:
     void ProcessTexasLoginRewardInfo(Reader& in);
     void ProcessGetLoginReward(Reader& in);
     void ProcessLuckTurnInfo(Reader& in);
-    void ProcessLuckTurnRequest(Reader& in);
+    void ProcessLuckTurnRequest(Reader& in, const protocol::Answered& answered);
     void ProcessSlotHelpInfo(Reader& in);
     void ProcessSlotResult(Reader& in);
 

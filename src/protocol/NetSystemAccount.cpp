@@ -96,7 +96,7 @@ void CNetSystem::forgetAccount()
     controller().ForgetAccount();
     DrUserDefault::getInstance()->setIntegerForKey(setting::kBestRank, setting::kNeverRanked);
     // The new account's history is asked for at once, and a binding that the last one lost is not the new one's.
-    m_session.lastPayRecordTime = 0;
+    m_session.askedAt.erase(Command::PayRecords);
     m_session.isBindingUnconfirmed = false;
     m_session.isBindingUntold = false;
     m_session.payoutAccountAsked = {};
@@ -155,9 +155,6 @@ bool CNetSystem::RequireBindAccount(const mobileRegist_t& account)
 // Int result, String unused
 void CNetSystem::ProcessMobileRegist(Reader& in)
 {
-    // The form out gets its own answer, and one let go has asked what tells whether it was taken.
-    if (answersEarlierOne(Command::BindPhone) || answersEarlierOne(Command::RegisterPhone))
-        return;
     const bool inLobby = controller().GetSceneType() == SceneType::SumHall;
     if (in.int32() == 0) {
         takePhoneAccount();
@@ -177,8 +174,7 @@ bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std
 {
     if (!ask(Command::ResetPassword, Gate::None))
         return false;
-    m_session.isResetUndelivered = !isHallLinked();
-    if (!m_session.isResetUndelivered)
+    if (isHallLinked())
         Request(Command::ResetPassword).string(phone).string(code).string(newPassword).sendToHall();
     return true;
 }
@@ -186,8 +182,6 @@ bool CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std
 // Int result, String unused
 void CNetSystem::ProcessForgetMobileNo(Reader& in)
 {
-    if (answersEarlierOne(Command::ResetPassword))
-        return;
     if (in.int32() != 0) {
         showTip("str_account_regist_failed", kShortTipSeconds);
         tellScreens(News::PhoneForm);
@@ -210,7 +204,8 @@ void CNetSystem::logInWithFormOnceLinked()
     // The drop has been noted by the time this first runs, and the link is on its way back.
     engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this] {
         const HallStatus status = controller().GetHallLoginStatus();
-        if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
+        // The answer to a login that asks for the account data again comes first, and would be taken for this one's.
+        if (status == HallStatus::Connecting || status == HallStatus::Reconnect || m_session.isAccountAskedAgain)
             return;
         engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
         // A login that went first, such as one that the player chose meanwhile, has the last word. The login of the
@@ -218,10 +213,10 @@ void CNetSystem::logInWithFormOnceLinked()
         const bool isOnForm = status == HallStatus::LoggedIn && controller().GetSceneType() == SceneType::Login;
         if (status != HallStatus::Connected && !isOnForm)
             return;
-        controller().storeChangedAccount();
-        controller().forgetLastLogin();
-        controller().LoginGameByType(LoginType::Phone);
-        controller().LoadSumHallScene();
+        // A form that the hall refused, such as a reset or a registration with a wrong code, leaves the stored login
+        // as good as it was: the form's number and password are stored, and the lobby comes, once the hall takes the
+        // login (`ProcessLoginPlat`).
+        controller().logInWithChangedAccount();
     });
 }
 

@@ -11,9 +11,16 @@ using namespace protocol;
 
 int CNetSystem::ProcessPacket(icBnetPacket* packet)
 {
+    // A handler that tells apart what its answer is to is handed that; the others only read the message.
     struct Route {
+        constexpr Route(Command command, void (CNetSystem::*handler)(Reader&)) : command(command), handler(handler) {}
+        constexpr Route(Command command, void (CNetSystem::*handler)(Reader&, const Answered&))
+            : command(command), answerHandler(handler)
+        {}
+
         Command command;
-        void (CNetSystem::*handler)(Reader&);
+        void (CNetSystem::*handler)(Reader&) = nullptr;
+        void (CNetSystem::*answerHandler)(Reader&, const Answered&) = nullptr;
     };
     static constexpr Route kRoutes[] = {
         {Command::HallAddress, &CNetSystem::ProcessHallIPAddress},
@@ -115,11 +122,14 @@ int CNetSystem::ProcessPacket(icBnetPacket* packet)
     // The must-bind message comes right after the account data, or not at all.
     if (command != Command::MustBindAccount && std::exchange(m_session.isBindingUntold, false))
         OnBindingTold();
-    settleAnswer(*packet);
+    const std::optional<Answered> answered = settleAnswer(*packet);
     const auto* route = std::ranges::find(kRoutes, command, &Route::command);
-    if (route != std::end(kRoutes)) {
+    if (answered && route != std::end(kRoutes)) {
         Reader in(*packet);
-        (this->*route->handler)(in);
+        if (route->answerHandler)
+            (this->*route->answerHandler)(in, *answered);
+        else
+            (this->*route->handler)(in);
     }
     if (command == Command::AccountData)
         m_session.isBindingUntold = true;

@@ -54,9 +54,6 @@ bool CNetSystem::RequireTexasQuickStartAddress(int option, int roomType)
 // Int result, String unused; when 0: String host, Int port
 void CNetSystem::ProcessTexasAddress(Reader& in)
 {
-    // The entry that asked for it has ended in the game hall, and the player may be on his way to another table.
-    if (answersLetGo(Command::TableAddress) || answersLetGo(Command::QuickStartAddress))
-        return;
     const int result = in.int32();
     in.string();
     const std::string host = in.string();
@@ -107,6 +104,8 @@ void CNetSystem::OnDisconnect_Room(int /*reason*/)
 
 void CNetSystem::LoginGameServer(int gameId)
 {
+    if (!askStep(Command::TableLogin))
+        return;
     Request(Command::TableLogin).int32(gameId).string(m_session.loginToken).sendToTable();
 }
 
@@ -137,17 +136,23 @@ void CNetSystem::ProcessTexasEnterRoom(Reader&)
 
 void CNetSystem::UserQuickStart(int playerCount, int regionId, unsigned char speed, int roomType)
 {
+    if (!askStep(Command::QuickStart))
+        return;
     Request(Command::QuickStart).byte(playerCount).int32(regionId).byte(speed).int32(roomType).sendToTable();
 }
 
 void CNetSystem::UserEnterLimitRoom(int smallBlind, int playerCount, int regionId, unsigned char speed, int roomType)
 {
+    if (!askStep(Command::EnterStakeRoom))
+        return;
     Request request(Command::EnterStakeRoom);
     request.int32(smallBlind).byte(playerCount).int32(regionId).byte(speed).int32(roomType).sendToTable();
 }
 
 void CNetSystem::RequireEnterRoomNo(int roomNo, int userId)
 {
+    if (!askStep(Command::EnterRoomByNumber))
+        return;
     Request(Command::EnterRoomByNumber).int32(roomNo).int32(userId).sendToTable();
 }
 
@@ -189,7 +194,8 @@ void CNetSystem::ProcessReLoginSuccess(Reader&)
 
 void CNetSystem::HandleUserRequireTableInfo()
 {
-    noteSent(Command::RequestTableInfo);
+    if (!askStep(Command::RequestTableInfo))
+        return;
     Request(Command::RequestTableInfo).sendToTable();
 }
 

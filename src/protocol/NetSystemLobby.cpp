@@ -173,7 +173,6 @@ void CNetSystem::RequestTexasRichRanking()
 {
     if (!takeTurn(controller().m_lastRankingRequestTime, kRankingPause))
         return;
-    noteSent(Command::Ranking);
     Request(Command::Ranking).sendToHall();
 }
 

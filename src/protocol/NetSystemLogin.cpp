@@ -206,7 +206,6 @@ void CNetSystem::LoginHallServer_Vistor(const loginHall_t& login)
     request.byte(login.kind).string(login.deviceId).string(login.deviceName);
     for (const int value : login.values)
         request.int32(value);
-    noteSent(Command::GuestLogin);
     request.sendToHall();
 }
 
@@ -214,27 +213,46 @@ void CNetSystem::LoginHallServer_FB(const facebookLogin_t& login)
 {
     Request request(Command::FacebookLogin);
     request.string(login.uid).string(login.name).string(login.gender).string(login.iconUrl).int32(login.kind);
-    noteSent(Command::FacebookLogin);
     request.sendToHall();
 }
 
 void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
 {
-    noteSent(Command::PhoneLogin);
     Request(Command::PhoneLogin).string(account).string(password).sendToHall();
 }
 
 // Int result, String message
 void CNetSystem::ProcessLoginPlat(Reader& in)
 {
+    const bool isAccepted = in.int32() == 0;
+    if (controller().answersChangedAccountLogin()) {
+        takeChangedAccountLogin(isAccepted);
+        return;
+    }
     // Accepted: the waiting reports go with the account data, which names the account that the hall logged in.
-    if (in.int32() == 0)
+    if (isAccepted)
         return;
     // Refused: the player goes on as a visitor, on the fresh connection that the watchdog makes in a moment.
     controller().m_lastConnectTime = support::Clock::seconds();
     controller().AddNetConnectError(in.string(), kShortTipSeconds);
     DrUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::Visitor));
     controller().LoginGameByType(LoginType::Visitor);
+    CloseHallConnection();
+}
+
+void CNetSystem::takeChangedAccountLogin(bool isAccepted)
+{
+    if (isAccepted) {
+        controller().storeChangedAccount();
+        if (controller().GetSceneType() == SceneType::Login)
+            controller().LoadSumHallScene();
+        return;
+    }
+    // The hall refused the form's login, so the reset or registration did not take and the stored login is still good.
+    // The player stays where he was, with no way in chosen for him, and the refused login leaves nothing behind on a
+    // fresh link.
+    showTip("str_account_regist_failed", kShortTipSeconds);
+    controller().m_lastConnectTime = support::Clock::seconds();
     CloseHallConnection();
 }
 

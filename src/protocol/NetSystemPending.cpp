@@ -73,20 +73,33 @@ bool CNetSystem::ask(AskedRequest asked, Gate gate)
     }
     if (!m_session.pending.take(request, link))
         return false;
+    m_session.unwritten.insert(request);
     // Another screen that shows the same request shows it waiting.
     tellScreens(News::RequestAsked);
     return true;
 }
 
-void CNetSystem::noteSent(Command request)
+bool CNetSystem::askStep(AskedRequest asked)
 {
-    m_session.pending.note(request, linkOf(request));
+    const Command request = asked.command();
+    if (!m_session.pending.takeStep(request, linkOf(request)))
+        return false;
+    m_session.unwritten.insert(request);
+    tellScreens(News::RequestAsked);
+    return true;
 }
 
-void CNetSystem::settleAnswer(const icBnetPacket& packet)
+void CNetSystem::noteSent(Command request, Link link)
+{
+    m_session.unwritten.erase(request);
+    if (isRepliedTo(request))
+        m_session.pending.note(request, link);
+}
+
+std::optional<Answered> CNetSystem::settleAnswer(const icBnetPacket& packet)
 {
     const auto command = static_cast<Command>(packet.GetCmdType());
-    std::vector<Command> answered;
+    std::vector<Command> requests;
     for (const WaitingRequest& row : kWaitingRequests) {
         const bool meets = std::ranges::any_of(row.answers, [&](const Answer& answer) {
             if (answer.command != command)
@@ -99,27 +112,22 @@ void CNetSystem::settleAnswer(const icBnetPacket& packet)
             return answer.rule(in);
         });
         if (meets)
-            answered.push_back(row.request);
+            requests.push_back(row.request);
     }
-    m_session.answered = m_session.pending.settle(command, answered);
+    PendingRequests::Settlement settlement = m_session.pending.settle(command, requests);
     // A screen may wait for an answer that only another one handles, as a table popup does for the table scene.
-    if (!m_session.answered.settled.empty())
+    if (!settlement.settled.empty())
         tellScreens(News::RequestSettled);
-}
 
-bool CNetSystem::answersAsked(Command request) const
-{
-    return std::ranges::find(m_session.answered.settled, request) != m_session.answered.settled.end();
-}
-
-bool CNetSystem::answersLetGo(Command request) const
-{
-    return m_session.answered.letGo == request;
-}
-
-bool CNetSystem::answersEarlierOne(Command request) const
-{
-    return answersLetGo(request) && isAsked(request);
+    Answered answered{.settled = std::move(settlement.settled), .letGo = settlement.letGo};
+    if (answered.letGo) {
+        const Late late = findWaiting(*answered.letGo)->late;
+        const bool isAskedAgain = isAsked(*answered.letGo);
+        if (late == Late::Dropped || (late == Late::DroppedWhileAskedAgain && isAskedAgain))
+            return std::nullopt;
+        answered.isQuiet = late == Late::QuietWhileAskedAgain && isAskedAgain;
+    }
+    return answered;
 }
 
 void CNetSystem::onLinkChange(Link link)
@@ -143,13 +151,18 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
     if (requests.empty())
         return;
     bool asksAccount = false;
+    bool asksBalances = false;
+    bool reportsAgain = false;
     bool endsTableEntry = false;
+    bool leavesTable = false;
     bool reconnectsTable = false;
     for (const Command request : requests) {
+        // One that reached no server has changed nothing there.
+        if (m_session.unwritten.erase(request))
+            continue;
         switch (recoveryOf(request)) {
         case Recovery::Nothing: break;
-        // The purchase history is the one question with a pause that waits in the book.
-        case Recovery::AskAgain: m_session.lastPayRecordTime = 0; break;
+        case Recovery::AskAgain: m_session.askedAt.erase(request); break;
         case Recovery::PhoneBinding:
             m_session.isBindingUnconfirmed = true;
             asksAccount = true;
@@ -161,30 +174,32 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
             asksAccount = true;
             break;
         case Recovery::AccountData: asksAccount = true; break;
-        case Recovery::FormLogin:
-            // A new password that reached no server changes nothing.
-            if (request != Command::ResetPassword || !m_session.isResetUndelivered)
-                logInWithFormOnceLinked();
-            break;
+        case Recovery::Balances: asksBalances = asksAccount = true; break;
+        case Recovery::ReportAgain: reportsAgain = asksAccount = true; break;
+        case Recovery::FormLogin: logInWithFormOnceLinked(); break;
         case Recovery::TableEntry: endsTableEntry = true; break;
         case Recovery::TableState: reconnectsTable = true; break;
+        case Recovery::TableLinkEntry:
+            // The table link that connects again logs in again by itself. A player who has left has closed it.
+            if (loss == Loss::Deadline && controller().GetRoomScene())
+                (g_RoomConfig.GetIsFirstEnterRoom() ? leavesTable : reconnectsTable) = true;
+            break;
         }
     }
     tellScreens(News::RequestsLetGo);
-    const auto isLost = [&requests](Command request) { return std::ranges::find(requests, request) != requests.end(); };
     // Every screen that shows the balances shows them waiting for the server's figure.
-    if (isLost(Command::SlotSpin))
+    if (asksBalances)
         refreshBalances();
-    // The store has taken the money: the report goes again with the account data that follow, or the next login.
-    if (isLost(Command::PurchaseReport))
+    // The report goes again with the account data that follow, or the next login.
+    if (reportsAgain)
         controller().m_buyTasks.letGo();
-
     if (asksAccount)
         askAccountAgain();
-    // A hall that is not logged in has lost its link, and its next login asks for the table again.
-    if (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn)
+    // A hall that is not logged in has lost its link, and its next login asks for the table again. The table link's
+    // steps end the entry whatever the hall does.
+    if (leavesTable || (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn))
         leaveTableEntry();
     // A table link that changed brings the table's state with its next connection by itself.
-    if (reconnectsTable && loss == Loss::Deadline)
+    else if (reconnectsTable && loss == Loss::Deadline)
         ReconnectRoom();
 }

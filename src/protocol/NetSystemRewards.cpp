@@ -159,7 +159,7 @@ bool CNetSystem::RequireLuckTurn()
 }
 
 // Short free spins, Byte won; when 1: Int id, Short type, Int amount, String unused, Int64 chips
-void CNetSystem::ProcessLuckTurnRequest(Reader& in)
+void CNetSystem::ProcessLuckTurnRequest(Reader& in, const Answered& answered)
 {
     storeFreeSpins(in.int16());
     icSVar prize;
@@ -172,7 +172,7 @@ void CNetSystem::ProcessLuckTurnRequest(Reader& in)
         chips = in.int64();
     }
     // A wheel that turns for the spin out must not come to rest on the prize of one let go.
-    if (answersEarlierOne(Command::WheelSpin)) {
+    if (answered.isQuiet) {
         HallData::SpinAnswer earlier{.chips = chips};
         takeSpinChips(earlier);
         tellScreens(News::Wheel);

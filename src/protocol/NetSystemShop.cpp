@@ -141,10 +141,6 @@ void CNetSystem::ProcessServerPay(Reader& in)
     const std::string address = in.string();
     const std::string payCode = in.string();
     const auto way = static_cast<PayWay>(in.int32());
-    // An order let go at the deadline has been told the player as failed, and he may have ordered again since: its late
-    // answer pays for nothing.
-    if (!answersAsked(Command::WebPay))
-        return;
     // Whatever came of it, the card of the order is spent: only an order that gets no answer gives it back to the shop.
     payCardRequireInfo_t card = std::exchange(controller().m_cardPayment, {});
     if (result != 0) {
@@ -164,12 +160,16 @@ void CNetSystem::ProcessServerPay(Reader& in)
         default: openPaymentPage(address);
         }
     }
+    if (result == 0)
+        controller().m_buyTasks.onOrderOpened();
     tellScreens(News::PayOrder);
 }
 
-void CNetSystem::RequirePostPayInfo(const std::string& payInfo)
+void CNetSystem::RequirePostPayInfo(const std::string& payInfo, std::int64_t amount)
 {
-    controller().m_buyTasks.add(payInfo, m_session.gameId);
+    controller().m_buyTasks.add(payInfo, m_session.gameId, amount);
+    // Until the hall answers, the balances may or may not hold the purchase.
+    refreshBalances();
     postNextReport();
 }
 
@@ -185,8 +185,15 @@ void CNetSystem::postWaitingReports(std::int64_t gain, bool isLogin)
 void CNetSystem::postNextReport()
 {
     PurchaseReports& reports = controller().m_buyTasks;
-    if (controller().GetHallLoginStatus() != HallStatus::LoggedIn || !reports.hasNext(m_session.gameId))
+    if (controller().GetHallLoginStatus() != HallStatus::LoggedIn)
         return;
+    if (!reports.hasNext(m_session.gameId)) {
+        // One let go more than once waits for its pause, even on a link that holds and brings nothing else.
+        if (const auto pause = reports.nextPause(m_session.gameId))
+            engine::Scheduler::instance().scheduleOnce(
+                this, kNextReportTimer, std::chrono::duration<float>(*pause).count(), [this] { postNextReport(); });
+        return;
+    }
     if (!ask(Command::PurchaseReport)) {
         // The book takes no request within a double click of the last one of its command, however soon that was
         // answered, and nothing else would send the next report before another login.
@@ -198,38 +205,52 @@ void CNetSystem::postNextReport()
 
 // Int result, String unused; when 0: Int unused, Int64 chips, Int64 diamonds
 //
-// The hall answers a store's report with a recharge result (1119) on the link that carried it, and pushes one of the
-// other number (1130) when an order is paid on the web, which no report waits for: only the first settles a report.
-void CNetSystem::ProcessRechangeCoin(Reader& in)
+// The hall answers a store's report with a recharge result (1119) on the link that carried it, and credits an order
+// paid on the web, by SMS or by card with a push of either number. A result that may be an order's does not settle a
+// report, which is sent again instead: the hall credits it once, and answers it again with the balances.
+void CNetSystem::ProcessRechangeCoin(Reader& in, const Answered& answered)
 {
-    // The account data that sent a report again may have shown its chips already.
-    std::int64_t gainShown = 0;
-    if (answersAsked(Command::PurchaseReport)) {
-        gainShown = controller().m_buyTasks.settle();
-    } else if (answersLetGo(Command::PurchaseReport)) {
-        controller().m_buyTasks.settleLate();
+    PurchaseReports& reports = controller().m_buyTasks;
+    const bool answersReport = answered.settles(Command::PurchaseReport);
+    const bool answersLateReport = answered.letGo == Command::PurchaseReport;
+    // While an order is open, the next result is taken for its credit, whatever report it may answer as well.
+    const bool isOrderCredit = reports.takesOrderCredit();
+    const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit;
+    if ((answersReport || answersLateReport) && isOrderCredit) {
+        // The report's own answer, if this was not it, comes before the account data that a login sent again brings,
+        // and after them the report goes again. One let go has asked for them already.
+        reports.letGoUnsure();
+        if (answersReport)
+            askAccountAgain();
     }
-    postNextReport();
 
     // The wait for the store is over, whatever came of it, and so is the payment page's work.
     RemovePopuUpViewIm(popupName::kInProcessTip);
     RemovePopuUpViewIm(popupName::kWebPay);
-    if (in.int32() != 0) {
-        showTip("str_recharge_fail_tip");
-        return;
+    const bool isCredited = in.int32() == 0;
+    std::optional<std::int64_t> gain = 0;
+    if (isCredited) {
+        in.string();
+        in.int32();
+        const std::int64_t chips = in.int64();
+        gain = storeBalances(chips, in.int64());
     }
-    in.string();
-    in.int32();
-    const std::int64_t chips = in.int64();
-    const std::int64_t gain = storeBalances(chips, in.int64());
+    // The account data that sent a report again may have shown its chips already.
+    if (settlesReport)
+        gain = answersReport ? reports.settle(*gain) : reports.settleLate(*gain);
+    postNextReport();
     refreshBalances();
-    showRecharge(gain > 0 ? gain : gainShown);
+    if (!isCredited)
+        showTip("str_recharge_fail_tip");
+    else if (gain)
+        showRecharge(*gain);
 }
 
 bool CNetSystem::RequirePayRecord()
 {
     const std::int64_t now = support::Clock::seconds();
-    if (now - m_session.lastPayRecordTime < kPayRecordPause)
+    const auto asked = m_session.askedAt.find(Command::PayRecords);
+    if (asked != m_session.askedAt.end() && now - asked->second < kPayRecordPause)
         return false;
     // The hall would ignore it now, and the screen that asked waits for it.
     if (controller().GetHallLoginStatus() != HallStatus::LoggedIn) {
@@ -238,7 +259,7 @@ bool CNetSystem::RequirePayRecord()
     }
     if (!ask(Command::PayRecords))
         return false;
-    m_session.lastPayRecordTime = now;
+    m_session.askedAt[Command::PayRecords] = now;
     sendJsonToHall(Command::PayRecords);
     return true;
 }
@@ -277,9 +298,6 @@ bool CNetSystem::RequireBindAliAccount(const std::string& account, const std::st
 // Int result, String unused
 void CNetSystem::ProcessBindAliAccount(Reader& in)
 {
-    // One let go has asked the hall what it has bound, and the hall tells after this.
-    if (answersLetGo(Command::BindPayoutAccount))
-        return;
     const int result = in.int32();
     showTip(result == 0 ? "str_ali_pay_bind_success" : "str_ali_pay_exchange_other_tip");
     // Only the answer makes the account the player's, and a refusal leaves him none.
@@ -296,10 +314,10 @@ bool CNetSystem::RequireDuiHuanDiamond(int amount)
 }
 
 // Byte result, Int64 diamonds left, String unused
-void CNetSystem::ProcessDuiHuanCache(Reader& in)
+void CNetSystem::ProcessDuiHuanCache(Reader& in, const Answered& answered)
 {
     // The answer to one let go, while another is out, is no word on the one out.
-    const bool isTold = !answersEarlierOne(Command::ExchangeDiamonds);
+    const bool isTold = !answered.isQuiet;
     const auto tell = [isTold](const char* key) {
         if (isTold)
             showTip(key);

@@ -17,15 +17,31 @@ bool PendingRequests::take(Command request, Link link)
     return true;
 }
 
+bool PendingRequests::takeStep(Command request, Link link)
+{
+    if (isOut(request))
+        return false;
+    std::erase_if(m_entries,
+                  [request](const Entry& entry) { return entry.request == request && entry.state == State::Done; });
+    return take(request, link);
+}
+
 void PendingRequests::note(Command request, Link link)
 {
-    std::erase_if(m_noted, [request](const Noted& noted) { return noted.request == request; });
-    m_noted.push_back({request, link, next(link)});
+    m_noted.push_back({request, link, next(link), {}});
 }
 
 PendingRequests::Settlement PendingRequests::settle(Command answer, std::span<const Command> requests)
 {
-    const std::optional<Noted> reply = repliedTo(answer);
+    std::optional<Noted> reply;
+    if (Noted* noted = repliedTo(answer)) {
+        noted->replies.push_back(answer);
+        reply = *noted;
+        // The server has read past the requests noted before it, and their replies have come or will not.
+        std::erase_if(m_noted, [&](const Noted& earlier) {
+            return earlier.link == reply->link && earlier.number < reply->number;
+        });
+    }
     const auto isAnsweredBy = [&](const Entry& entry) {
         const bool wentBefore = !reply || entry.link != reply->link || entry.number < reply->number;
         return wentBefore && std::ranges::find(requests, entry.request) != requests.end();
@@ -65,6 +81,7 @@ PendingRequests::Settlement PendingRequests::settle(Command answer, std::span<co
 std::vector<Command> PendingRequests::letGo(Link link)
 {
     std::erase_if(m_entries, [link](const Entry& entry) { return entry.link == link && entry.state == State::Late; });
+    std::erase_if(m_noted, [link](const Noted& noted) { return noted.link == link; });
     std::vector<Command> wereOut;
     for (Entry& entry : m_entries) {
         if (entry.link == link && entry.state == State::Out) {
@@ -117,17 +134,17 @@ void PendingRequests::forgetLateBefore(Link link, std::uint64_t number)
     });
 }
 
-std::optional<PendingRequests::Noted> PendingRequests::repliedTo(Command answer) const
+PendingRequests::Noted* PendingRequests::repliedTo(Command answer)
 {
-    std::optional<Noted> last;
-    for (const Reply& reply : kReplies) {
-        if (reply.answer != answer)
-            continue;
-        const auto noted = std::ranges::find(m_noted, reply.request, &Noted::request);
-        if (noted != m_noted.end() && (!last || noted->number > last->number))
-            last = *noted;
-    }
-    return last;
+    const auto isReplyTo = [answer](const Noted& noted) {
+        return std::ranges::find(noted.replies, answer) == noted.replies.end() &&
+               std::ranges::any_of(kReplies, [&](const Reply& reply) {
+                   return reply.request == noted.request && reply.answer == answer;
+               });
+    };
+    // Kept in the order in which they went. The requests that one answer replies to all go on the same link.
+    const auto oldest = std::ranges::find_if(m_noted, isReplyTo);
+    return oldest == m_noted.end() ? nullptr : &*oldest;
 }
 
 const PendingRequests::Entry* PendingRequests::newest(Command request) const

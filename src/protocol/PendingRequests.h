@@ -25,6 +25,8 @@ inline constexpr support::Clock::Duration kAnswerDeadline = std::chrono::seconds
 /// Each link delivers in order, and the book numbers what goes on each. A request let go at the deadline may still be
 /// answered: the next answer that could be its own goes to it, and settles nothing that is out. It is forgotten when
 /// its link changes, or when the server answers something that went after it, for then its answer will not come.
+/// A reply (`kReplies`) is to the oldest request of its kind that it has not answered yet, however many of them are
+/// out: so each login's answer tells how far the server has read, and forgets only what went before that login.
 ///
 /// It only keeps the book. `CNetSystem` sends through it, so that every request that waits is written once, and tells
 /// the screens what changed in it (`News::RequestAsked`, `RequestSettled`, `RequestsLetGo`).
@@ -40,12 +42,16 @@ public:
 
     /// Whether the request may go now. If it may, it is out from now on.
     bool take(Command request, Link link);
-    /// A request that goes without waiting here, but that answers are written in reply to (`kReplies`).
+    /// The same for a step that the game takes by itself, such as the login of each connection: no double click sends
+    /// it, so it may go whenever it is not out.
+    bool takeStep(Command request, Link link);
+    /// A request that goes without waiting here, but that answers are written in reply to (`kReplies`). Each one that
+    /// goes is kept until its reply, or a reply to a later one, has come, or its link changes.
     void note(Command request, Link link);
     /// An answer has come, which meets the rows of those requests in `kWaitingRequests`.
     Settlement settle(Command answer, std::span<const Command> requests);
-    /// Lets go of every request out on the link, whose answer will not come, and forgets those let go before. Returns
-    /// the requests that were out.
+    /// Lets go of every request out on the link, whose answer will not come, and forgets those let go before and those
+    /// noted. Returns the requests that were out.
     std::vector<Command> letGo(Link link);
     /// Lets go of the request, which has waited for the deadline. Its answer may still come if what recovers it asks
     /// the server something after it.
@@ -80,13 +86,15 @@ private:
         Command request;
         Link link;
         std::uint64_t number;
+        /// The answers written in reply to it that have come: a question for the table brings two.
+        std::vector<Command> replies;
     };
 
     std::uint64_t next(Link link);
     /// Forgets the requests let go on the link before that place.
     void forgetLateBefore(Link link, std::uint64_t number);
-    /// The last that went of the requests that the answer replies to, if it is a reply.
-    std::optional<Noted> repliedTo(Command answer) const;
+    /// The oldest of the requests noted that the answer replies to and that have not had it yet, if it is a reply.
+    Noted* repliedTo(Command answer);
     const Entry* newest(Command request) const;
 
     std::uint64_t m_sent[2] = {};

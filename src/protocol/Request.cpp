@@ -1,6 +1,7 @@
 #include "protocol/Request.h"
 
 #include "protocol/Links.h"
+#include "protocol/NetSystem.h"
 
 namespace protocol {
 
@@ -36,12 +37,14 @@ Request& Request::string(const std::string& text)
 void Request::sendToHall()
 {
     m_packet.End();
+    CNetSystem::instance()->noteSent(static_cast<Command>(m_packet.GetCmdType()), Link::Hall);
     NetSend(&m_packet);
 }
 
 void Request::sendToTable()
 {
     m_packet.End();
+    CNetSystem::instance()->noteSent(static_cast<Command>(m_packet.GetCmdType()), Link::Table);
     NetSend_Room(&m_packet);
 }
 

@@ -2,12 +2,14 @@
 
 #include "app/Localized.h"
 #include "app/UserData.h"
+#include "app/ZelcoMain.h"
 #include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
 #include "tests/app/GameFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 using testing::AllOf;
@@ -50,7 +52,7 @@ TEST_F(PurchaseTest, AResultFromThePlatformsThreadReachesTheServer)
 class PurchaseReports : public GameFixture {
 protected:
     static void report(const std::string& text) { CNetSystem::instance()->RequirePostPayInfo(text); }
-    std::string sentReport() { return expectRequest(Command::PurchaseReport).ReadString(); }
+    std::string sentReport(float seconds = 5) { return expectRequest(Command::PurchaseReport, seconds).ReadString(); }
     void answer() { server().send(Command::Recharge, {0, "", 0, kChips + 1000, kDiamonds}); }
     /// No report goes in that time.
     void expectNoReport(float seconds = 1)
@@ -148,9 +150,10 @@ TEST_F(PurchaseReports, OneOutWhenTheLinkDropsGoesAgainAtTheNextLogin)
     expectNoReport(kAnswerDeadlineSeconds + 1);
 }
 
-// A hall that never answers is not asked every 20 s, with a word to the player each time, but once a login; the
-// reports after it go meanwhile.
-TEST_F(PurchaseReports, OneLetGoTwiceOnALinkWaitsForTheNextLogin)
+// A hall that never answers is asked again at each account data, each time after a longer pause, so that it is not
+// asked every 20 s with a word to the player each time, nor left until a login on a link that holds; the reports after
+// it go meanwhile, and never two at once.
+TEST_F(PurchaseReports, OneLetGoAgainGoesAfterAPauseThatGrows)
 {
     enterLobby();
     report("A");
@@ -163,13 +166,184 @@ TEST_F(PurchaseReports, OneLetGoTwiceOnALinkWaitsForTheNextLogin)
     sendAccountData();
     EXPECT_EQ(sentReport(), "B");
     answer();
-    expectNoReport(kAnswerDeadlineSeconds + 1);
+    expectNoReport(18);
+    EXPECT_EQ(sentReport(), "A");
 
+    for (const float pause : {40.0f, 80.0f}) {
+        letGoAtTheDeadline();
+        sendAccountData();
+        expectNoReport(pause - 2);
+        EXPECT_EQ(sentReport(4), "A") << pause;
+    }
+    // A new link has nothing of the old one's to wait for.
+    letGoAtTheDeadline();
+    sendAccountData();
     server().dropConnections();
     ASSERT_TRUE(stepUntil([] { return controller().GetHallLoginStatus() != HallStatus::LoggedIn; }));
     reachHall();
     acceptLogin();
     EXPECT_EQ(sentReport(), "A");
+}
+
+// The store has closed the purchase: a report outlives the game until the hall has answered it, each at the login of
+// its own account.
+class KeptPurchaseReports : public PurchaseReports {
+protected:
+    void restartAs(int userId)
+    {
+        stopGame();
+        reachHall();
+        controller().LoginGameByType(LoginType::Visitor);
+        acceptLogin(Command::GuestLogin, userId);
+    }
+};
+
+TEST_F(KeptPurchaseReports, OneUnansweredWhenTheGameQuitsGoesAtTheNextStart)
+{
+    enterLobby();
+    report("A");
+    EXPECT_EQ(sentReport(), "A");
+    restartAs(kUserId);
+    EXPECT_EQ(sentReport(), "A");
+    answer();
+    expectNoReport();
+    restartAs(kUserId);
+    expectNoReport();
+}
+
+TEST_F(KeptPurchaseReports, EachGoesOnlyAtTheLoginOfItsAccount)
+{
+    constexpr int kOtherUserId = 20000;
+    enterLobby();
+    report("mine");
+    EXPECT_EQ(sentReport(), "mine");
+    restartAs(kOtherUserId);
+    expectNoReport();
+    report("other's");
+    EXPECT_EQ(sentReport(), "other's");
+
+    restartAs(kUserId);
+    EXPECT_EQ(sentReport(), "mine");
+    answer();
+    expectNoReport(kAnswerDeadlineSeconds + 1);
+    restartAs(kOtherUserId);
+    EXPECT_EQ(sentReport(), "other's");
+}
+
+// A file that does not read as reports costs the start nothing else. It is moved aside, for the money in it, and the
+// reports that it still holds go.
+TEST_F(KeptPurchaseReports, ADamagedFileIsKeptAside)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {"[{\"account\":10000,\"report\":\"A\",\"sen", {}},
+        {R"([{"account":10000,"report":"A","sent":1,"amount":0},{"account":"x"}])", {"A"}},
+        {"\x7f\x45\x4c\x46\x00\x01", {}},
+    };
+    for (const auto& [text, reports] : cases) {
+        std::filesystem::remove_all(profile());
+        std::filesystem::create_directories(profile());
+        writeFile("PurchaseReports.json", text);
+        enterLobby();
+        for (const std::string& kept : reports) {
+            EXPECT_EQ(sentReport(), kept) << text;
+            answer();
+        }
+        expectNoReport();
+
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(profile())) {
+            if (entry.path().filename().string().starts_with("PurchaseReports.json.damaged"))
+                aside.push_back(entry.path().filename().string());
+        }
+        ASSERT_EQ(aside.size(), 1u) << text;
+        EXPECT_EQ(readFile(aside.front()), text);
+        report("B");
+        EXPECT_EQ(sentReport(), "B");
+        EXPECT_THAT(readFile("PurchaseReports.json"), HasSubstr("\"report\":\"B\""));
+        stopGame();
+    }
+}
+
+TEST_F(KeptPurchaseReports, AProfileThatRefusesTheFileKeepsThemForTheRun)
+{
+    enterLobby();
+    std::filesystem::create_directory(profile() / "PurchaseReports.json.blocked");
+    std::filesystem::remove(profile() / "PurchaseReports.json");
+    // A folder in its place cannot be replaced by a file.
+    std::filesystem::rename(profile() / "PurchaseReports.json.blocked", profile() / "PurchaseReports.json");
+    testing::internal::CaptureStdout();
+    report("A");
+    report("B");
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(sentReport(), "A");
+    answer();
+    EXPECT_EQ(sentReport(), "B");
+    // As the settings do, it says once that they last only until the game ends.
+    const std::string warning = "cannot write the waiting purchase reports";
+    EXPECT_THAT(log, HasSubstr(warning));
+    EXPECT_EQ(log.find(warning), log.rfind(warning));
+}
+
+// From the store's result the balances may or may not hold the purchase: they wait for its answer, or for the account
+// data after its let-go, which tell what the hall has.
+TEST_F(PurchaseReports, TheBalancesWaitForTheReport)
+{
+    enterLobby();
+    ASSERT_TRUE(balancesTold());
+    report("A");
+    EXPECT_FALSE(balancesTold());
+    EXPECT_EQ(sentReport(), "A");
+    answer();
+    ASSERT_TRUE(stepUntil([] { return balancesTold(); }));
+
+    report("B");
+    EXPECT_EQ(sentReport(), "B");
+    letGoAtTheDeadline();
+    EXPECT_FALSE(balancesTold());
+    sendAccountData();
+    EXPECT_EQ(sentReport(), "B");
+    EXPECT_TRUE(balancesTold());
+}
+
+// The account data between may show more than the purchase, as a web order credited meanwhile.
+TEST_F(PurchaseReports, TheNoticeOfOneThatWentAgainTellsItsOwnChips)
+{
+    enterLobby();
+    CNetSystem::instance()->RequirePostPayInfo("A", 1000);
+    EXPECT_EQ(sentReport(), "A");
+    letGoAtTheDeadline();
+    sendAccountData(kChips + 1500);
+    EXPECT_EQ(sentReport(), "A");
+    server().send(Command::Recharge, {0, "", 0, kChips + 1500, kDiamonds});
+    advance(0.5f);
+    EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 1000));
+}
+
+// A hall may credit an order paid on the web with the number that answers a report. While one is open, a result that
+// comes with a report out may be either, and the report goes again: the hall answers it with the balances.
+TEST_F(PurchaseReports, AnOrdersCreditLosesNoReport)
+{
+    enterLobby();
+    ASSERT_TRUE(CNetSystem::instance()->RequireWebPayURL("{}"));
+    expectRequest(Command::WebPay);
+    server().send(Command::PayOrder, {0, "", "", "", 3});
+    advance(0.5f);
+    report("A");
+    EXPECT_EQ(sentReport(), "A");
+    server().send(Command::Recharge, {0, "", 0, kChips + 700, kDiamonds});
+    advance(0.5f);
+    EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 700));
+    expectRequest(Command::GuestLogin);
+    expectNoReport();
+    sendAccountData(kChips + 700);
+    EXPECT_EQ(sentReport(), "A");
+    server().send(Command::Recharge, {0, "", 0, kChips + 1700, kDiamonds});
+    advance(0.5f);
+    EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 1000));
+    expectNoReport(kAnswerDeadlineSeconds + 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -29,6 +30,12 @@ struct Case {
     const char* figure;
     /// The control works again.
     const char* again = "";
+    /// Holds once an answer held past the deadline has come, before the figure: what it must not have done.
+    const char* late = "";
+    /// In place of the figure and the control working again, when the late answer is the server's figure.
+    const char* lateFigure = nullptr;
+    /// Sends the request again once it is let go, so that the late answer comes while the same is out.
+    const char* pressAgain = "";
 };
 
 // Each is the shortest road to its control, and its figure is what the server changed, or would have.
@@ -36,7 +43,9 @@ const Case kCases[] = {
     {Command::SendCode,
      "options --country CN\n server daily-reward off\n tap QvLoginBtn\n tap PhoneLogin/ForgetPassWord\n"
      "fill AccountField 13800138000",
-     "tap GetCode", "expect-text GetCode 获取验证码", "tap GetCode\n expect-contains GetCode 重新发送"},
+     "tap GetCode", "expect-text GetCode 获取验证码", "tap GetCode\n expect-contains GetCode 重新发送",
+     // The code was sent, and the form counts down to the next.
+     "", "expect-contains GetCode 重新发送"},
     {Command::BindPhone,
      "options --country CN\n include @common/to-lobby.play\n tap UserHeaderBtn\n tap BindCountBtn\n"
      "include @common/sms-form.play\n fill PassWordField secret",
@@ -62,19 +71,26 @@ const Case kCases[] = {
      "fill BindAliAccountEdit alex@example.org\n fill BindAliNameEdit \"Alex Doe\"",
      "tap BindSubAliPayBtn",
      "expect-text BindAliNameText \"Alex Doe\"\n tap GetMoneyAliPayBtn\n"
-     "expect-text DuiHuanAliPayText alex@example.org"},
+     "expect-text DuiHuanAliPayText alex@example.org",
+     "", "expect-absent \"~Your payout account is linked\""},
     {Command::ExchangeDiamonds,
      "include @common/to-lobby.play\n tap BtnHall\n tap DiamonTexas\n tap ChangeDiamondBtn\n tap BindAliPayBtn\n"
      "fill BindAliAccountEdit alex@example.org\n fill BindAliNameEdit \"Alex Doe\"\n tap BindSubAliPayBtn\n"
      "expect-text BindAliNameText \"Alex Doe\"\n tap GetMoneyAliPayBtn\n fill DuiHuanInputDiamondEdit 5",
      "tap DuiHuanAliPayBtn", "server expect diamonds 495\n server expect-shown diamonds DuiHuanDiamondText",
-     "tap DuiHuanAliPayBtn\n server expect diamonds 490\n server expect-shown diamonds DuiHuanDiamondText"},
+     "tap DuiHuanAliPayBtn\n server expect diamonds 490\n server expect-shown diamonds DuiHuanDiamondText",
+     // The late answer comes while the second exchange, which the server takes and never answers, is out: it tells
+     // the diamonds, and nothing that the player would take for the second's answer.
+     "expect-absent \"~Diamonds exchanged\"",
+     "server expect diamonds 490\n server expect-shown diamonds DuiHuanDiamondText",
+     "server ignore 1315\n tap DuiHuanAliPayBtn"},
     // A prepaid card is spent only by a payment that follows the order's answer.
     {Command::WebPay,
      "options --country TH --language th\n include @common/to-lobby.play\n tap StoreBtn\n tap ButtonSelect[4]\n"
      "tap TopUpInputBtn\n tap KeyboardBtn0\n tap KeyboardBtn7\n tap KeyboardBtn4",
      "tap KeyboardBtnEnter", "expect-text TopInputPlaceHold 074\n server expect-shown chips UserMoneyTextNew",
-     "tap TopUpBuyBtnNew\n server expect chips 150000\n server expect-shown chips UserMoneyTextNew"},
+     "tap TopUpBuyBtnNew\n server expect chips 150000\n server expect-shown chips UserMoneyTextNew",
+     "server expect chips 100000"},
     // The store has taken the money: the report goes again with the account data, and is credited once.
     {Command::PurchaseReport, "include @common/to-lobby.play\n tap StoreBtn\n expect-text UserMoneyTextNew 100000",
      "tap chips_2", "server expect chips 375000\n server expect-shown chips UserMoneyTextNew",
@@ -108,6 +124,25 @@ const Case kCases[] = {
     {Command::QuickStartAddress, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
      "wait-for QuickStartTopBtn\n expect-absent GameRoom",
      "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    // So does each step of the table link's way in, from its login to the table's state.
+    {Command::TableLogin, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    {Command::QuickStart, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    {Command::EnterStakeRoom,
+     "server hands 0\n include @common/to-lobby.play\n tap BtnHall\n tap ChipsTexas\n"
+     "wait-for NewRoomLevel1[3]/NewRoomPointer",
+     "tap NewRoomLevel1[3]", "wait-for NewRoomLevel1[3]\n expect-absent GameRoom",
+     "tap NewRoomLevel1[3]\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
+    {Command::EnterRoomByNumber, "server hands 0\n include @common/to-lobby.play", "tap RankingItemNode[1]/TableGPS",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap BtnBack\n tap RankingItemNode[1]/TableGPS\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n"
+     "server expect-stacks"},
+    {Command::RequestTableInfo, "server hands 0\n include @common/to-lobby.play", "tap BtnQuickStart",
+     "wait-for QuickStartTopBtn\n expect-absent GameRoom",
+     "tap QuickStartTopBtn\n wait-for GameRoom\n wait-gone ChangeTableViewPopu\n server expect-stacks"},
 
     {Command::ChangeTable,
      "server table-size 2\n server bots 1:3000 2:3000\n include @common/to-table.play\n wait-for BBtnChangeTable",
@@ -139,6 +174,14 @@ const Case kCases[] = {
 
 /// A few seconds after the deadline: the question that the let-go asks, and its answer.
 constexpr auto kRecoverySeconds = std::chrono::seconds(5);
+/// How long an answer is held back: past the deadline, and within the pause after which a login sent again and left
+/// unanswered connects again.
+constexpr double kHeldSeconds = 28;
+
+double secondsOf(support::Clock::Duration span)
+{
+    return std::chrono::duration<double>(span).count();
+}
 
 std::string nameOf(const testing::TestParamInfo<Case>& info)
 {
@@ -172,6 +215,19 @@ protected:
     }
 
     int requests(Command command) const { return m_stage->requests(static_cast<unsigned>(command)); }
+
+    /// How many of each request that a late answer could lead to the server has received: every one that waits, the
+    /// logins, and the table login that a table's address leads to.
+    std::map<Command, int> sent() const
+    {
+        std::map<Command, int> sent;
+        for (const Command request :
+             {Command::TableLogin, Command::GuestLogin, Command::PhoneLogin, Command::FacebookLogin})
+            sent[request] = requests(request);
+        for (const protocol::WaitingRequest& row : protocol::kWaitingRequests)
+            sent[row.request] = requests(row.request);
+        return sent;
+    }
 };
 
 } // namespace
@@ -202,6 +258,34 @@ TEST_P(UnansweredRequest, GivesBackItsControlAndTheServersFigure)
     EXPECT_TRUE(play(test.figure));
     EXPECT_LE(support::Clock::ticks() - pressedAt, protocol::kAnswerDeadline + kRecoverySeconds)
         << "the figure came late";
+    EXPECT_TRUE(play(test.again));
+}
+
+// The answer comes after all, past the deadline, with what the let-go asked behind it on the same link: it opens, pays
+// and sends nothing, and the screen shows the server's figure. At the table the let-go connects the link again, which
+// drops what was held.
+TEST_P(UnansweredRequest, AnAnswerHeldPastTheDeadlineOpensPaysAndSendsNothing)
+{
+    const Case& test = GetParam();
+    const auto command = static_cast<unsigned>(test.request);
+    ASSERT_TRUE(play(test.reach));
+    ASSERT_TRUE(play(fmt::format("server hold {} {}\n{}", command, kHeldSeconds, test.press)));
+    const double letGo = secondsOf(protocol::kAnswerDeadline) + 1;
+    ASSERT_TRUE(play(fmt::format("wait {}", letGo)));
+    EXPECT_FALSE(CNetSystem::instance()->isAsked(test.request));
+    ASSERT_TRUE(play(test.pressAgain));
+    const std::map<Command, int> sentBefore = sent();
+
+    ASSERT_TRUE(play(fmt::format("wait {}", kHeldSeconds + 1 - letGo)));
+    const std::map<Command, int> sentAfter = sent();
+    for (const auto& [request, count] : sentBefore)
+        EXPECT_EQ(sentAfter.at(request), count) << "command " << static_cast<unsigned>(request) << " went after";
+    EXPECT_TRUE(play(fmt::format("expect-absent WebPayPopu\n{}", test.late)));
+    if (test.lateFigure) {
+        EXPECT_TRUE(play(test.lateFigure));
+        return;
+    }
+    EXPECT_TRUE(play(test.figure));
     EXPECT_TRUE(play(test.again));
 }
 

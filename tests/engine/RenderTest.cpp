@@ -1,5 +1,6 @@
 #include "engine/core/Background.h"
 #include "engine/files/Files.h"
+#include "engine/render/KeptPrograms.h"
 #include "engine/render/RecentDamage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -7,10 +8,20 @@
 
 #include <SDL.h>
 
-#include <map>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
 #include <random>
 
 namespace engine {
+
+// Found by the test library beside the type.
+void PrintTo(const Programs::Tally& tally, std::ostream* out)
+{
+    *out << fmt::format("{{loaded {}, compiled {}, refused {}}}", tally.loaded, tally.compiled, tally.refused);
+}
+
 namespace {
 
 constexpr Rgb kRed{255, 0, 0};
@@ -206,38 +217,136 @@ TEST_F(RenderTest, ACustomShaderReplacesTheStandardOneUnlessItIsBroken)
     EXPECT_FALSE(Shader::fromFiles("swap.vsh", "absent.fsh"));
 }
 
-TEST_F(RenderTest, ProgramsAreKeptInTheProfileAndOnesThatTheDriverRefusesAreBuiltAgain)
-{
-    // Each time in a new graphics context, which does not have the textures of the one before.
-    const auto picture = [&] {
+/// Starts that draw the same picture, each in a new graphics context, which has no programs of the one before.
+class KeptProgramsTest : public RenderTest {
+protected:
+    struct Start {
+        std::vector<std::uint8_t> picture;
+        Programs::Tally tally;
+    };
+
+    KeptProgramsTest() { writeSwapShader("bgra"); }
+
+    /// The custom shader swaps two colours.
+    void writeSwapShader(std::string_view swizzle)
+    {
+        writeFile("swap.vsh",
+                  "attribute vec4 a_position; attribute vec2 a_texCoord; uniform mat4 u_projection;"
+                  "varying vec2 uv; void main() { gl_Position = u_projection * a_position; uv = a_texCoord; }");
+        writeFile("swap.fsh", fmt::format("varying mediump vec2 uv; uniform sampler2D u_texture;"
+                                          "void main() {{ gl_FragColor = texture2D(u_texture, uv).{}; }}",
+                                          swizzle));
+    }
+
+    /// Waits for what the start wrote or swept.
+    Start start()
+    {
         Screen::close();
         scene()->removeAllChildren();
         add(square(withAlpha(kRed)), {100, 100});
         add(square(withAlpha(kGreen, 128)), {300, 100})->setBlend(kBlendAdditive);
         add(Sprite::create(quadrants()), {500, 100});
-        return Director::instance().captureScreen().pixels;
-    };
-    const auto compiled = picture();
-    ASSERT_FALSE(compiled.empty());
-    background::waitUntilIdle();
-    const std::string folder = files::writablePath() + "programs/";
-    const std::vector<std::string> kept = files::list(folder);
-    ASSERT_FALSE(kept.empty()) << "this driver keeps no programs";
-
-    // A new graphics context takes them from the profile.
-    EXPECT_EQ(picture(), compiled);
-
-    // Most of each is the driver's own, which it checks.
-    std::map<std::string, std::string> spoiled;
-    for (const std::string& name : kept) {
-        std::string bytes = files::read(folder + name).value_or("");
-        std::fill_n(bytes.begin() + std::ssize(bytes) * 3 / 4, std::min<std::size_t>(64, bytes.size() / 4), '\xff');
-        ASSERT_TRUE(files::write(folder + name, spoiled[name] = bytes));
+        add(square(withAlpha(kRed)), {700, 100})->setShader(Shader::fromFiles("swap.vsh", "swap.fsh"));
+        Start start{Director::instance().captureScreen().pixels, Screen::current()->getRenderer().programs().tally()};
+        background::waitUntilIdle();
+        return start;
     }
-    EXPECT_EQ(picture(), compiled);
-    background::waitUntilIdle();
-    for (const std::string& name : kept)
-        EXPECT_NE(files::read(folder + name), spoiled[name]) << name;
+
+    static std::string folder() { return files::writablePath() + "programs/"; }
+
+    /// Rewrites every kept file.
+    static void spoilEach(const std::function<void(std::string& file)>& spoil)
+    {
+        for (const std::string& name : files::list(folder())) {
+            std::string file = files::read(folder() + name).value_or("");
+            spoil(file);
+            ASSERT_TRUE(files::write(folder() + name, file));
+        }
+    }
+
+    /// Where the parts of a file of the current form lie: after the head come the format, the length, the checksum
+    /// and the binary.
+    static std::size_t headEnd(const std::string& file) { return file.find('\0', file.find('\0') + 1) + 1; }
+    static std::size_t checksumAt(const std::string& file)
+    {
+        return headEnd(file) + sizeof(std::uint32_t) + sizeof(std::uint64_t);
+    }
+    static std::size_t binaryAt(const std::string& file) { return checksumAt(file) + 16; }
+};
+
+TEST_F(KeptProgramsTest, AStartLoadsTheProgramsThatTheOneBeforeKept)
+{
+    const Start first = start();
+    ASSERT_FALSE(first.picture.empty());
+    ASSERT_GT(first.tally.compiled, 1);
+    EXPECT_EQ(first.tally.loaded, 0);
+    ASSERT_EQ(std::ssize(files::list(folder())), first.tally.compiled) << "this driver keeps no programs";
+
+    const Start second = start();
+    EXPECT_EQ(second.picture, first.picture);
+    EXPECT_EQ(second.tally, (Programs::Tally{.loaded = first.tally.compiled}));
+}
+
+TEST_F(KeptProgramsTest, AKeptProgramThatIsNotWhollyAsItWasWrittenIsCompiledAgainAndNeverReachesTheDriver)
+{
+    const std::vector<std::pair<std::string, std::function<void(std::string&)>>> spoilings{
+        {"a byte of the binary changed", [](std::string& file) { file[(binaryAt(file) + file.size()) / 2] ^= 0x5a; }},
+        {"the binary's end lost", [](std::string& file) { file.resize((binaryAt(file) + file.size()) / 2); }},
+        {"only its last byte lost", [](std::string& file) { file.pop_back(); }},
+        {"the checksum changed", [](std::string& file) { file[checksumAt(file)] ^= 0x01; }},
+        {"the length changed", [](std::string& file) { file[checksumAt(file) - sizeof(std::uint64_t)] ^= 0x01; }},
+        {"the earlier form, with no mark", [](std::string& file) { file.erase(0, file.find('\n') + 1); }},
+        {"empty", [](std::string& file) { file.clear(); }},
+    };
+    const Start compiled = start();
+    ASSERT_EQ(std::ssize(files::list(folder())), compiled.tally.compiled) << "this driver keeps no programs";
+    for (const auto& [spoiling, spoil] : spoilings) {
+        SCOPED_TRACE(spoiling);
+        spoilEach(spoil);
+        const Start again = start();
+        EXPECT_EQ(again.picture, compiled.picture);
+        EXPECT_EQ(again.tally, (Programs::Tally{.compiled = compiled.tally.compiled}));
+        // Each was replaced.
+        EXPECT_EQ(start().tally, (Programs::Tally{.loaded = compiled.tally.compiled}));
+    }
+}
+
+TEST_F(KeptProgramsTest, TheFolderKeepsOnlyWhatTheCurrentSourcesMake)
+{
+    const Start first = start();
+    const std::vector<std::string> kept = files::list(folder());
+    ASSERT_EQ(std::ssize(kept), first.tally.compiled) << "this driver keeps no programs";
+
+    // Another engine's standard program, sound in every other way.
+    std::string older;
+    for (const std::string& name : kept) {
+        const std::string file = files::read(folder() + name).value_or("");
+        const auto sourceFiles = keptSourceFilesIn(file);
+        ASSERT_TRUE(sourceFiles);
+        if (!sourceFiles->vertex.empty())
+            continue;
+        std::string head = file.substr(0, headEnd(file));
+        head.replace(head.find("gl_FragColor"), 1, " ");
+        older = keptFile(head, 0, file.substr(binaryAt(file)));
+        break;
+    }
+    ASSERT_FALSE(older.empty());
+    ASSERT_TRUE(files::write(folder() + "00000000000000aa", older));
+    ASSERT_TRUE(files::write(folder() + "00000000000000bb", "a file of the earlier form"));
+    ASSERT_TRUE(files::write(folder() + "00000000000000cc.Xy12Z9", "a draft"));
+    ASSERT_TRUE(files::write(folder() + "inner/00000000000000dd", "a stray"));
+    // The custom shader's sources change, and with them its picture.
+    writeSwapShader("grba");
+
+    const Start changed = start();
+    EXPECT_NE(changed.picture, first.picture);
+    EXPECT_EQ(changed.tally, (Programs::Tally{.loaded = first.tally.compiled - 1, .compiled = 1}));
+    const std::vector<std::string> now = files::list(folder());
+    EXPECT_EQ(now.size(), kept.size());
+    std::vector<std::string> gone;
+    std::ranges::set_difference(kept, now, std::back_inserter(gone));
+    EXPECT_EQ(gone.size(), 1U) << "the custom shader's program of its earlier sources";
+    EXPECT_EQ(start().tally, (Programs::Tally{.loaded = first.tally.compiled}));
 }
 
 TEST_F(RenderTest, NodesRenderIntoAnUprightTexture)

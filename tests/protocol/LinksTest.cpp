@@ -221,6 +221,7 @@ TEST_F(Links, TheTableLinkComesBackAfterADrop)
 TEST_F(Links, ASlowTableIsWaitedForAndASilentOneConnectedAgain)
 {
     enterTable();
+    receive(4386, Body().i(0).i(1).i(kUserId).s("Ann").l(kChips).h(0).i(1));
     receive(4368, tableSettings(1));
     const auto* signal = dynamic_cast<const CSignalIndicator*>(findNode("SignalNode")->getParent());
     ASSERT_TRUE(signal);

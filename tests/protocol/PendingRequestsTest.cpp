@@ -164,6 +164,36 @@ TEST_F(PendingRequestsTest, ARequestLetGoIsForgottenOnceSomethingLaterIsAnswered
     EXPECT_TRUE(settle(Command::SlotSpin));
 }
 
+/// Each let-go asks for the account data with a login of its own, and the hall answers the logins in order: each
+/// login's answer tells how far the hall has read, and forgets only what went before that login. With three let-gos
+/// and their logins out, the first order's late answer is its own, and the second order waits for the next.
+TEST_F(PendingRequestsTest, EachLoginsAnswerForgetsOnlyWhatWentBeforeThatLogin)
+{
+    const auto letGoAndLogIn = [&](Command request) {
+        ASSERT_TRUE(pending.take(request, Link::Hall));
+        clock.advance(protocol::kAnswerDeadline);
+        pending.letGo(request);
+        pending.note(Command::GuestLogin, Link::Hall);
+    };
+    letGoAndLogIn(Command::WheelSpin);
+    letGoAndLogIn(Command::WebPay);
+    letGoAndLogIn(Command::ExchangeDiamonds);
+    ASSERT_TRUE(pending.take(Command::WebPay, Link::Hall));
+
+    EXPECT_EQ(answer(Command::WheelSpin).letGo, Command::WheelSpin);
+    pending.settle(Command::LoginResult, {});
+    const protocol::PendingRequests::Settlement first = answer(Command::WebPay);
+    EXPECT_EQ(first.letGo, Command::WebPay) << "the first order's answer";
+    EXPECT_TRUE(first.settled.empty());
+    EXPECT_TRUE(pending.isOut(Command::WebPay));
+
+    pending.settle(Command::LoginResult, {});
+    EXPECT_EQ(answer(Command::ExchangeDiamonds).letGo, Command::ExchangeDiamonds);
+    pending.settle(Command::LoginResult, {});
+    EXPECT_EQ(answer(Command::WebPay).settled, std::vector{Command::WebPay}) << "the second order's own answer";
+    EXPECT_FALSE(pending.isOut(Command::WebPay));
+}
+
 /// A let-go that asks nothing after it keeps nothing: no later answer could tell its answer from the next request's.
 TEST_F(PendingRequestsTest, ARequestLetGoThatAsksNothingAgainAwaitsNoLateAnswer)
 {
@@ -202,6 +232,19 @@ TEST_F(PendingRequestsTest, AnAnswerWrittenInReplySettlesOnlyWhatWentBeforeItsQu
 
     pending.note(Command::RequestTableInfo, Link::Table);
     EXPECT_EQ(pending.settle(Command::TableBaseInfo, asked).settled, std::vector{Command::TipDealer});
+}
+
+/// One question for the table brings the table's state and, to a seated player, his own seat: both are written in reply
+/// to it, and neither settles the seat asked for after it.
+TEST_F(PendingRequestsTest, BothRepliesToOneQuestionAreToThatQuestion)
+{
+    pending.note(Command::RequestTableInfo, Link::Table);
+    ASSERT_TRUE(pending.take(Command::SitDown, Link::Table));
+    const std::array asked{Command::SitDown};
+    EXPECT_TRUE(pending.settle(Command::TableBaseInfo, {}).settled.empty());
+    EXPECT_TRUE(pending.settle(Command::OwnSeatRestored, asked).settled.empty());
+    EXPECT_TRUE(pending.isOut(Command::SitDown));
+    EXPECT_EQ(pending.settle(Command::SitDownAccepted, asked).settled, std::vector{Command::SitDown});
 }
 
 // Only a request that an answer settles may wait for one: `AskedRequest` is made from no other, at compile time.

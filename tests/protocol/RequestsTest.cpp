@@ -1,4 +1,5 @@
 #include "app/Localized.h"
+#include "app/UserData.h"
 #include "popups/PopupNames.h"
 #include "protocol/Json.h"
 #include "protocol/JsonCommands.h"
@@ -28,6 +29,12 @@ struct Sample {
 
 class Requests : public ProtocolFixture {
 protected:
+    /// The table's welcome, at the first entry and again after a new connection.
+    static Body welcome() { return Body().i(0).i(1).i(kUserId).s("Ann").l(kChips).i(1); }
+    static Body welcomeBack() { return Body().i(0).i(1).i(kUserId).s("Ann").l(kChips).h(0).i(1); }
+    /// A table with nobody at it, between hands.
+    static Body emptySnapshot() { return Body().b(0).i(0).b(0).b(0).b(0).i(0).h(0); }
+
     void expectBodies(ScriptedServer& server, const std::vector<Sample>& samples)
     {
         for (Sample sample : samples) {
@@ -125,6 +132,8 @@ TEST_F(Requests, TheEntryModeChoosesTheEntryRequest)
     g_RoomConfig.m_followUser = {.userId = 7, .roomId = 6};
     const auto enter = [](EnterRoomMode mode) {
         return [mode] {
+            // The table takes each entry, so that the next may go.
+            receive(4367, welcome());
             g_RoomConfig.m_enterRoomMode = mode;
             receive(4365);
         };
@@ -302,5 +311,146 @@ TEST_F(Requests, ALateAnswerWhileTheSameIsAskedAgainShowsOnlyItsFigures)
         EXPECT_FALSE(net().isAsked(request)) << static_cast<unsigned>(request);
         // The login that asked for the account data again is answered after them.
         acceptLogin();
+    }
+}
+
+/// The late answer to a phone form let go, while the same form is out again, is not handled: the form out gets its
+/// own answer, and the one let go has asked what tells whether the hall took it.
+TEST_F(Requests, ALateAnswerToAFormWhileTheSameIsOutAgainIsNotHandled)
+{
+    enterLobby();
+    // A visitor whose account needs a phone, as the account data that the binding's let-go asks for tell again.
+    g_MyUserData->setNeedBind(true);
+    const mobileRegist_t account{"13800138000", "1234", "Ann", 1, 0, "secret", 1, "device"};
+    const struct {
+        Command request;
+        std::function<bool()> press;
+    } cases[] = {
+        {Command::BindPhone, [&] { return net().RequireBindAccount(account); }},
+        {Command::RegisterPhone, [&] { return net().RequireRegistAccount(account); }},
+        {Command::ResetPassword, [] { return net().RequireMobileForgetPassword("13800138000", "1234", "new"); }},
+    };
+    for (const auto& [request, press] : cases) {
+        ASSERT_TRUE(press());
+        advance(kAnswerDeadlineSeconds + 0.5f);
+        ASSERT_TRUE(stepUntil([] { return tip().empty(); }, 15));
+        ASSERT_TRUE(press());
+
+        const unsigned answer = request == Command::ResetPassword ? 293 : 291;
+        receive(answer, Body().i(0).s(""));
+        step();
+        EXPECT_TRUE(net().isAsked(request)) << static_cast<unsigned>(request);
+        EXPECT_EQ(tip(), "") << static_cast<unsigned>(request);
+        receive(answer, Body().i(0).s(""));
+        EXPECT_FALSE(net().isAsked(request)) << static_cast<unsigned>(request);
+        EXPECT_EQ(tip(), LocalizedIt("str_account_regist_success")) << static_cast<unsigned>(request);
+        ASSERT_TRUE(stepUntil([] { return tip().empty(); }, 15));
+        // The login that asked for the account data again is answered after them.
+        if (protocol::recoveryOf(request) == protocol::Recovery::PhoneBinding)
+            acceptLogin();
+    }
+}
+
+/// Each step of the table link's way in that the table leaves unanswered ends the entry at its deadline as a refused
+/// one does: back in the game hall with the link closed, where the next entry goes as the first did.
+TEST_F(Requests, AnEntryThatTheTableLeavesUnansweredEndsInTheGameHall)
+{
+    enterTable();
+    g_RoomConfig.m_followUser = {.userId = 7, .roomId = 6};
+    const auto enterBy = [](EnterRoomMode mode) {
+        return [mode] {
+            g_RoomConfig.m_enterRoomMode = mode;
+            receive(4365);
+        };
+    };
+    const struct {
+        Command request;
+        std::function<void()> reach;
+    } steps[] = {
+        {Command::TableLogin, [] {}},
+        {Command::QuickStart, enterBy(EnterRoomMode::QuickStart)},
+        {Command::EnterStakeRoom, enterBy(EnterRoomMode::ChosenStake)},
+        {Command::EnterRoomByNumber, enterBy(EnterRoomMode::FollowPlayer)},
+        {Command::RequestTableInfo,
+         [enterBy] {
+             enterBy(EnterRoomMode::QuickStart)();
+             receive(4367, welcome());
+         }},
+    };
+    for (const auto& [request, reach] : steps) {
+        const auto number = static_cast<unsigned>(request);
+        reach();
+        ASSERT_TRUE(net().isAsked(request)) << number;
+        advance(kAnswerDeadlineSeconds - 1);
+        EXPECT_EQ(controller().GetSceneType(), SceneType::Room) << number;
+
+        advance(1.5f);
+        EXPECT_FALSE(net().isAsked(request)) << number;
+        EXPECT_TRUE(stepUntil([] { return controller().GetSceneType() == SceneType::GameHall; })) << number;
+        EXPECT_THAT(tip(), testing::HasSubstr(LocalizedIt("str_network_error"))) << number;
+        EXPECT_TRUE(stepUntil([this] { return !table().isConnected(); })) << number;
+        while (table().take(request)) {
+        }
+
+        controller().LoadGameRoomScene();
+        ASSERT_TRUE(stepUntil([] { return controller().GetSceneType() == SceneType::Room; })) << number;
+        connectTable();
+    }
+}
+
+/// A step of the way in that the table link takes with it is taken again by its next connection, which logs in anew:
+/// the entry goes on, and the deadline of the step lost ends nothing.
+TEST_F(Requests, AnEntryStepLostWithTheTableLinkIsTakenAgain)
+{
+    enterTable();
+    g_RoomConfig.m_enterRoomMode = EnterRoomMode::QuickStart;
+    receive(4365);
+    ASSERT_TRUE(stepUntil([this] { return table().take(Command::QuickStart).has_value(); }));
+    advance(kAnswerDeadlineSeconds - 5);
+    table().dropConnections();
+    EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
+    EXPECT_FALSE(net().isAsked(Command::QuickStart));
+
+    advance(10);
+    EXPECT_EQ(controller().GetSceneType(), SceneType::Room);
+    EXPECT_TRUE(table().isConnected());
+    receive(4365);
+    EXPECT_TRUE(stepUntil([this] { return table().count(Command::QuickStart) == 1; }));
+}
+
+/// Once the table has shown, a new connection whose login or table's state goes unanswered is connected again, and
+/// the player stays at the table. A connection that follows at once asks for the table's state again.
+TEST_F(Requests, AStepUnansweredAtATableThatHasShownConnectsAgain)
+{
+    enterTable();
+    receive(4386, welcomeBack());
+    ASSERT_EQ(bodyAt(table(), 4355), "");
+    receive(4368, tableSettings(1));
+    receive(4369, emptySnapshot());
+    ASSERT_FALSE(g_RoomConfig.GetIsFirstEnterRoom());
+
+    // The hall names the same table again, and the link connects again at once.
+    const int connections = table().connections();
+    receive(2048, Body().i(0).s("").s("127.0.0.1").i(table().port()));
+    ASSERT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
+    EXPECT_EQ(table().connections(), connections + 1);
+    receive(4386, welcomeBack());
+    EXPECT_EQ(bodyAt(table(), 4355), "") << "asked for again";
+
+    for (const Command request : {Command::RequestTableInfo, Command::TableLogin}) {
+        const auto number = static_cast<unsigned>(request);
+        EXPECT_TRUE(net().isAsked(request)) << number;
+        const int before = table().connections();
+        // The table talks of other things meanwhile, so that its link is not taken for dead.
+        for (int second = 2; second < kAnswerDeadlineSeconds; second += 2) {
+            table().send(Command::PlayersPresent, {0});
+            advance(2);
+        }
+        EXPECT_TRUE(net().isAsked(request)) << number;
+        EXPECT_EQ(table().connections(), before) << number;
+        advance(2.5f);
+        EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes) << number;
+        EXPECT_EQ(table().connections(), before + 1) << number;
+        EXPECT_EQ(controller().GetSceneType(), SceneType::Room) << number;
     }
 }

@@ -2,18 +2,13 @@
 
 #include "support/Log.h"
 
-#include "engine/core/Background.h"
-#include "engine/files/Files.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/KeptPrograms.h"
 
-#include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
-#include <SDL.h>
 #include <fmt/format.h>
 
 #include <array>
 #include <bit>
-#include <cstring>
-#include <functional>
 
 namespace engine {
 namespace {
@@ -94,123 +89,59 @@ bool isLinked(GLuint program)
     return linked == GL_TRUE;
 }
 
-} // namespace
-
-/// Linked programs kept in the profile in the driver's own form. The first program that a process compiles costs the
-/// software renderer nearly as much as drawing the whole first picture, and loading a kept one next to nothing. A file
-/// holds the text that it was made from, with the driver's name and version, so that it is never taken for another
-/// program or by another driver; one that the driver refuses all the same is compiled again and replaced.
-class KeptPrograms {
-public:
-    /// Where the driver keeps none, or there is no profile, nothing is kept.
-    KeptPrograms() : m_folder(files::writablePath().empty() ? "" : files::writablePath() + "programs/")
-    {
-        const auto text = [](GLenum name) {
-            const auto* const value = reinterpret_cast<const char*>(glGetString(name));
-            return std::string(value ? value : "");
-        };
-        GLint formats = 0;
-        if (text(GL_EXTENSIONS).find("GL_OES_get_program_binary") != std::string::npos)
-            glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS_OES, &formats);
-        m_get = reinterpret_cast<PFNGLGETPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glGetProgramBinaryOES"));
-        m_load = reinterpret_cast<PFNGLPROGRAMBINARYOESPROC>(SDL_GL_GetProcAddress("glProgramBinaryOES"));
-        if (formats <= 0 || !m_get || !m_load)
-            m_folder.clear();
-        m_driver = text(GL_RENDERER) + "\n" + text(GL_VERSION) + "\n";
-        if (!m_folder.empty())
-            files::removeDraftsIn(m_folder);
-    }
-
-    /// A linked program, or 0.
-    GLuint load(const std::string& sources) const
-    {
-        if (m_folder.empty())
-            return 0;
-        const std::string made = m_driver + sources;
-        const auto bytes = files::read(pathOf(made));
-        GLenum format = 0;
-        if (!bytes || bytes->size() < made.size() + sizeof format || !bytes->starts_with(made))
-            return 0;
-        std::memcpy(&format, bytes->data() + made.size(), sizeof format);
-        const std::size_t start = made.size() + sizeof format;
-        const GLuint program = glCreateProgram();
-        m_load(program, format, bytes->data() + start, static_cast<GLint>(bytes->size() - start));
-        if (isLinked(program))
-            return program;
-        glDeleteProgram(program);
-        return 0;
-    }
-
-    void keep(const std::string& sources, GLuint program) const
-    {
-        GLint length = 0;
-        if (!m_folder.empty())
-            glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH_OES, &length);
-        if (length <= 0)
-            return;
-        const std::string made = m_driver + sources;
-        GLenum format = 0;
-        std::string binary(static_cast<std::size_t>(length), '\0');
-        m_get(program, length, &length, &format, binary.data());
-        binary.resize(static_cast<std::size_t>(length));
-        std::string bytes = made;
-        bytes.append(reinterpret_cast<const char*>(&format), sizeof format);
-        bytes += binary;
-        // Writing waits for the disk.
-        background::run([path = pathOf(made), bytes = std::move(bytes)] { files::write(path, bytes); });
-    }
-
-private:
-    std::string pathOf(const std::string& made) const
-    {
-        return m_folder + fmt::format("{:016x}", std::hash<std::string>{}(made));
-    }
-
-    std::string m_folder;
-    std::string m_driver;
-    PFNGLGETPROGRAMBINARYOESPROC m_get = nullptr;
-    PFNGLPROGRAMBINARYOESPROC m_load = nullptr;
-};
-
-namespace {
-
 Programs::Program locate(GLuint program)
 {
     return {program, glGetUniformLocation(program, "u_projection"), glGetUniformLocation(program, "u_leastAlpha")};
 }
 
-Programs::Program build(const KeptPrograms& kept, const std::string& vertexSource, const std::string& fragmentSource)
+/// Without a graphics context.
+std::vector<ProgramSources> standardSources()
 {
-    const std::string sources = vertexSource + '\0' + fragmentSource;
-    if (const GLuint program = kept.load(sources)) {
-        return locate(program);
+    std::vector<ProgramSources> sources;
+    for (std::size_t samplers = 0; samplers <= std::bit_ceil(DrawList::kTexturesPerBatch);
+         samplers = std::max<std::size_t>(1, 2 * samplers))
+        sources.push_back({kVertexSource, fragmentSource(samplers)});
+    return sources;
+}
+
+} // namespace
+
+Programs::Program Programs::build(const ProgramSources& sources, bool isKept)
+{
+    if (isKept) {
+        const KeptPrograms::Loaded loaded = kept().load(sources);
+        m_tally.refused += loaded.refused ? 1 : 0;
+        if (loaded.program) {
+            ++m_tally.loaded;
+            return locate(loaded.program);
+        }
     }
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, vertexSource);
-    attach(program, GL_FRAGMENT_SHADER, fragmentSource);
-    glBindAttribLocation(program, Programs::kPosition, "a_position");
-    glBindAttribLocation(program, Programs::kColor, "a_color");
-    glBindAttribLocation(program, Programs::kTexCoord, "a_texCoord");
-    glBindAttribLocation(program, Programs::kTextureSlot, "a_textureSlot");
+    attach(program, GL_VERTEX_SHADER, sources.vertex);
+    attach(program, GL_FRAGMENT_SHADER, sources.fragment);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kTextureSlot, "a_textureSlot");
     glLinkProgram(program);
     if (!isLinked(program)) {
         logProblem(program, glGetProgramInfoLog);
         glDeleteProgram(program);
         return {};
     }
-    kept.keep(sources, program);
+    ++m_tally.compiled;
+    if (isKept)
+        kept().keep(sources, program);
     return locate(program);
 }
-
-} // namespace
 
 Programs::Programs() = default;
 Programs::~Programs() = default;
 
-const KeptPrograms& Programs::kept()
+KeptPrograms& Programs::kept()
 {
     if (!m_kept)
-        m_kept = std::make_unique<KeptPrograms>();
+        m_kept = std::make_unique<KeptPrograms>(standardSources());
     return *m_kept;
 }
 
@@ -222,7 +153,7 @@ const Programs::Program& Programs::standard(std::size_t textureCount)
     const auto [entry, isNew] = m_standard.try_emplace(samplers);
     Program& program = entry->second;
     if (isNew) {
-        program = build(kept(), kVertexSource, fragmentSource(samplers));
+        program = build({kVertexSource, fragmentSource(samplers)}, true);
         glUseProgram(program.handle);
         for (std::size_t slot = 0; slot < samplers; ++slot)
             glUniform1i(glGetUniformLocation(program.handle, fmt::format("u_texture{}", slot).c_str()),
@@ -235,7 +166,10 @@ const Programs::Program& Programs::custom(const Shader& shader)
 {
     const auto [entry, isNew] = m_custom.try_emplace(shader.getVertexSource() + shader.getFragmentSource());
     if (isNew)
-        entry->second = build(kept(), shader.getVertexSource(), shader.getFragmentSource());
+        // A shader made from text, rather than files, could not be checked against its sources at a later start.
+        entry->second = build(
+            {shader.getVertexSource(), shader.getFragmentSource(), shader.getVertexFile(), shader.getFragmentFile()},
+            !shader.getVertexFile().empty());
     return entry->second.handle != 0 ? entry->second : standard(1);
 }
 

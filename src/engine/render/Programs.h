@@ -9,6 +9,7 @@
 namespace engine {
 
 class KeptPrograms;
+struct ProgramSources;
 
 /// The compiled shader programs of one graphics context, each made when it is first needed.
 class Programs {
@@ -33,11 +34,25 @@ public:
     /// The shader's own program, or the standard one if it does not compile.
     const Program& custom(const Shader& shader);
 
+    /// How this context's programs came about, which tells a start that found them kept from one that compiled them.
+    struct Tally {
+        int loaded = 0;
+        int compiled = 0;
+        /// Kept binaries that the driver would not take, and that were compiled again.
+        int refused = 0;
+
+        bool operator==(const Tally&) const = default;
+    };
+    const Tally& tally() const { return m_tally; }
+
 private:
     /// Made with the first program, once the graphics context is current.
-    const KeptPrograms& kept();
+    KeptPrograms& kept();
+    /// A program loaded from the profile or compiled, and then kept if `isKept`; else one with no handle.
+    Program build(const ProgramSources& sources, bool isKept);
 
     std::unique_ptr<KeptPrograms> m_kept;
+    Tally m_tally;
     std::map<std::size_t, Program> m_standard;
     std::map<std::string, Program> m_custom;
 };

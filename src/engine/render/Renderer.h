@@ -30,6 +30,8 @@ public:
     /// What was drawn last, inside a rectangle of pixels.
     static Image readPixels(const Rect& viewport);
 
+    const Programs& programs() const { return m_programs; }
+
     /// Frees the texture's copy on the graphics card, if the context that holds it is still there.
     static void forget(const Texture& texture);
 

@@ -17,8 +17,12 @@ Ref<Shader> Shader::fromFiles(std::string_view vertexFile, std::string_view frag
 {
     auto vertexSource = files::read(vertexFile);
     auto fragmentSource = files::read(fragmentFile);
-    if (vertexSource && fragmentSource)
-        return fromSource(std::move(*vertexSource), std::move(*fragmentSource));
+    if (vertexSource && fragmentSource) {
+        Ref<Shader> shader = fromSource(std::move(*vertexSource), std::move(*fragmentSource));
+        shader->m_vertexFile = vertexFile;
+        shader->m_fragmentFile = fragmentFile;
+        return shader;
+    }
     support::reportMissing("shader", vertexSource ? fragmentFile : vertexFile);
     return nullptr;
 }

@@ -20,12 +20,17 @@ public:
 
     const std::string& getVertexSource() const { return m_vertexSource; }
     const std::string& getFragmentSource() const { return m_fragmentSource; }
+    /// The names that `fromFiles` was given, else empty.
+    const std::string& getVertexFile() const { return m_vertexFile; }
+    const std::string& getFragmentFile() const { return m_fragmentFile; }
 
 private:
     Shader() = default;
 
     std::string m_vertexSource;
     std::string m_fragmentSource;
+    std::string m_vertexFile;
+    std::string m_fragmentFile;
 };
 
 } // namespace engine

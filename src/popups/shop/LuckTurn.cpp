@@ -312,6 +312,12 @@ void CLuckTurn::turnForSpinAsked()
 
 void CLuckTurn::updateLuckturnStatus(bool won, const icSVar& result)
 {
+    // An answer that comes after its spin was let go may find the wheel gliding to rest between two sectors. That glide
+    // is given up where it has brought the wheel, which turns on from there and stops on the prize.
+    if (std::exchange(m_isGliding, false)) {
+        m_wheel->stopAllActions();
+        m_spin.standAt(m_wheel->getRotation());
+    }
     m_awaitsAnswer = false;
     m_prize.reset();
     if (won)

@@ -14,9 +14,10 @@ class Label;
 } // namespace engine
 
 /// The lucky wheel. The player spends a free spin, the wheel turns while the request travels, and it comes to rest on
-/// the prize that the server chose; then, or when it is closed before, the player's record takes the prize. A wheel
-/// opened while a spin is out turns until its answer comes, one opened after an answer stands on its prize and tells a
-/// win that no wheel has shown, and one opened before the server has sent its prizes shows none until they come.
+/// the prize that the server chose, from wherever it stands when the answer comes, even still gliding to rest from a
+/// spin let go; then, or when it is closed before, the player's record takes the prize. A wheel opened while a spin is
+/// out turns until its answer comes, one opened after an answer stands on its prize and tells a win that no wheel has
+/// shown, and one opened before the server has sent its prizes shows none until they come.
 class CLuckTurn : public CPopuLayer {
 public:
     static CLuckTurn* create() { return createPopup<CLuckTurn>(); }

@@ -65,10 +65,16 @@ float Spin::glideTo(std::optional<int> sector)
 
 void Spin::restOn(std::optional<int> sector)
 {
+    standAt(restingAngle(sector));
+}
+
+void Spin::standAt(float degrees)
+{
     m_state = State::Idle;
     m_speed = 0;
     m_framesLeft = kStoppingFrames;
-    m_angle = static_cast<int>(std::fmod(restingAngle(sector), kFullTurn));
+    const int angle = static_cast<int>(std::floor(std::fmod(degrees, static_cast<float>(kFullTurn))));
+    m_angle = (angle + kFullTurn) % kFullTurn;
 }
 
 } // namespace wheel

@@ -56,6 +56,8 @@ public:
     float glideTo(std::optional<int> sector);
     /// Stands still where a glide to the sector, or to none, would have left it.
     void restOn(std::optional<int> sector);
+    /// Stands still at that rotation, as where a glide that is given up has brought the wheel.
+    void standAt(float degrees);
 
 private:
     enum class State { Idle, Turning, Stopping };

@@ -56,6 +56,22 @@ TEST(WheelRules, EveryGlideGoesForwardAndEndsOnItsSector)
     EXPECT_EQ(from + spin.glideTo(std::nullopt), 382.5f);
 }
 
+// A late answer may find the wheel gliding to rest: the spin to its prize starts from wherever the glide had brought
+// it.
+TEST(WheelRules, AWheelStoppedWhereItStandsGlidesOnToItsSector)
+{
+    for (const auto& [rotation, angle] : {std::pair{745.6f, 25}, {-10.0f, 350}, {382.5f, 22}, {359.9f, 359}}) {
+        Spin spin;
+        spin.standAt(rotation);
+        EXPECT_EQ(spin.angle(), angle) << rotation;
+        EXPECT_FALSE(spin.isTurning());
+        spin.beginStopping();
+        EXPECT_EQ(framesUntilGlide(spin), 40);
+        const auto from = static_cast<float>(spin.angle());
+        EXPECT_EQ(from + spin.glideTo(6), restingAngle(6)) << rotation;
+    }
+}
+
 TEST(WheelRules, PrizesOutsideTheWheelAreMovedOrLeftOut)
 {
     icSVar gifts;

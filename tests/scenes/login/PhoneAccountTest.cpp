@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
+#include "protocol/PendingRequests.h"
 #include "scenes/login/LoginRules.h"
 #include "scenes/login/RegisterScene.h"
 #include "support/Log.h"
@@ -96,6 +97,31 @@ protected:
     {
         icBnetPacket login = expectRequest(Command::PhoneLogin);
         return {login.ReadString(), login.ReadString()};
+    }
+
+    /// Confirms the open form for a new password, whose answer is lost with the link. The login with it follows on
+    /// the next link, and stores nothing.
+    void loseNewPassword()
+    {
+        fillForm();
+        tap("Ensure");
+        expectRequest(Command::ResetPassword);
+        server().dropConnections();
+        reachHall();
+        EXPECT_EQ(nextLogin(), kNew);
+        EXPECT_EQ(stored(), kNewNumber);
+    }
+
+    /// The player stays at the login screen with the stored password, and nobody is logged in for him.
+    void expectNobodyLoggedInOnTheNextLink()
+    {
+        reachHall();
+        advance(2);
+        EXPECT_EQ(server().count(Command::GuestLogin), 0);
+        EXPECT_EQ(server().count(Command::PhoneLogin), 0);
+        EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
+        EXPECT_EQ(stored(), kNewNumber);
+        EXPECT_EQ(savedLoginType(), LoginType::None);
     }
 };
 
@@ -199,6 +225,41 @@ TEST_F(PhoneAccountTest, AResetLogsInWithTheNewPassword)
     confirm(Command::ResetPassword, Command::ResetPassword, 0);
     EXPECT_EQ(nextLogin(), kNew);
     EXPECT_TRUE(reachesLobby());
+}
+
+// The login with the new password after a reset whose answer was lost tells whether the hall took it. Only a login that
+// the hall takes stores it; a refused one, as after a wrong code, leaves the old one good and the player at the
+// choices.
+TEST_F(PhoneAccountTest, ANewPasswordWhoseAnswerIsLostIsStoredOnlyOnceItsLoginIsTaken)
+{
+    openForm("ForgetPassWord");
+    loseNewPassword();
+    server().send(Command::LoginResult, {1, "Wrong phone number or password"});
+    advance(0.5f);
+    EXPECT_EQ(textOf(popupName::kTopTip), LocalizedIt("str_account_regist_failed"));
+    expectNobodyLoggedInOnTheNextLink();
+
+    // A hall that keeps the link talking and never answers that login.
+    loseNewPassword();
+    for (int beat = 0; beat < 4; ++beat) {
+        advance(4);
+        server().send(Command::Heartbeat);
+    }
+    advance(5);
+    expectNobodyLoggedInOnTheNextLink();
+
+    // Unanswered while the link holds, and taken.
+    fillForm();
+    tap("Ensure");
+    expectRequest(Command::ResetPassword);
+    advance(std::chrono::duration<float>(protocol::kAnswerDeadline).count());
+    EXPECT_EQ(nextLogin(), kNew);
+    EXPECT_EQ(stored(), kNewNumber);
+    server().send(Command::LoginResult, {0, ""});
+    server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", kChips, kDiamonds});
+    EXPECT_TRUE(reachesLobby());
+    EXPECT_EQ(stored(), kNew);
+    EXPECT_EQ(savedLoginType(), LoginType::Phone);
 }
 
 TEST_F(PhoneAccountTest, NoPasswordReachesTheLog)
