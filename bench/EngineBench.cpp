@@ -49,6 +49,7 @@ void ownTime(benchmark::State& state)
 void measureEngine()
 {
     const auto loop = startWithMovingSprites();
+    printNote(loopNote());
     printFigure("our own processor time a frame", timeIterations(ownTime), "ms", under(0.3));
     printFigure("draw calls", static_cast<double>(Director::instance().getStats().drawCalls), "", atMost(1));
 }

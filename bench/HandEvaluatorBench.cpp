@@ -40,6 +40,7 @@ void sevenCards(benchmark::State& state)
 
 void measureHandEvaluator()
 {
+    printNote(loopNote());
     const auto millionsASecond = [](auto function) { return 1e-3 / timeIterations(function); };
     printFigure("seven cards: strength", millionsASecond(sevenCards<rules::handStrength>), "M/s", atLeast(3));
     printFigure("seven cards: strength and best five", millionsASecond(sevenCards<rules::bestHand>), "M/s", atLeast(3));

@@ -19,11 +19,18 @@ double read(clockid_t clock)
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// Keeps each repetition's time and prints nothing.
 struct SilentReporter final : benchmark::BenchmarkReporter {
     bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override { time = runs.front().GetAdjustedCPUTime(); }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                times.push_back(run.GetAdjustedCPUTime());
+        }
+    }
 
-    double time = 0;
+    std::vector<double> times;
 };
 
 /// One of the process's totals, in megabytes. This file counts the pages, where /proc/PID/status only estimates them.
@@ -84,10 +91,15 @@ double median(std::vector<double> samples)
 double timeIterations(void (*function)(benchmark::State&))
 {
     SilentReporter reporter;
-    benchmark::RegisterBenchmark("figure", function)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("figure", function)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::ClearRegisteredBenchmarks();
-    return reporter.time;
+    return median(std::move(reporter.times));
+}
+
+std::string loopNote()
+{
+    return fmt::format("each figure the median of {} runs of its loop, in processor time", kRepetitions);
 }
 
 TemporaryFolder::TemporaryFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <sys/types.h>
@@ -26,8 +27,14 @@ double anonymousMemory(pid_t process);
 double percentile(std::vector<double> samples, double share);
 double median(std::vector<double> samples);
 
-/// Runs a Google Benchmark function and gives the processor time of one iteration.
+/// How often `timeIterations` runs a function. One run of a loop gave figures that differed by half from run to run.
+constexpr int kRepetitions = 7;
+
+/// Runs a Google Benchmark function `kRepetitions` times and gives the median of their processor times of one
+/// iteration.
 double timeIterations(void (*function)(benchmark::State&));
+/// Says so in the report.
+std::string loopNote();
 
 /// An empty folder that goes away with this object.
 class TemporaryFolder {

@@ -63,6 +63,7 @@ void idlePump(benchmark::State& state)
 
 void measureNetwork()
 {
+    printNote(loopNote());
     printFigure("small packets parsed", kPackets * 1e-3 / timeIterations(parseSmallPackets), "M/s", atLeast(1));
     printFigure("idle pump with both links up", timeIterations(idlePump) * 1e3, "us", under(5));
 }

@@ -81,7 +81,8 @@ void measurePopups()
         ranking.emplace_back(time, name);
     std::ranges::sort(ranking, std::greater());
     printFigure(fmt::format("median of {} popups", ranking.size()), ranking.at(ranking.size() / 2).first, "ms");
-    constexpr Target kTarget = atMost(50);
+    // On a quiet machine, so that a slower one stays within 50 ms.
+    constexpr Target kTarget = atMost(35);
     const auto isSlow = [&](const auto& popup) { return popup.first > kTarget.limit; };
     printFigure("popups that miss the target", static_cast<double>(std::ranges::count_if(ranking, isSlow)), "");
     for (std::size_t i = 0; i < std::min(kSlowestShown, ranking.size()); ++i)

@@ -48,13 +48,22 @@ std::vector<std::string> builtInHeads()
 PopupPictures popupPicturesOf(SceneType scene)
 {
     switch (scene) {
-    case SceneType::Login: return {{{"PhoneLogin.json"}, {"UpdateTipScene.json"}, {"VisitorLoginBoard.json"}}, {}};
+    case SceneType::Login:
+        return {{{"PhoneLogin.json"},
+                 {"ForgetPassWord.json"},
+                 {"RegisterScene.json"},
+                 {"UpdateTipScene.json"},
+                 {"VisitorLoginBoard.json"}},
+                {}};
     case SceneType::SumHall: {
-        std::vector<std::string> pictures = builtInHeads();
+        // The daily reward opens as the lobby does, and the ranking shows its heads as soon as the list comes.
+        std::vector<std::string> pictures{"Pack/SubPack/loginReward.png"};
+        std::ranges::move(builtInHeads(), std::back_inserter(pictures));
         pictures.insert(pictures.end(),
                         {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg", "Pack/SubPack/newMarket.png",
-                         "Anim/skeleton/XZAN.png", "ZZHeader/icon_sel_touxiangkuang.png"});
-        return {{{"HallUserInfo.json"},
+                         "Anim/skeleton/XZAN.png", "ZZHeader/icon_sel_touxiangkuang.png", "Pack/SubPack/message.png"});
+        return {{{"LoginReward.json"},
+                 {"HallUserInfo.json"},
                  {"AlterScene.json"},
                  {"UserFriendBoard.json"},
                  {"MessagePopu.json"},
@@ -71,16 +80,28 @@ PopupPictures popupPicturesOf(SceneType scene)
                  {"LoginScene.json", "LoadOutSide"}},
                 pictures};
     }
-    case SceneType::GameHall:
+    case SceneType::GameHall: {
+        // The table's look chooser shows a table with its seats and two players' heads.
+        std::vector<std::string> pictures{"Pack/SubPack/preview.png", "Pack/SubPack/RoomPlayer.png",
+                                          "ZZHeader/circle.png"};
+        std::ranges::move(builtInHeads(), std::back_inserter(pictures));
+        pictures.insert(pictures.end(),
+                        {"Pack/SubPack/VisitorLogin.png", "Pack/Poker/common_card_pin.png",
+                         "UI/UISmall/Image/preview/bg_preview_1.jpg", "UI/UISmall/Image/preview/bg_preview_2.jpg",
+                         "UI/UISmall/Image/preview/bg_preview_3.jpg", "UI/UISmall/Image/preview/bg_preview_4.jpg",
+                         "UI/UISmall/Image/preview/bg_preview_5.jpg", "UI/UISmall/Image/preview/bg_preview_6.jpg"});
         return {{{"LimitSelectConfig.json"},
                  {"PersionalTailor.json"},
                  {"GameRoomTaxInfo.json"},
                  {"ChangeDiamondBoard.json"},
                  {"LoginScene.json", "ServerEreaBg"}},
-                {"Pack/SubPack/preview.png", "Pack/SubPack/VisitorLogin.png", "Pack/Poker/common_card_pin.png",
-                 "UI/UISmall/Image/preview/bg_preview_1.jpg", "UI/UISmall/Image/preview/bg_preview_2.jpg",
-                 "UI/UISmall/Image/preview/bg_preview_3.jpg", "UI/UISmall/Image/preview/bg_preview_4.jpg",
-                 "UI/UISmall/Image/preview/bg_preview_5.jpg", "UI/UISmall/Image/preview/bg_preview_6.jpg"}};
+                pictures};
+    }
+    case SceneType::Room:
+        // What the table's commonest popups load: the buy-in, which comes with a seat, and the chat. Not the rest,
+        // which the table's memory would carry, nor the props' large sheets.
+        return {{{"BuyInPop.json"}},
+                {"Pack/SubPack/buyin.png", "Pack/SubPack/dialog_room_chat.png", "Pack/SubPack/expressionsbtns_1.png"}};
     default: return {};
     }
 }
@@ -105,10 +126,11 @@ void addPicturesOf(const Json::Value& node, std::set<std::string>& pictures)
     }
 }
 
-/// Reads the layouts, which may be done on any thread, and gives the pictures that exist.
+/// Reads the layouts, which may be done on any thread, and gives the pictures that exist: first those named apart,
+/// in their order, which the scene itself may want soon, such as the heads of the lobby's ranking.
 std::vector<std::string> listPictures(const PopupPictures& popups)
 {
-    std::set<std::string> pictures(popups.pictures.begin(), popups.pictures.end());
+    std::set<std::string> pictures;
     for (const auto& [file, node] : popups.layouts) {
         LoadJsonMapFile(file);
         const JsonValueMap& nodes = GetJsonContent(file);
@@ -120,9 +142,12 @@ std::vector<std::string> listPictures(const PopupPictures& popups)
                 addPicturesOf(description, pictures);
         }
     }
+    for (const std::string& picture : popups.pictures)
+        pictures.erase(picture);
     std::vector<std::string> existing;
-    std::ranges::copy_if(pictures, std::back_inserter(existing),
-                         [](const std::string& picture) { return engine::files::exists(picture); });
+    const auto exists = [](const std::string& picture) { return engine::files::exists(picture); };
+    std::ranges::copy_if(popups.pictures, std::back_inserter(existing), exists);
+    std::ranges::copy_if(pictures, std::back_inserter(existing), exists);
     return existing;
 }
 
@@ -133,15 +158,12 @@ std::vector<engine::Ref<engine::Texture>> g_prefetched;
 bool g_keepsPrefetched = false;
 
 /// Decodes one picture after the other, so that the work never takes more than one processor from the frames.
-void prefetchInTurn(const std::shared_ptr<std::vector<std::string>>& pictures, std::size_t next, unsigned round)
+void prefetch(const std::vector<std::string>& pictures, unsigned round)
 {
-    if (next < pictures->size() && round == g_prefetchRound)
-        engine::TextureCache::instance().loadAsync((*pictures)[next],
-                                                   [pictures, next, round](engine::Texture* texture) {
-                                                       if (texture && g_keepsPrefetched && round == g_prefetchRound)
-                                                           g_prefetched.emplace_back(texture);
-                                                       prefetchInTurn(pictures, next + 1, round);
-                                                   });
+    engine::TextureCache::instance().decodeInTurn(pictures, [round](engine::Texture* texture) {
+        if (texture && g_keepsPrefetched && round == g_prefetchRound)
+            g_prefetched.emplace_back(texture);
+    });
 }
 
 } // namespace
@@ -189,7 +211,7 @@ void prefetchPopupPictures(SceneType scene, bool keepsThem)
     g_prefetched.clear();
     g_keepsPrefetched = keepsThem;
     engine::background::run([pictures, popups = popupPicturesOf(scene)] { *pictures = listPictures(popups); },
-                            [pictures, round] { prefetchInTurn(pictures, 0, round); });
+                            [pictures, round] { prefetch(*pictures, round); });
 }
 
 void releasePrefetchedPictures()

@@ -121,6 +121,8 @@ void CZelcoMain::PlayQvTexasAnim(engine::Sprite* sprite)
         if (frame.texture)
             logo.frames.push_back(std::move(frame));
     }
+    // A gleam crosses the word mark and then it rests: most of each change of frame is no change.
+    logo.shareEqualColumns();
     if (sprite && !logo.frames.empty())
         sprite->runAction(engine::act::forever(engine::act::animate(std::move(logo))));
 }

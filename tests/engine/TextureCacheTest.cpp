@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -66,6 +68,40 @@ TEST_F(TextureCacheTest, APictureDecodedAheadIsDecodedOnceWhoeverAsksFirst)
     step();
     EXPECT_EQ(cache.find("early.png"), nullptr);
     EXPECT_NE(cache.load("early.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, PicturesDecodedInTurnCompleteEachAndALoadMeanwhileTakesOneNotBegun)
+{
+    writeImage("first.png", 4, 2);
+    writeImage("second.png", 2, 2);
+    writeImage("cached.png", 1, 1);
+    Texture* const cached = cache.load("cached.png");
+    std::atomic<int> decodes = 0;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    // The worker waits inside the first picture.
+    setImageHook([&](std::string&) {
+        if (decodes++ == 0)
+            released.wait();
+    });
+
+    std::vector<Texture*> results;
+    cache.decodeInTurn({"first.png", "second.png", "cached.png", "absent.png"},
+                       [&](Texture* texture) { results.push_back(texture); });
+    EXPECT_THAT(results, ElementsAre(cached)) << "what is cached completes at once";
+    while (decodes == 0)
+        std::this_thread::yield();
+    Texture* const second = cache.load("second.png");
+    ASSERT_NE(second, nullptr);
+    release.set_value();
+    step();
+
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[1], cache.find("first.png"));
+    EXPECT_EQ(results[1]->getSize(), Size(4, 2));
+    EXPECT_THAT(std::vector(results.begin() + 2, results.end()), ElementsAre(second, nullptr));
+    EXPECT_EQ(decodes, 2) << "the second was decoded once, by the load";
+    EXPECT_THAT(support::takeMissing(), ElementsAre("picture absent.png"));
 }
 
 TEST_F(TextureCacheTest, EveryPicturePassesThroughTheHook)

@@ -58,14 +58,27 @@ void DrawList::addFrame(const SpriteFrame& frame, const Rect& box, const Transfo
         if (std::abs(box.width * box.height * scale) < kMipmapShare * size.width * size.height)
             frame.texture->requestMipmaps();
     }
-    const float left = frame.rect.x / size.width;
-    const float right = (frame.rect.x + frame.rect.width) / size.width;
-    const float top = frame.rect.y / size.height;
-    const float bottom = (frame.rect.y + frame.rect.height) / size.height;
-    addQuad({frame.texture, blend, shader}, {{{transform.apply({box.x, box.y}), {left, bottom}, color},
-                                              {transform.apply({box.right(), box.y}), {right, bottom}, color},
-                                              {transform.apply({box.right(), box.top()}), {right, top}, color},
-                                              {transform.apply({box.x, box.top()}), {left, top}, color}}});
+    const auto addPart = [&](const Rect& part, const Rect& source) {
+        const float left = source.x / size.width;
+        const float right = (source.x + source.width) / size.width;
+        const float top = source.y / size.height;
+        const float bottom = (source.y + source.height) / size.height;
+        addQuad({frame.texture, blend, shader}, {{{transform.apply({part.x, part.y}), {left, bottom}, color},
+                                                  {transform.apply({part.right(), part.y}), {right, bottom}, color},
+                                                  {transform.apply({part.right(), part.top()}), {right, top}, color},
+                                                  {transform.apply({part.x, part.top()}), {left, top}, color}}});
+    };
+    if (!frame.strips) {
+        addPart(box, frame.rect);
+        return;
+    }
+    const float across = box.width / frame.rect.width;
+    for (const SpriteFrame::Strip& strip : *frame.strips) {
+        const auto x = static_cast<float>(strip.x);
+        const auto width = static_cast<float>(strip.width);
+        addPart({box.x + x * across, box.y, width * across, box.height},
+                {strip.source.x, strip.source.y, width, frame.rect.height});
+    }
 }
 
 void DrawList::addTriangle(const Paint& paint, const Corner& first, const Corner& second, const Corner& third)

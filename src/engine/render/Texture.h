@@ -27,6 +27,8 @@ public:
     void write(int column, int row, const Image& patch);
     /// Asks for smaller copies, which keep the picture smooth when it is drawn far below its size.
     void requestMipmaps() { m_wantsMipmaps = !m_isCanvas; }
+    /// The pixels, as long as they are in memory: until the texture is first rasterised, or for ever for a canvas.
+    const Image* getPixels() const { return m_image.pixels.empty() ? nullptr : &m_image; }
     /// Counts the writes, so that a frame can tell whether it looks like the one before.
     unsigned getRevision() const { return m_revision; }
 

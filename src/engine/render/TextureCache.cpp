@@ -45,6 +45,14 @@ struct TextureCache::Decoding {
     bool isStored = false;
 };
 
+void TextureCache::decode(const std::string& path, Decoding& decoding)
+{
+    if (decoding.isTaken.exchange(true))
+        return;
+    decoding.image = loadPremultiplied(path);
+    decoding.decoded.set_value();
+}
+
 TextureCache& TextureCache::instance()
 {
     static auto* const cache = new TextureCache;
@@ -121,23 +129,47 @@ void TextureCache::startDecoding(const std::string& path)
     const auto [entry, isNew] = m_decoding.try_emplace(path, std::make_shared<Decoding>());
     if (!isNew)
         return;
+    background::run([path, decoding = entry->second] { decode(path, *decoding); },
+                    [this, path, decoding = entry->second] { deliver(path, decoding); });
+}
+
+void TextureCache::decodeInTurn(const std::vector<std::string>& files, const Completion& completion)
+{
+    std::vector<std::pair<std::string, std::shared_ptr<Decoding>>> queue;
+    for (const std::string& file : files) {
+        const std::string path = keyOf(file);
+        if (Texture* const texture = use(path)) {
+            completion(texture);
+            continue;
+        }
+        m_waiting[path].push_back(completion);
+        // One that is on its way already completes with its own decoding.
+        if (const auto [entry, isNew] = m_decoding.try_emplace(path, std::make_shared<Decoding>()); isNew)
+            queue.emplace_back(path, entry->second);
+    }
+    if (queue.empty())
+        return;
     background::run(
-        [path, decoding = entry->second] {
-            if (decoding->isTaken.exchange(true))
-                return;
-            decoding->image = loadPremultiplied(path);
-            decoding->decoded.set_value();
+        [queue] {
+            for (const auto& [path, decoding] : queue)
+                decode(path, *decoding);
         },
-        [this, path, decoding = entry->second] {
-            const Ref<Texture> texture = finishDecoding(path, decoding);
-            // A request made after a clear() is answered by its own decoding.
-            if (decoding->isStored && !m_decoding.contains(path)) {
-                if (const auto waiting = m_waiting.extract(path)) {
-                    for (const Completion& completion : waiting.mapped())
-                        completion(texture);
-                }
-            }
+        [this, queue] {
+            for (const auto& [path, decoding] : queue)
+                deliver(path, decoding);
         });
+}
+
+void TextureCache::deliver(const std::string& path, const std::shared_ptr<Decoding>& decoding)
+{
+    const Ref<Texture> texture = finishDecoding(path, decoding);
+    // A request made after a clear() is answered by its own decoding.
+    if (decoding->isStored && !m_decoding.contains(path)) {
+        if (const auto waiting = m_waiting.extract(path)) {
+            for (const Completion& completion : waiting.mapped())
+                completion(texture);
+        }
+    }
 }
 
 Texture* TextureCache::finishDecoding(const std::string& path, const std::shared_ptr<Decoding>& decoding)

@@ -27,6 +27,10 @@ public:
     /// Starts decoding in the background, so that a later load takes the picture rather than decoding it again. Needs
     /// no window, so a program may call it while its window opens.
     void decodeAhead(std::string_view file);
+    /// Decodes the files one after the other on one worker, so that the work takes no more than one processor from
+    /// the frames and does not wait for them between files, and then completes each on the main thread, as
+    /// `loadAsync` does. A load meanwhile takes a file that the worker has not begun.
+    void decodeInTurn(const std::vector<std::string>& files, const Completion& completion);
     /// The texture if it is cached; loads and reports nothing.
     Texture* find(std::string_view file) const;
 
@@ -55,6 +59,10 @@ private:
     Texture* use(const std::string& path);
     Texture* store(const std::string& path, std::optional<Image> image);
     void startDecoding(const std::string& path);
+    /// On a worker, unless a load has taken the picture.
+    static void decode(const std::string& path, Decoding& decoding);
+    /// Stores the decoded picture and completes those that wait for it.
+    void deliver(const std::string& path, const std::shared_ptr<Decoding>& decoding);
     /// Stores what the decoding of a file has given, once.
     Texture* finishDecoding(const std::string& path, const std::shared_ptr<Decoding>& decoding);
 

@@ -54,7 +54,7 @@ void NineSlice::draw(DrawList& list, const Transform& toWorld, Rgba color)
     const Cuts columns = cut(source.width, middle.x, middle.width, size.width);
     const Cuts rows = cut(source.height, middle.y, middle.height, size.height); // from the top
     const Transform transform = flipped(toWorld);
-    SpriteFrame slice = getFrame();
+    SpriteFrame slice{getFrame().texture, {}};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect box{columns.box[column], size.height - rows.box[row + 1],

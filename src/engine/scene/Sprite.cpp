@@ -41,6 +41,7 @@ bool Sprite::setFrame(const SpriteFrame& frame)
 void Sprite::setTextureRect(const Rect& rect)
 {
     m_frame.rect = rect;
+    m_frame.strips.reset();
     setContentSize(rect.size());
 }
 

@@ -4,7 +4,6 @@
 #include <bit>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace rules {
 namespace {
@@ -17,6 +16,35 @@ constexpr int kRankCount = 13;
 constexpr Ranks kAllRanks = (1u << kRankCount) - 1;
 constexpr int kHandSize = 5;
 constexpr int kWheelTop = 5;
+constexpr std::size_t kMostCards = 7;
+
+/// The real cards among those asked about, in a buffer of their own: a hand is ranked too often to ask the heap.
+struct Cards {
+    std::array<POKERCARD, kMostCards> buffer{};
+    std::size_t size = 0;
+
+    auto begin() { return buffer.begin(); }
+    auto end() { return buffer.begin() + static_cast<std::ptrdiff_t>(size); }
+    auto begin() const { return buffer.begin(); }
+    auto end() const { return buffer.begin() + static_cast<std::ptrdiff_t>(size); }
+    auto rbegin() const { return std::make_reverse_iterator(end()); }
+    auto rend() const { return std::make_reverse_iterator(begin()); }
+
+    template <class Predicate>
+    void eraseIf(Predicate predicate)
+    {
+        size = static_cast<std::size_t>(std::remove_if(begin(), end(), predicate) - begin());
+    }
+};
+
+/// The number of ranks in a set. The processors that the game is built for need not count bits in one instruction,
+/// and the library's call for it took a sixth of the time of a whole ranking.
+constexpr int countOf(Ranks ranks)
+{
+    ranks -= ranks >> 1 & 0x55555555u;
+    ranks = (ranks & 0x33333333u) + (ranks >> 2 & 0x33333333u);
+    return static_cast<int>(((ranks + (ranks >> 4)) & 0x0F0F0F0Fu) * 0x01010101u >> 24);
+}
 
 constexpr Ranks rankBit(int rank)
 {
@@ -30,7 +58,7 @@ int highestRank(Ranks ranks)
 
 Ranks highest(Ranks ranks, int count)
 {
-    for (int surplus = std::popcount(ranks) - count; surplus > 0; --surplus)
+    for (int surplus = countOf(ranks) - count; surplus > 0; --surplus)
         ranks &= ranks - 1;
     return ranks;
 }
@@ -55,23 +83,36 @@ HandStrength flushStrength(Ranks suited)
     return pack(HandType::Flush, highest(suited, kHandSize));
 }
 
-std::optional<Suit> flushSuit(const std::vector<POKERCARD>& cards)
+std::optional<Suit> flushSuit(const Cards& cards)
 {
+    int counts[kSuitCount + 1] = {};
     for (const POKERCARD card : cards)
-        if (std::ranges::count(cards, suitOf(card), suitOf) >= kHandSize)
-            return suitOf(card);
+        ++counts[static_cast<int>(suitOf(card))];
+    // Seven cards hold at most one suit five times.
+    for (int suit = 1; suit <= kSuitCount; ++suit)
+        if (counts[suit] >= kHandSize)
+            return static_cast<Suit>(suit);
     return std::nullopt;
 }
 
 /// Highest rank first. The order among equal ranks decides which of two equal cards is lit on the table.
-void sortByRank(std::vector<POKERCARD>& cards, std::optional<Suit> flush)
+void sortByRank(Cards& cards, std::optional<Suit> flush)
 {
-    const auto order = [flush](POKERCARD card) { return std::pair(rankOf(card), suitOf(card) == flush); };
-    for (auto place = cards.begin(); place != cards.end(); ++place)
-        std::iter_swap(place, std::ranges::max_element(place, cards.end(), {}, order));
+    // A card of the flush goes before another of its rank.
+    std::array<int, kMostCards> keys{};
+    for (std::size_t i = 0; i < cards.size; ++i)
+        keys[i] = rankOf(cards.buffer[i]) << 1 | (suitOf(cards.buffer[i]) == flush);
+    for (std::size_t place = 0; place < cards.size; ++place) {
+        std::size_t highest = place;
+        for (std::size_t i = place + 1; i < cards.size; ++i)
+            if (keys[i] > keys[highest])
+                highest = i;
+        std::swap(keys[place], keys[highest]);
+        std::swap(cards.buffer[place], cards.buffer[highest]);
+    }
 }
 
-std::array<POKERCARD, kHandSize> pickStraight(const std::vector<POKERCARD>& sorted, int top)
+std::array<POKERCARD, kHandSize> pickStraight(const Cards& sorted, int top)
 {
     std::array<POKERCARD, kHandSize> picked{};
     const int bottom = std::max(top - (kHandSize - 1), kDeuce);
@@ -85,7 +126,7 @@ std::array<POKERCARD, kHandSize> pickStraight(const std::vector<POKERCARD>& sort
     return picked;
 }
 
-std::array<POKERCARD, kHandSize> pickByRanks(const std::vector<POKERCARD>& sorted, Ranks leading, Ranks kickers)
+std::array<POKERCARD, kHandSize> pickByRanks(const Cards& sorted, Ranks leading, Ranks kickers)
 {
     std::array<POKERCARD, kHandSize> picked{};
     int count = 0;
@@ -107,7 +148,7 @@ HandStrength handStrength(std::span<const POKERCARD> cards)
 
     // Seven cards cannot hold a flush together with a full house or four of a kind.
     for (const Ranks suited : bySuit)
-        if (std::popcount(suited) >= kHandSize)
+        if (countOf(suited) >= kHandSize)
             return flushStrength(suited);
 
     const auto [d, c, h, s] = bySuit;
@@ -124,7 +165,8 @@ HandStrength handStrength(std::span<const POKERCARD> cards)
         return pack(HandType::Straight, top);
     if (triple)
         return pack(HandType::ThreeOfAKind, triple, highest(held ^ triple, 2));
-    if (std::has_single_bit(heldTwice))
+    // Not std::has_single_bit, which counts the bits (see countOf).
+    if (heldTwice && !(heldTwice & (heldTwice - 1)))
         return pack(HandType::OnePair, heldTwice, highest(held ^ heldTwice, 3));
     if (const Ranks pairs = highest(heldTwice, 2))
         return pack(HandType::TwoPair, pairs, std::bit_floor(held ^ pairs));
@@ -138,16 +180,19 @@ HandType typeOf(HandStrength strength)
 
 BestHand bestHand(std::span<const POKERCARD> cards)
 {
-    const HandStrength strength = handStrength(cards);
+    Cards sorted;
+    for (const POKERCARD card : cards)
+        if (isRealCard(card) && sorted.size < kMostCards)
+            sorted.buffer[sorted.size++] = card;
+
+    const HandStrength strength = handStrength({sorted.begin(), sorted.end()});
     const HandType type = typeOf(strength);
     const Ranks leading = strength >> kRankCount & kAllRanks;
 
-    std::vector<POKERCARD> sorted(cards.begin(), cards.end());
-    std::erase_if(sorted, [](POKERCARD card) { return !isRealCard(card); });
     const std::optional<Suit> flush = flushSuit(sorted);
     sortByRank(sorted, flush);
     if (type == HandType::Flush || type >= HandType::StraightFlush)
-        std::erase_if(sorted, [&](POKERCARD card) { return suitOf(card) != flush; });
+        sorted.eraseIf([&](POKERCARD card) { return suitOf(card) != flush; });
 
     const bool isRun = type == HandType::Straight || type >= HandType::StraightFlush;
     return {type, strength,

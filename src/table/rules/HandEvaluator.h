@@ -39,7 +39,7 @@ HandStrength handStrength(std::span<const POKERCARD> cards);
 
 HandType typeOf(HandStrength strength);
 
-/// As `handStrength`, and also picks the five cards.
+/// As `handStrength`, and also picks the five cards. Real cards past the seventh are passed over.
 BestHand bestHand(std::span<const POKERCARD> cards);
 
 /// How many cards at the front of a `BestHand` make the hand, kickers left out; 0 for a high card.
