@@ -177,9 +177,9 @@ double measureProcessorUse(Installation& installation, const Window& window)
 {
     watch("bare window", window, *startBareWindow(window), nullptr, kStillTime, {});
     const Process& server = installation.server();
-    watch("login, still", window, *installation.playAfresh(window), &server, kStillTime, under(2));
+    watch("login, still", window, *installation.playAfresh(window), &server, kStillTime, atMost(1));
     watch("popup over the login", window, *installation.playAfresh(window, {"VisitorLoginBtn"}), &server, kStillTime,
-          under(2));
+          atMost(1));
     watch("idle in the lobby", window, *installation.play(window), &server, kLobbyTime, atMost(30));
     const auto game = installation.play(window, {"BtnQuickStart", "Seat15", "BuyInPop/SureBtn"});
     return watch("at the table", window, *game, &server, kTableTime, atMost(30));
