@@ -100,6 +100,7 @@ void CNetSystem::NetTypeChange_Hall()
 
 void CNetSystem::ConnectTheRoom(const std::string& host, int port)
 {
+    stopWatchingTableLogin();
     ChangeServer_Room(host, static_cast<unsigned short>(port));
 }
 
@@ -107,6 +108,7 @@ void CNetSystem::CloseRoomConnection()
 {
     // The table scene may outlive its link for a moment, and a probe that waits would bring the link back.
     StopTestNetSpeed();
+    stopWatchingTableLogin();
     CloseRoom();
 }
 

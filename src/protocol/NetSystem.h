@@ -217,9 +217,15 @@ private:
         bool isAccountAskedAgain = false;
         /// The last account data answered that login, and the daily offer that follows them is its own.
         bool isAccountToldAgain = false;
-        /// The table link has connected while a hall login was out. The table checks the token that the login hands
-        /// out, so the table login goes with the one that its account data bring.
+        /// The table link has connected, and its login waits for a token that the table will take: the table checks
+        /// the token of the hall's last login, so while a hall login is out it goes with the one that its account data
+        /// bring, and after a refusal with the one of the next login.
         bool isTableLoginWaiting = false;
+        /// The token that went with the last table login.
+        std::string tableLoginToken;
+        /// The token that the table refused last, which no table login takes again: every hall login hands out a new
+        /// one. Empty while the table has refused none.
+        std::string refusedTableToken;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
@@ -270,7 +276,8 @@ private:
     void askAccountAgain();
     /// A login of the hall is out, whose account data bring a new token.
     bool isHallLoginOut() const;
-    /// The table login that waited for the hall login, if any, goes with the newest token.
+    /// The table login that waited for a token, if any, goes with the newest one, unless a hall login is out or the
+    /// table has refused that token.
     void sendWaitingTableLogin();
     void ProcessHallIPAddress(Reader& in);
     void ProcessNewKaiGuan(Reader& in);
@@ -341,6 +348,11 @@ private:
     void ProcessEnterRoomError(Reader& in);
     /// Leaves the table's scene for the game hall, as a refused entry does.
     void leaveTableEntry();
+    /// Starts the deadline of the table link's way in at its first connection, unless it runs: reconnecting, and
+    /// waiting for a token that the table will take, do not put it off. The table's acceptance of the login ends it.
+    void watchTableLogin();
+    void stopWatchingTableLogin();
+    void ProcessTokenLoginSuccess(Reader& in);
     void ProcessLoginSuccess(Reader& in);
     void ProcessReLoginSuccess(Reader& in);
 
@@ -382,7 +394,6 @@ private:
 
     // Messages that servers send and this client has no use for
     void ProcessEcho(Reader&) {}
-    void ProcessTokenLoginSuccess(Reader&) {}
     void ProcessTexasKaiGuan(Reader&) {}
     void ProcessGoldFlowerConfig(Reader&) {}
     void ProcessSysmessage(Reader&) {}

@@ -1,17 +1,23 @@
 #include "protocol/NetSystem.h"
 
+#include "engine/core/Scheduler.h"
 #include "protocol/Reader.h"
 #include "protocol/Request.h"
 #include "protocol/Screens.h"
+#include "protocol/SignalLevel.h"
 #include "scenes/lobby/SumScene.h"
+#include "support/Log.h"
 #include "table/scene/GameRoom.h"
 #include "table/scene/RoomConfig.h"
+
+#include <chrono>
 
 using namespace protocol;
 
 namespace {
 
 constexpr int kRedirectToTable = 1;
+constexpr const char* kTableLoginTimer = "TableLoginDeadline";
 
 const char* tableRefusalText(int result)
 {
@@ -87,10 +93,9 @@ void CNetSystem::OnConnect_Room()
 {
     hearTableLink();
     onLinkChange(Link::Table);
-    // The hall login that is out hands out a new token, and the table would refuse the one of the last.
-    m_session.isTableLoginWaiting = isHallLoginOut();
-    if (!m_session.isTableLoginWaiting)
-        LoginGameServer(m_session.gameId);
+    watchTableLogin();
+    m_session.isTableLoginWaiting = true;
+    sendWaitingTableLogin();
 }
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/)
@@ -106,12 +111,52 @@ void CNetSystem::LoginGameServer(int gameId)
 {
     if (!askStep(Command::TableLogin))
         return;
-    Request(Command::TableLogin).int32(gameId).string(m_session.loginToken).sendToTable();
+    m_session.tableLoginToken = m_session.loginToken;
+    Request(Command::TableLogin).int32(gameId).string(m_session.tableLoginToken).sendToTable();
+}
+
+void CNetSystem::watchTableLogin()
+{
+    auto& scheduler = engine::Scheduler::instance();
+    if (scheduler.isScheduled(this, kTableLoginTimer))
+        return;
+    const float deadline = std::chrono::duration<float>(kAnswerDeadline).count();
+    scheduler.scheduleOnce(this, kTableLoginTimer, deadline, [this] {
+        // A table that shows waits for its link as it is; an entry that shows none ends as a refused one does.
+        if (!controller().GetRoomScene() || !g_RoomConfig.GetIsFirstEnterRoom())
+            return;
+        support::log::notice("the table has not taken the login in time; back to the game hall");
+        controller().showNetworkTip();
+        leaveTableEntry();
+    });
+}
+
+void CNetSystem::stopWatchingTableLogin()
+{
+    engine::Scheduler::instance().unschedule(this, kTableLoginTimer);
+}
+
+// Int result, String unused
+void CNetSystem::ProcessTokenLoginSuccess(Reader& in)
+{
+    // The table answers a login that it takes with the entry, or with the table that it keeps for the player.
+    if (in.int32() == 0 || !isAsked(Command::TableLogin))
+        return;
+    // The table takes only the token of the hall's last login, whose answer has been lost. The server closes the link,
+    // which connects again and logs in once the hall's next login has brought the new token; until then the table
+    // shows that its link is away.
+    support::log::notice("the table refused the token; waiting for the hall's next login");
+    m_session.refusedTableToken = m_session.tableLoginToken;
+    if (CGameRoom* room = controller().GetRoomScene())
+        room->onCMDNetSignal(kNoSignal);
+    if (!isHallLoginOut())
+        askAccountAgain();
 }
 
 // Int unused, Int unused
 void CNetSystem::ProcessTexasEnterRoom(Reader&)
 {
+    stopWatchingTableLogin();
     const int seats = controller().m_roomPeopleCount;
     const int area = controller().m_discuitId;
     const auto speed = static_cast<unsigned char>(controller().m_roomSpeed);
@@ -189,6 +234,7 @@ void CNetSystem::ProcessLoginSuccess(Reader&)
 // Int, Int, Int, String, Int64, Short flag, two Shorts when the flag is set, Int; none is used
 void CNetSystem::ProcessReLoginSuccess(Reader&)
 {
+    stopWatchingTableLogin();
     HandleUserRequireTableInfo();
 }
 

@@ -153,8 +153,12 @@ bool CNetSystem::isHallLoginOut() const
 
 void CNetSystem::sendWaitingTableLogin()
 {
-    if (std::exchange(m_session.isTableLoginWaiting, false))
-        LoginGameServer(m_session.gameId);
+    // The hall login that is out hands out a new token, and the table would refuse the one of the last.
+    const bool isRefused = !m_session.refusedTableToken.empty() && m_session.loginToken == m_session.refusedTableToken;
+    if (!m_session.isTableLoginWaiting || isHallLoginOut() || isRefused)
+        return;
+    m_session.isTableLoginWaiting = false;
+    LoginGameServer(m_session.gameId);
 }
 
 void CNetSystem::RequireHallAddress()

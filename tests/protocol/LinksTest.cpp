@@ -27,6 +27,16 @@ protected:
         _Vede_ProcessPacket(link, packet.data(), packet.size());
     }
     static icBnetPacket roomCards(int count) { return Body().h(0).i(count).packet(4101); }
+
+    /// The table refuses the login and closes the link, as it does with a token that is not the one of the hall's last
+    /// login. The link connects again by itself.
+    void refuseTableLogin()
+    {
+        table().send(Command::TableLogin, {1, "Unknown token"});
+        step(3);
+        table().dropConnections();
+        ASSERT_TRUE(stepUntil([&] { return table().connections() == 2 && table().isConnected(); }));
+    }
 };
 
 } // namespace
@@ -284,6 +294,46 @@ TEST_F(Links, AClosedTableLinkStaysClosedWhileItsProbeIsOut)
     advance(25);
     EXPECT_EQ(table().connections(), 1);
     EXPECT_EQ(table().count(Command::TableLogin), 0);
+}
+
+/// The hall has handed out a new token by a login whose answer was lost. The table refuses the old one, and no table
+/// login goes with it again, however often the link connects: the hall is asked for a login, and the table link logs
+/// in with the token that it brings.
+TEST_F(Links, ARefusedTableLoginGoesAgainWithTheHallsNextToken)
+{
+    enterTable();
+    refuseTableLogin();
+    expectRequest(Command::GuestLogin);
+    for (int drop = 0; drop < 3; ++drop) {
+        advance(2);
+        table().dropConnections();
+    }
+    advance(2);
+    EXPECT_EQ(table().count(Command::TableLogin), 0);
+    EXPECT_TRUE(table().isConnected());
+
+    server().send(Command::AccountData, {1, kUserId, 0, "Tester", "fresh", 0, "", kChips, kDiamonds});
+    EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("fresh").bytes);
+    EXPECT_EQ(table().count(Command::TableLogin), 0);
+}
+
+/// Without a new token the entry, which shows no table yet, ends in the game hall at the deadline of the way in, which
+/// the link's reconnections do not put off.
+TEST_F(Links, ARefusedTableLoginThatGetsNoNewTokenEndsTheEntryAtTheDeadline)
+{
+    enterTable();
+    refuseTableLogin();
+    for (int drop = 0; drop < 6; ++drop) {
+        advance(3);
+        table().dropConnections();
+    }
+    ASSERT_EQ(controller().GetSceneType(), SceneType::Room);
+    advance(2.5f);
+    EXPECT_EQ(controller().GetSceneType(), SceneType::GameHall);
+    EXPECT_FALSE(tip().empty());
+    EXPECT_EQ(table().count(Command::TableLogin), 0);
+    advance(5);
+    EXPECT_FALSE(table().isConnected());
 }
 
 TEST_F(Links, AFailingTableLinkLeavesAHallLoginItsAnswers)
