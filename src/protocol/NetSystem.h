@@ -272,7 +272,8 @@ private:
     void sendFirstProfile();
 
     // NetSystemLogin.cpp
-    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances.
+    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances,
+    /// or bring a token that the table takes.
     void askAccountAgain();
     /// A login of the hall is out, whose account data bring a new token.
     bool isHallLoginOut() const;

@@ -94,6 +94,7 @@ void CNetSystem::OnConnect_Room()
     hearTableLink();
     onLinkChange(Link::Table);
     watchTableLogin();
+    // It goes now, or with the token that the next account data bring.
     m_session.isTableLoginWaiting = true;
     sendWaitingTableLogin();
 }
@@ -122,8 +123,9 @@ void CNetSystem::watchTableLogin()
         return;
     const float deadline = std::chrono::duration<float>(kAnswerDeadline).count();
     scheduler.scheduleOnce(this, kTableLoginTimer, deadline, [this] {
-        // A table that shows waits for its link as it is; an entry that shows none ends as a refused one does.
-        if (!controller().GetRoomScene() || !g_RoomConfig.GetIsFirstEnterRoom())
+        // A table that shows waits for its link as it is; an entry that shows none ends as a refused one does. A
+        // player logged in elsewhere has been told so.
+        if (!controller().GetRoomScene() || !g_RoomConfig.GetIsFirstEnterRoom() || controller().m_kickedOut)
             return;
         support::log::notice("the table has not taken the login in time; back to the game hall");
         controller().showNetworkTip();

@@ -153,7 +153,8 @@ bool CNetSystem::isHallLoginOut() const
 
 void CNetSystem::sendWaitingTableLogin()
 {
-    // The hall login that is out hands out a new token, and the table would refuse the one of the last.
+    // The hall login that is out hands out a new token, and the table would refuse the one of the last; one that it
+    // has refused goes no more.
     const bool isRefused = !m_session.refusedTableToken.empty() && m_session.loginToken == m_session.refusedTableToken;
     if (!m_session.isTableLoginWaiting || isHallLoginOut() || isRefused)
         return;

@@ -297,12 +297,15 @@ TEST_F(Links, AClosedTableLinkStaysClosedWhileItsProbeIsOut)
 }
 
 /// The hall has handed out a new token by a login whose answer was lost. The table refuses the old one, and no table
-/// login goes with it again, however often the link connects: the hall is asked for a login, and the table link logs
-/// in with the token that it brings.
+/// login goes with it again, however often the link connects: the signal shows that the link is away, the hall is
+/// asked for a login, and the table link logs in with the token that it brings.
 TEST_F(Links, ARefusedTableLoginGoesAgainWithTheHallsNextToken)
 {
     enterTable();
     refuseTableLogin();
+    const auto* signal = dynamic_cast<const CSignalIndicator*>(findNode("SignalNode")->getParent());
+    ASSERT_TRUE(signal);
+    EXPECT_TRUE(signal->isFlashing());
     expectRequest(Command::GuestLogin);
     for (int drop = 0; drop < 3; ++drop) {
         advance(2);
