@@ -101,6 +101,7 @@ void CNetSystem::NetTypeChange_Hall()
 void CNetSystem::ConnectTheRoom(const std::string& host, int port)
 {
     stopWatchingTableLogin();
+    m_session.watchesTableLogin = true;
     ChangeServer_Room(host, static_cast<unsigned short>(port));
 }
 

@@ -226,6 +226,8 @@ private:
         /// The token that the table refused last, which no table login takes again: every hall login hands out a new
         /// one. Empty while the table has refused none.
         std::string refusedTableToken;
+        /// From the way to a table until the table takes its login: the table link's connections are watched.
+        bool watchesTableLogin = false;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
@@ -349,9 +351,10 @@ private:
     void ProcessEnterRoomError(Reader& in);
     /// Leaves the table's scene for the game hall, as a refused entry does.
     void leaveTableEntry();
-    /// Starts the deadline of the table link's way in at its first connection, unless it runs: reconnecting, and
-    /// waiting for a token that the table will take, do not put it off. The table's acceptance of the login ends it.
+    /// Starts the deadline of the way to a table at the table link's first connection, unless it runs: reconnecting,
+    /// and waiting for a token that the table will take, do not put it off.
     void watchTableLogin();
+    /// The table has taken the login, or told its settings, or its link is closed.
     void stopWatchingTableLogin();
     void ProcessTokenLoginSuccess(Reader& in);
     void ProcessLoginSuccess(Reader& in);

@@ -119,7 +119,7 @@ void CNetSystem::LoginGameServer(int gameId)
 void CNetSystem::watchTableLogin()
 {
     auto& scheduler = engine::Scheduler::instance();
-    if (scheduler.isScheduled(this, kTableLoginTimer))
+    if (!m_session.watchesTableLogin || scheduler.isScheduled(this, kTableLoginTimer))
         return;
     const float deadline = std::chrono::duration<float>(kAnswerDeadline).count();
     scheduler.scheduleOnce(this, kTableLoginTimer, deadline, [this] {
@@ -135,6 +135,7 @@ void CNetSystem::watchTableLogin()
 
 void CNetSystem::stopWatchingTableLogin()
 {
+    m_session.watchesTableLogin = false;
     engine::Scheduler::instance().unschedule(this, kTableLoginTimer);
 }
 

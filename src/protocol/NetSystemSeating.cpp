@@ -39,6 +39,8 @@ void showBoard(CGameRoom& room, const std::vector<std::int16_t>& board)
 // Int small blind, Int least buy-in, Int largest buy-in, String name, Int turn seconds, Byte table size, Int room type
 void CNetSystem::ProcessTexasTableBaseInfo(Reader& in)
 {
+    // Only a table that has taken the login tells its settings.
+    stopWatchingTableLogin();
     TableInfo_S table;
     table.smallBlind = in.int32();
     table.minBuyIn = in.int32();
