@@ -11,8 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -43,7 +45,12 @@ TEST_F(DesktopGameTest, TheWindowGetsFewSoftwareRasteriserThreadsUnlessTheUserCh
         choice ? setenv(DesktopGame::kSoftwareThreadsVariable, choice, true)
                : unsetenv(DesktopGame::kSoftwareThreadsVariable);
         startGame();
-        const int started = softwareRasteriserThreads();
+        // The rasteriser names each thread from inside it, so a busy machine may not have run them all yet.
+        int started = softwareRasteriserThreads();
+        for (int waited = 0; started > 0 && started < threads && waited < 200; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            started = softwareRasteriserThreads();
+        }
         const char* const variable = std::getenv(DesktopGame::kSoftwareThreadsVariable);
         const std::string left = variable ? variable : "unset";
         stopGame();
