@@ -74,6 +74,13 @@ protected:
         EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", chips));
         return engine::Ref<engine::Node>(findNode("TopTipMsg"));
     }
+    /// A report "A" for a purchase of that many chips goes, and is let go at the deadline.
+    void reportLetGo(std::int64_t amount)
+    {
+        CNetSystem::instance()->RequirePostPayInfo("A", amount);
+        EXPECT_EQ(sentReport(), "A");
+        letGoAtTheDeadline();
+    }
     /// The hall's answer to the login sent again, as it answers every login.
     void sendAccountData(std::int64_t chips = kChips)
     {
@@ -117,9 +124,7 @@ TEST_F(PurchaseReports, OneLeftUnansweredGoesAgainWithTheAccountDataThatFollow)
 TEST_F(PurchaseReports, OneThatNeverLandedIsToldOfWithTheChipsOfItsAnswer)
 {
     enterLobby();
-    CNetSystem::instance()->RequirePostPayInfo("A", 1000);
-    EXPECT_EQ(sentReport(), "A");
-    letGoAtTheDeadline();
+    reportLetGo(1000);
     const engine::Ref<engine::Node> deadlineTip(findNode("TopTipMsg"));
     sendAccountData();
     EXPECT_EQ(sentReport(), "A");
@@ -244,9 +249,7 @@ TEST_F(KeptPurchaseReports, OneUnansweredWhenTheGameQuitsGoesAtTheNextStart)
 TEST_F(KeptPurchaseReports, ANoticeToldIsNotToldAgainAfterAStart)
 {
     enterLobby();
-    CNetSystem::instance()->RequirePostPayInfo("A", 1000);
-    EXPECT_EQ(sentReport(), "A");
-    letGoAtTheDeadline();
+    reportLetGo(1000);
     sendAccountData(kChips + 1000);
     EXPECT_EQ(sentReport(), "A");
     noticeOf(1000);
@@ -364,9 +367,7 @@ TEST_F(PurchaseReports, TheBalancesWaitForTheReport)
 TEST_F(PurchaseReports, TheNoticeOfOneThatWentAgainTellsItsOwnChips)
 {
     enterLobby();
-    CNetSystem::instance()->RequirePostPayInfo("A", 1000);
-    EXPECT_EQ(sentReport(), "A");
-    letGoAtTheDeadline();
+    reportLetGo(1000);
     sendAccountData(kChips + 1500);
     EXPECT_EQ(sentReport(), "A");
     server().send(Command::Recharge, {0, "", 0, kChips + 1500, kDiamonds});
