@@ -175,6 +175,53 @@ export default {
     in: 'Buy-in di luar batas meja',
   },
 
+  // A request that the server leaves unanswered while the link holds, and what follows for it
+  str_unanswered_purchase: {
+    en: 'The server has not answered yet. Your purchase is being confirmed and will be credited.',
+    zh: '服务器暂未响应，您的购买正在确认，稍后将到账',
+    zw: '伺服器暫未回應，您的購買正在確認，稍後將到帳',
+    it: 'Il server non ha ancora risposto. L’acquisto è in conferma e verrà accreditato.',
+    vn: 'Máy chủ chưa phản hồi. Giao dịch mua đang được xác nhận và sẽ được cộng sau.',
+    th: 'เซิร์ฟเวอร์ยังไม่ตอบกลับ กำลังยืนยันการซื้อของคุณ และจะได้รับเข้าบัญชีภายหลัง',
+    in: 'Server belum menjawab. Pembelianmu sedang dikonfirmasi dan akan masuk ke saldomu.',
+  },
+  str_unanswered_balance: {
+    en: 'The server has not answered. Your balance is being checked.',
+    zh: '服务器未响应，正在核对您的余额',
+    zw: '伺服器未回應，正在核對您的餘額',
+    it: 'Il server non ha risposto. Stiamo verificando il tuo saldo.',
+    vn: 'Máy chủ không phản hồi. Đang kiểm tra số dư của bạn.',
+    th: 'เซิร์ฟเวอร์ไม่ตอบกลับ กำลังตรวจสอบยอดเงินของคุณ',
+    in: 'Server tidak menjawab. Saldomu sedang diperiksa.',
+  },
+  str_unanswered_account: {
+    en: 'The server has not answered. Your account is being checked.',
+    zh: '服务器未响应，正在核对您的账户',
+    zw: '伺服器未回應，正在核對您的帳戶',
+    it: 'Il server non ha risposto. Stiamo verificando il tuo account.',
+    vn: 'Máy chủ không phản hồi. Đang kiểm tra tài khoản của bạn.',
+    th: 'เซิร์ฟเวอร์ไม่ตอบกลับ กำลังตรวจสอบบัญชีของคุณ',
+    in: 'Server tidak menjawab. Akunmu sedang diperiksa.',
+  },
+  str_unanswered_table: {
+    en: 'The server has not answered. The table is being brought up to date.',
+    zh: '服务器未响应，正在刷新牌桌',
+    zw: '伺服器未回應，正在刷新牌桌',
+    it: 'Il server non ha risposto. Stiamo aggiornando il tavolo.',
+    vn: 'Máy chủ không phản hồi. Đang cập nhật lại bàn chơi.',
+    th: 'เซิร์ฟเวอร์ไม่ตอบกลับ กำลังอัปเดตโต๊ะ',
+    in: 'Server tidak menjawab. Meja sedang diperbarui.',
+  },
+  str_unanswered_try_again: {
+    en: 'The server has not answered. Please try again.',
+    zh: '服务器未响应，请重试',
+    zw: '伺服器未回應，請重試',
+    it: 'Il server non ha risposto. Riprova.',
+    vn: 'Máy chủ không phản hồi. Vui lòng thử lại.',
+    th: 'เซิร์ฟเวอร์ไม่ตอบกลับ โปรดลองอีกครั้ง',
+    in: 'Server tidak menjawab. Silakan coba lagi.',
+  },
+
   // Purchases, exchanges and rewards
   str_recharge_success_tip: {
     en: 'Purchase complete: +%d',

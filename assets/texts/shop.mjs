@@ -36,6 +36,15 @@ export default {
     th: 'ยังไม่มีสินค้าในหมวดนี้',
     in: 'Belum ada yang dijual di sini',
   },
+  str_purchase_confirming: {
+    en: 'Confirming your purchase…',
+    zh: '正在确认您的购买…',
+    zw: '正在確認您的購買…',
+    it: 'Acquisto in conferma…',
+    vn: 'Đang xác nhận giao dịch mua…',
+    th: 'กำลังยืนยันการซื้อ…',
+    in: 'Mengonfirmasi pembelianmu…',
+  },
   str_store_texas_buyrecord_title: {
     en: 'Purchase history',
     zh: '购买记录',

@@ -45,15 +45,25 @@ std::chrono::microseconds pauseAfter(int timesLetGo)
 /// account data between, together with whatever else they brought: its own amount is what it bought.
 std::optional<std::int64_t> toldGain(const buyTask_t& report, std::int64_t answerGain)
 {
-    // Whatever the result that let it go was, it had its notice.
-    if (report.isConfirming)
+    // Whatever the result that let it go was, it had its notice, as it has when the account data showed its credit.
+    if (report.isConfirming || report.isNoticeTold)
         return answerGain > 0 ? std::optional(answerGain) : std::nullopt;
     if (report.timesSent > 1 && report.amount > 0)
         return report.amount;
     return answerGain > 0 ? answerGain : report.gainShown;
 }
 
-// The file: [{"account": 10000, "report": "...", "sent": 1, "amount": 275000}, ...], oldest first.
+/// The notice of a report let go whose credit the account data show, if they do: a gain of at least its amount, or of
+/// any amount when that is not known. A report let go by a result that may have been its answer had its notice then.
+std::optional<std::int64_t> creditShown(const buyTask_t& report, std::int64_t gain)
+{
+    if (report.isConfirming || report.isNoticeTold || gain <= 0 || gain < report.amount)
+        return std::nullopt;
+    return report.amount > 0 ? report.amount : gain;
+}
+
+// The file: [{"account": 10000, "report": "...", "sent": 1, "amount": 275000, "told": true}, ...], oldest first, with
+// "told" only once the notice has been shown.
 std::string fileText(const std::vector<buyTask_t>& reports)
 {
     Json::Value kept(Json::arrayValue);
@@ -63,6 +73,8 @@ std::string fileText(const std::vector<buyTask_t>& reports)
         entry["report"] = report.report;
         entry["sent"] = report.timesSent;
         entry["amount"] = Json::Int64{report.amount};
+        if (report.isNoticeTold)
+            entry["told"] = true;
         kept.append(entry);
     }
     return Json::FastWriter().write(kept);
@@ -90,7 +102,8 @@ std::optional<Kept> readReports(std::string_view text)
         read.reports.push_back({.report = entry["report"].asString(),
                                 .userId = entry["account"].asInt(),
                                 .timesSent = entry["sent"].asInt(),
-                                .amount = entry["amount"].asInt64()});
+                                .amount = entry["amount"].asInt64(),
+                                .isNoticeTold = entry["told"].isBool() && entry["told"].asBool()});
     }
     return read;
 }
@@ -161,9 +174,10 @@ void PurchaseReports::add(std::string report, int userId, std::int64_t amount)
     save();
 }
 
-void PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
+std::optional<std::int64_t> PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
 {
     const std::chrono::microseconds now = support::Clock::ticks();
+    std::optional<std::int64_t> told;
     for (buyTask_t& report : m_reports) {
         if (report.userId == 0)
             report.userId = userId;
@@ -172,14 +186,18 @@ void PurchaseReports::onAccountData(int userId, std::int64_t gain, bool isLogin)
             report.dueAt = now + pauseAfter(++report.timesLetGo);
             // These account data tell what the hall has, and the credit, if the hall made it before the let-go.
             report.isInDoubt = false;
-            if (report.userId == userId)
+            if (report.userId == userId) {
                 report.gainShown = gain;
+                told = creditShown(report, gain);
+                report.isNoticeTold = report.isNoticeTold || told.has_value();
+            }
         }
         // A new link has nothing of the old one's to wait for.
         if (isLogin && report.state == State::Waiting)
             report.dueAt = {};
     }
     save();
+    return told;
 }
 
 bool PurchaseReports::blocks() const

@@ -58,8 +58,9 @@ public:
     void add(std::string report, int userId, std::int64_t amount = 0);
 
     /// The account data of that account have come, with that gain, as those of a login or not. No late answer can
-    /// come now to what went before them.
-    void onAccountData(int userId, std::int64_t gain, bool isLogin);
+    /// come now to what went before them. Gives the gain that a notice tells now, if they show the credit of a report
+    /// let go: the player is told when the chips show, and not again at the report's answer.
+    std::optional<std::int64_t> onAccountData(int userId, std::int64_t gain, bool isLogin);
     /// Whether a report of that account may go now: none is out or let go, and one is due.
     bool hasNext(int userId) const;
     /// How long until a report of that account may go, when none is out or let go and one waits for its pause.

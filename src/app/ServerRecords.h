@@ -56,6 +56,8 @@ struct buyTask_t {
     /// What the account data brought when it went again after a let-go: the credit, if the hall had made it, which the
     /// answer then no longer shows as a gain.
     std::int64_t gainShown = 0;
+    /// Its notice has been shown with the account data that brought its credit, and its answer tells it no more.
+    bool isNoticeTold = false;
 };
 
 /// One stake of the cash-game hall.

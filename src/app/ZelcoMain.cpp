@@ -167,11 +167,21 @@ void ReleaseIdleMemory()
     engine::TextureCache::instance().removeIdle();
 }
 
-bool balancesTold()
+BalancesShown balancesShown()
 {
     const CZelcoMain& controller = *CZelcoMain::instance();
+    if (!controller.m_hasAccount)
+        return BalancesShown::Unknown;
+    // A player who has paid is told why his balance is not shown, whatever else is in doubt.
+    if (controller.m_buyTasks.holdsBalances(g_MyUserData->GetID()))
+        return BalancesShown::ConfirmingPurchase;
     // A spin let go may or may not have been taken, and the bet that the machine took from the record is a guess.
     const bool isSpinInDoubt =
         controller.m_slot.isUnsettled && !CNetSystem::instance()->isAsked(protocol::Command::SlotSpin);
-    return controller.m_hasAccount && !isSpinInDoubt && !controller.m_buyTasks.holdsBalances(g_MyUserData->GetID());
+    return isSpinInDoubt ? BalancesShown::Unknown : BalancesShown::Told;
+}
+
+bool balancesTold()
+{
+    return balancesShown() == BalancesShown::Told;
 }

@@ -324,8 +324,18 @@ void ClearMemory();
 /// does, calls it at a steady pace, so that what showed or sounded once does not stay for the rest of the session.
 void ReleaseIdleMemory();
 
-/// Whether the balances are the server's, which every screen that shows money asks: until the account data of the
-/// login in use they are unknown, and show as nothing. So they are after a spin of the slot machine that was let go,
-/// until the server's next figure, and while a store purchase's report waits for its answer, or for the account data
-/// after its let-go.
+/// What the balances' place shows.
+enum class BalancesShown {
+    /// The server's figures.
+    Told,
+    /// Nothing: before the account data of the login in use, and after a spin of the slot machine that was let go,
+    /// until the server's next figure.
+    Unknown,
+    /// A word that the purchase is being confirmed: the store has taken the money, and the purchase's report waits for
+    /// its answer, or for the account data after its let-go. The chips or diamonds bought may not be in the figures.
+    ConfirmingPurchase,
+};
+BalancesShown balancesShown();
+
+/// Whether the balances are the server's, which every screen that shows money asks.
 bool balancesTold();

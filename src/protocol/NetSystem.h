@@ -187,6 +187,12 @@ private:
     using PacketQueue = std::deque<std::unique_ptr<icBnetPacket>>;
     using Reader = protocol::Reader;
 
+    /// When the player was last told that the server had not answered, and how weighty that news was.
+    struct UnansweredTold {
+        std::int64_t at = 0;
+        int weight = -1;
+    };
+
     /// What the client remembers from InitNet() to ExitNet().
     struct Session {
         NetType netType = NetType::EntryServer;
@@ -233,6 +239,7 @@ private:
         /// binding goes while it is out, so the answer is always to this one.
         HallData::PayoutAccount payoutAccountAsked;
         protocol::PendingRequests pending;
+        UnansweredTold unansweredTold;
     };
 
     /// Who must have answered before a hall request is taken: the hall ignores most requests before the login. `None`
@@ -266,6 +273,9 @@ private:
     /// Brings back the server's figure for requests whose answers are lost, each as its row in
     /// `protocol::kWaitingRequests` says, and tells the screens that they are let go.
     void answersLost(const std::vector<protocol::Command>& requests, Loss loss);
+    /// Tells the player that the server has not answered, and what follows (the weight of `Unanswered` in
+    /// NetSystemPending.cpp).
+    void tellUnanswered(int weight);
 
     void RequireNetSpeed();
     void onHeartBeatTimeout();

@@ -4,13 +4,16 @@
 #include "app/ZelcoMain.h"
 #include "net/BnetPacket.h"
 #include "protocol/Answers.h"
+#include "protocol/Links.h"
 #include "protocol/News.h"
 #include "protocol/Reader.h"
 #include "protocol/Screens.h"
 #include "protocol/TableMessages.h"
+#include "support/Clock.h"
 #include "table/scene/RoomConfig.h"
 
 #include <algorithm>
+#include <ranges>
 
 using namespace protocol;
 
@@ -51,6 +54,43 @@ Link linkOf(Command command)
                          command == Command::TableLogin || command == Command::Chat || command == Command::VoiceChunk ||
                          command == Command::VoiceStatus;
     return isTable ? Link::Table : Link::Hall;
+}
+
+/// What follows for the player when the server leaves a request unanswered, from the least to the weightiest.
+enum class Unanswered { TryAgain, TableRefreshed, AccountChecked, BalanceChecked, PurchaseConfirmed };
+
+/// What follows from the request's recovery alone. The table's words depend on what becomes of the table.
+Unanswered unansweredOf(Command request)
+{
+    // An order that opened no page has cost nothing, and another may be made.
+    if (request == Command::WebPay)
+        return Unanswered::TryAgain;
+    switch (recoveryOf(request)) {
+    case Recovery::ReportAgain: return Unanswered::PurchaseConfirmed;
+    case Recovery::AccountData:
+    case Recovery::Balances: return Unanswered::BalanceChecked;
+    case Recovery::PhoneBinding:
+    case Recovery::PayoutAccount:
+    case Recovery::FormLogin: return Unanswered::AccountChecked;
+    case Recovery::Nothing:
+    case Recovery::AskAgain:
+    case Recovery::TableEntry:
+    case Recovery::TableState:
+    case Recovery::TableLinkEntry: break;
+    }
+    return Unanswered::TryAgain;
+}
+
+const char* tipOf(Unanswered unanswered)
+{
+    switch (unanswered) {
+    case Unanswered::PurchaseConfirmed: return "str_unanswered_purchase";
+    case Unanswered::BalanceChecked: return "str_unanswered_balance";
+    case Unanswered::AccountChecked: return "str_unanswered_account";
+    case Unanswered::TableRefreshed: return "str_unanswered_table";
+    case Unanswered::TryAgain: break;
+    }
+    return "str_unanswered_try_again";
 }
 
 bool hallAnswers(HallStatus status, bool needsLogin)
@@ -142,14 +182,25 @@ void CNetSystem::letGoOverdueRequests()
         return;
     for (const Command request : overdue)
         m_session.pending.letGo(request);
-    controller().showNetworkTip();
     answersLost(overdue, Loss::Deadline);
+}
+
+void CNetSystem::tellUnanswered(int weight)
+{
+    // Requests let go one after another are told of once, unless a later one has weightier news.
+    const std::int64_t now = support::Clock::seconds();
+    UnansweredTold& told = m_session.unansweredTold;
+    if (now - told.at <= kLongestSilence.count() && weight <= told.weight)
+        return;
+    told = {.at = now, .weight = weight};
+    showTip(tipOf(static_cast<Unanswered>(weight)));
 }
 
 void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
 {
     if (requests.empty())
         return;
+    Unanswered unanswered = std::ranges::max(requests | std::views::transform(unansweredOf));
     bool asksAccount = false;
     bool asksBalances = false;
     bool reportsAgain = false;
@@ -186,6 +237,19 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
             break;
         }
     }
+    // A hall that is not logged in has lost its link, and its next login asks for the table again. The table link's
+    // steps end the entry whatever the hall does.
+    const bool endsEntry = leavesTable || (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn);
+    // A table link that changed brings the table's state with its next connection by itself.
+    const bool refreshesTable = !endsEntry && reconnectsTable && loss == Loss::Deadline;
+    // A link that changed is the watchdog's to tell of, if the hall stays away. At the deadline the link holds, and
+    // the server has only not answered.
+    if (loss == Loss::Deadline) {
+        if (refreshesTable)
+            unanswered = std::max(unanswered, Unanswered::TableRefreshed);
+        tellUnanswered(static_cast<int>(unanswered));
+    }
+
     tellScreens(News::RequestsLetGo);
     // Every screen that shows the balances shows them waiting for the server's figure.
     if (asksBalances)
@@ -195,11 +259,8 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
         controller().m_buyTasks.letGo();
     if (asksAccount)
         askAccountAgain();
-    // A hall that is not logged in has lost its link, and its next login asks for the table again. The table link's
-    // steps end the entry whatever the hall does.
-    if (leavesTable || (endsTableEntry && controller().GetHallLoginStatus() == HallStatus::LoggedIn))
+    if (endsEntry)
         leaveTableEntry();
-    // A table link that changed brings the table's state with its next connection by itself.
-    else if (reconnectsTable && loss == Loss::Deadline)
+    else if (refreshesTable)
         ReconnectRoom();
 }

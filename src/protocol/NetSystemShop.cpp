@@ -175,7 +175,14 @@ void CNetSystem::RequirePostPayInfo(const std::string& payInfo, std::int64_t amo
 
 void CNetSystem::postWaitingReports(std::int64_t gain, bool isLogin)
 {
-    controller().m_buyTasks.onAccountData(m_session.gameId, gain, isLogin);
+    PurchaseReports& reports = controller().m_buyTasks;
+    const bool wasConfirming = reports.holdsBalances(m_session.gameId);
+    const std::optional<std::int64_t> credit = reports.onAccountData(m_session.gameId, gain, isLogin);
+    // The figures that these account data brought show now, with the purchase if they hold it.
+    if (wasConfirming && !reports.holdsBalances(m_session.gameId))
+        refreshBalances();
+    if (credit)
+        showRecharge(*credit);
     postNextReport();
     if (std::exchange(m_session.isPayRecordWaiting, false))
         RequirePayRecord();

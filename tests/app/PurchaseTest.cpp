@@ -60,12 +60,26 @@ protected:
         advance(seconds);
         EXPECT_EQ(server().count(Command::PurchaseReport), 0);
     }
-    /// The deadline passes: the player is told, and the login in use asks for the account data again.
+    /// The deadline passes: the player is told that the purchase is being confirmed, and the login in use asks for the
+    /// account data again.
     void letGoAtTheDeadline()
     {
         advance(kAnswerDeadlineSeconds);
-        EXPECT_THAT(textOf("TopTipMsg"), HasSubstr(LocalizedIt("str_network_error")));
+        EXPECT_EQ(textOf("TopTipMsg"), LocalizedIt("str_unanswered_purchase"));
         expectRequest(Command::GuestLogin);
+    }
+    /// The banner shows that notice, and shows it once: the same banner stays through what follows.
+    static engine::Ref<engine::Node> noticeOf(std::int64_t chips)
+    {
+        EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", chips));
+        return engine::Ref<engine::Node>(findNode("TopTipMsg"));
+    }
+    /// A report "A" for a purchase of that many chips goes, and is let go at the deadline.
+    void reportLetGo(std::int64_t amount)
+    {
+        CNetSystem::instance()->RequirePostPayInfo("A", amount);
+        EXPECT_EQ(sentReport(), "A");
+        letGoAtTheDeadline();
     }
     /// The hall's answer to the login sent again, as it answers every login.
     void sendAccountData(std::int64_t chips = kChips)
@@ -91,15 +105,34 @@ TEST_F(PurchaseReports, OneLeftUnansweredGoesAgainWithTheAccountDataThatFollow)
     letGoAtTheDeadline();
     expectNoReport();
 
-    // The hall had credited it, and its answer tells the purchase whose chips came with the account data.
+    // The hall had credited it: the account data show its chips, and the player is told of the purchase with them, not
+    // again at its answer.
     sendAccountData(kChips + 1000);
     EXPECT_EQ(sentReport(), "A");
     EXPECT_EQ(g_MyUserData->GetMoney(), kChips + 1000);
+    EXPECT_EQ(balancesShown(), BalancesShown::Told);
+    const engine::Ref<engine::Node> notice = noticeOf(1000);
     answer();
     advance(0.5f);
-    EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 1000));
+    EXPECT_EQ(findNode("TopTipMsg"), notice.get());
     expectNoReport(kAnswerDeadlineSeconds + 1);
     EXPECT_EQ(server().count(Command::GuestLogin), 0);
+}
+
+// The hall had not had it: the account data show what it has without a word, and the answer of the report sent again
+// brings the chips and the notice.
+TEST_F(PurchaseReports, OneThatNeverLandedIsToldOfWithTheChipsOfItsAnswer)
+{
+    enterLobby();
+    reportLetGo(1000);
+    const engine::Ref<engine::Node> deadlineTip(findNode("TopTipMsg"));
+    sendAccountData();
+    EXPECT_EQ(sentReport(), "A");
+    EXPECT_EQ(balancesShown(), BalancesShown::Told);
+    EXPECT_EQ(findNode("TopTipMsg"), deadlineTip.get());
+    answer();
+    advance(0.5f);
+    noticeOf(1000);
 }
 
 // One ordered link brings a let-go report's answer, if at all, before the account data that the deadline asked for.
@@ -211,6 +244,25 @@ TEST_F(KeptPurchaseReports, OneUnansweredWhenTheGameQuitsGoesAtTheNextStart)
     expectNoReport();
 }
 
+// A purchase told of with the account data is not told of again when its report, sent again, is answered in the next
+// run.
+TEST_F(KeptPurchaseReports, ANoticeToldIsNotToldAgainAfterAStart)
+{
+    enterLobby();
+    reportLetGo(1000);
+    sendAccountData(kChips + 1000);
+    EXPECT_EQ(sentReport(), "A");
+    noticeOf(1000);
+    restartAs(kUserId);
+    EXPECT_EQ(sentReport(), "A");
+    advance(3);
+    // The login has shown the balances, which the answer only repeats.
+    server().send(Command::Recharge, {0, "", 0, kChips, kDiamonds});
+    advance(0.5f);
+    EXPECT_FALSE(findNode("TopTipMsg"));
+    expectNoReport();
+}
+
 TEST_F(KeptPurchaseReports, EachGoesOnlyAtTheLoginOfItsAccount)
 {
     constexpr int kOtherUserId = 20000;
@@ -289,22 +341,25 @@ TEST_F(KeptPurchaseReports, AProfileThatRefusesTheFileKeepsThemForTheRun)
 
 // From the store's result the balances may or may not hold the purchase: they wait for its answer, or for the account
 // data after its let-go, which tell what the hall has.
+// Until the run's first account data they are unknown, and nothing tells of a purchase that may not be the account's.
 TEST_F(PurchaseReports, TheBalancesWaitForTheReport)
 {
+    startGame();
+    report("early");
+    EXPECT_EQ(balancesShown(), BalancesShown::Unknown);
     enterLobby();
-    ASSERT_TRUE(balancesTold());
-    report("A");
-    EXPECT_FALSE(balancesTold());
-    EXPECT_EQ(sentReport(), "A");
+    EXPECT_EQ(sentReport(), "early");
+    EXPECT_EQ(balancesShown(), BalancesShown::ConfirmingPurchase);
     answer();
     ASSERT_TRUE(stepUntil([] { return balancesTold(); }));
 
-    report("B");
-    EXPECT_EQ(sentReport(), "B");
+    report("A");
+    EXPECT_EQ(balancesShown(), BalancesShown::ConfirmingPurchase);
+    EXPECT_EQ(sentReport(), "A");
     letGoAtTheDeadline();
-    EXPECT_FALSE(balancesTold());
+    EXPECT_EQ(balancesShown(), BalancesShown::ConfirmingPurchase);
     sendAccountData();
-    EXPECT_EQ(sentReport(), "B");
+    EXPECT_EQ(sentReport(), "A");
     EXPECT_TRUE(balancesTold());
 }
 
@@ -312,9 +367,7 @@ TEST_F(PurchaseReports, TheBalancesWaitForTheReport)
 TEST_F(PurchaseReports, TheNoticeOfOneThatWentAgainTellsItsOwnChips)
 {
     enterLobby();
-    CNetSystem::instance()->RequirePostPayInfo("A", 1000);
-    EXPECT_EQ(sentReport(), "A");
-    letGoAtTheDeadline();
+    reportLetGo(1000);
     sendAccountData(kChips + 1500);
     EXPECT_EQ(sentReport(), "A");
     server().send(Command::Recharge, {0, "", 0, kChips + 1500, kDiamonds});

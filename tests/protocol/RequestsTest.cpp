@@ -206,7 +206,7 @@ TEST_F(Requests, ARequestThatWaitsForTheDeadlineIsLetGoAndTheAccountAskedForAgai
     advance(1);
     EXPECT_FALSE(net().isAsked(Command::SlotSpin));
     EXPECT_TRUE(net().isAsked(Command::WheelSpin));
-    EXPECT_THAT(tip(), testing::HasSubstr(LocalizedIt("str_network_error")));
+    EXPECT_EQ(tip(), LocalizedIt("str_unanswered_balance"));
     EXPECT_EQ(server().count(Command::GuestLogin), logins + 1);
     const engine::Ref<engine::Node> banner = findNode("TopTipMsg");
 
@@ -217,6 +217,44 @@ TEST_F(Requests, ARequestThatWaitsForTheDeadlineIsLetGoAndTheAccountAskedForAgai
     EXPECT_EQ(findNode("TopTipMsg"), banner.get()) << "the banner told once";
     EXPECT_TRUE(banner->getParent());
     EXPECT_EQ(server().count(Command::SlotSpin), 1);
+}
+
+/// At the deadline the link holds, and the player is told that the server has not answered and what follows for what
+/// he asked. Of requests let go one after another he is told once, unless a later one brings weightier news.
+TEST_F(Requests, TheDeadlineTellsThatTheServerHasNotAnsweredAndWhatFollows)
+{
+    enterLobby();
+    const struct {
+        const char* name;
+        std::function<bool()> ask;
+        const char* tip;
+    } cases[] = {
+        {"order", [] { return net().RequireWebPayURL("{}"); }, "str_unanswered_try_again"},
+        {"payout account", [] { return net().RequireBindAliAccount("a@b", "A B"); }, "str_unanswered_account"},
+        {"wheel", [] { return net().RequireLuckTurn(); }, "str_unanswered_balance"},
+    };
+    for (const auto& [name, ask, key] : cases) {
+        ASSERT_TRUE(ask()) << name;
+        advance(kAnswerDeadlineSeconds + 0.5f);
+        EXPECT_EQ(tip(), LocalizedIt(key)) << name;
+        // Each asks for the account data again.
+        acceptLogin();
+        advance(15);
+    }
+
+    ASSERT_TRUE(net().RequireSlotSpin(100));
+    advance(1);
+    net().RequirePostPayInfo("A");
+    advance(1);
+    ASSERT_TRUE(net().RequireLuckTurn());
+    advance(kAnswerDeadlineSeconds - 1.5f);
+    EXPECT_EQ(tip(), LocalizedIt("str_unanswered_balance"));
+    advance(1);
+    EXPECT_EQ(tip(), LocalizedIt("str_unanswered_purchase"));
+    const engine::Ref<engine::Node> banner(findNode("TopTipMsg"));
+    advance(1);
+    EXPECT_FALSE(net().isAsked(Command::WheelSpin));
+    EXPECT_EQ(findNode("TopTipMsg"), banner.get()) << "the purchase told once";
 }
 
 /// An order let go at the deadline may still be answered, and the hall answers in order: the first answer is the first
@@ -387,7 +425,7 @@ TEST_F(Requests, AnEntryThatTheTableLeavesUnansweredEndsInTheGameHall)
         advance(1.5f);
         EXPECT_FALSE(net().isAsked(request)) << number;
         EXPECT_TRUE(stepUntil([] { return controller().GetSceneType() == SceneType::GameHall; })) << number;
-        EXPECT_THAT(tip(), testing::HasSubstr(LocalizedIt("str_network_error"))) << number;
+        EXPECT_EQ(tip(), LocalizedIt("str_unanswered_try_again")) << number;
         EXPECT_TRUE(stepUntil([this] { return !table().isConnected(); })) << number;
         while (table().take(request)) {
         }

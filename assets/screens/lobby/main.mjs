@@ -51,6 +51,8 @@ const bar = node('ButtomNode', { pin: 'bottom' }, [
   node('CoinNode', { at: [-468, 36] }),
   sprite('UserDiamonLogo', skin.emoji('gem-stone', 34), { at: [-314, 36] }),
   node('DiamondNode', { at: [-292, 36] }),
+  // In the place of both balances, while a purchase is being confirmed.
+  label('PurchaseConfirming', { at: [-466, 36], fontSize: 22, color: 'soft', align: 'left', maxWidth: 300 }),
   button('StoreBtn', skin.blank(...BAR_BUTTON), barPlace(0), [barCaption('StoreCaption')]),
   barButton('GiftBtn', 'wrapped-gift', 1, [sprite('MsgNoticeLogo', skin.badge(), { at: [28, 30] })]),
   barButton('RankBtn', 'sports-medal', 2),

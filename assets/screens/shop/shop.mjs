@@ -45,10 +45,14 @@ const tab = (name, index) => {
   ];
 };
 
-const balance = (box, icon, holder, amount, picture, y) =>
+// A balance that is not known yet may have a word in its place, on up to two lines.
+const balance = (box, icon, holder, amount, word, picture, y) =>
   image(box, skin.field(296, 58), { at: [COLUMN_CENTRE, y] }, [
     sprite(icon, picture, { at: [-114, 0] }),
-    node(holder, { at: [-82, 0] }, [label(amount, { fontSize: 28, color: 'amount', align: 'left', maxWidth: 214 })]),
+    node(holder, { at: [-82, 0] }, [
+      label(amount, { fontSize: 28, color: 'amount', align: 'left', maxWidth: 214 }),
+      label(word, { fontSize: 22, color: 'soft', align: 'left', size: [214, 54] }),
+    ]),
   ]);
 
 const cardField = (name, text, left, width) =>
@@ -112,8 +116,8 @@ export default [
           scale: 100,
         }),
         sprite('StoreTopLogoNew', skin.logo(44), { at: [COLUMN_CENTRE, BAR_Y] }),
-        balance('StoreUserMoneyNew', 'ChipIcon', 'UserMoneyTextNodeNew', 'UserMoneyTextNew', 'coin.png', -140),
-        balance('StoreUserDiamonNew', 'DiamonIcon', 'UserDiamonTextNodeNew', 'UserDiamonTextNew', 'common_diamond_icon.png', -208),
+        balance('StoreUserMoneyNew', 'ChipIcon', 'UserMoneyTextNodeNew', 'UserMoneyTextNew', 'UserMoneyWord', 'coin.png', -140),
+        balance('StoreUserDiamonNew', 'DiamonIcon', 'UserDiamonTextNodeNew', 'UserDiamonTextNew', 'UserDiamonWord', 'common_diamond_icon.png', -208),
         listView('ChannelList', { at: [COLUMN.left, -252], size: [COLUMN.width, 468], anchor: [0, 1] }, [
           area('ListItem', { size: [COLUMN.width, 86] }, [
             button('ButtonSelect', 'store/tab1.png', { at: [COLUMN.width / 2, 43] }, [

@@ -169,11 +169,15 @@ void CTexasShop::buildBalances(Node* left)
     const LayoutFile layout(kLayout);
     Node* const chips = layout.image("StoreUserMoneyNew", left);
     layout.sprite("ChipIcon", chips);
-    m_chips = layout.label("UserMoneyTextNew", layout.node("UserMoneyTextNodeNew", chips));
+    Node* const chipsPlace = layout.node("UserMoneyTextNodeNew", chips);
+    m_chips = layout.label("UserMoneyTextNew", chipsPlace);
+    m_chipsWord = layout.caption("UserMoneyWord", "str_purchase_confirming", chipsPlace);
 
     Node* const diamonds = layout.image("StoreUserDiamonNew", left);
     layout.sprite("DiamonIcon", diamonds);
-    m_diamonds = layout.label("UserDiamonTextNew", layout.node("UserDiamonTextNodeNew", diamonds));
+    Node* const diamondsPlace = layout.node("UserDiamonTextNodeNew", diamonds);
+    m_diamonds = layout.label("UserDiamonTextNew", diamondsPlace);
+    m_diamondsWord = layout.caption("UserDiamonWord", "str_purchase_confirming", diamondsPlace);
     UpdateMoney();
 }
 
@@ -205,10 +209,14 @@ void CTexasShop::fillChannels(const PayChannel* shown)
 
 void CTexasShop::UpdateMoney()
 {
-    // Until the login's account data the balances are unknown, and no 0 stands for them.
-    const bool isKnown = balancesTold();
+    // Until the login's account data the balances are unknown, and no 0 stands for them. A player who has paid is
+    // told why his are not shown.
+    const BalancesShown shown = balancesShown();
+    const bool isKnown = shown == BalancesShown::Told;
     m_chips->setText(isKnown ? std::to_string(g_RoomConfig.ownChips()) : std::string());
     m_diamonds->setText(isKnown ? std::to_string(g_RoomConfig.ownDiamonds()) : std::string());
+    for (Label* word : {m_chipsWord, m_diamondsWord})
+        word->setVisible(shown == BalancesShown::ConfirmingPurchase);
 }
 
 // The list changes only when the marker arrives, so another tab chosen on the way overrules the last one. The tab whose

@@ -93,6 +93,9 @@ private:
 
     engine::Label* m_chips = nullptr;
     engine::Label* m_diamonds = nullptr;
+    /// The words in the balances' place while a purchase is being confirmed.
+    engine::Label* m_chipsWord = nullptr;
+    engine::Label* m_diamondsWord = nullptr;
     engine::ListView* m_channelList = nullptr;
     std::map<int, engine::Button*> m_channelButtons;
     std::map<shop::ItemType, engine::Label*> m_tabCaptions;

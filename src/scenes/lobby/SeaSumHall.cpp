@@ -129,21 +129,31 @@ void CSea_SumHall::addAccount()
     m_headPlace = m_layout.sprite("UserHeaderSprite", m_bar);
     m_nickName = m_layout.label("UserNameLabel", m_bar);
     m_layout.sprite("UserCoinLogo", m_bar);
-    m_layout.sprite("UserDiamonLogo", m_bar);
+    m_diamondLogo = m_layout.sprite("UserDiamonLogo", m_bar);
     m_chips = lobby::addCounter("Chips", m_layout.node("CoinNode", m_bar));
     m_diamonds = lobby::addCounter("Diamonds", m_layout.node("DiamondNode", m_bar));
+    m_purchaseConfirming = m_layout.caption("PurchaseConfirming", "str_purchase_confirming", m_bar);
 }
 
 void CSea_SumHall::UpdateMoney()
 {
     lobby::showAmount(m_chips, g_RoomConfig.ownChips());
     lobby::alignCounter(m_chips, {});
+    showPurchaseConfirming();
 }
 
 void CSea_SumHall::UpdateFangKa()
 {
     lobby::showAmount(m_diamonds, g_RoomConfig.ownDiamonds());
     lobby::alignCounter(m_diamonds, {});
+    showPurchaseConfirming();
+}
+
+void CSea_SumHall::showPurchaseConfirming()
+{
+    const bool isConfirming = balancesShown() == BalancesShown::ConfirmingPurchase;
+    m_purchaseConfirming->setVisible(isConfirming);
+    m_diamondLogo->setVisible(!isConfirming);
 }
 
 void CSea_SumHall::UpdateUserNickName()

@@ -44,6 +44,8 @@ private:
     void LoadUI();
     void onNews(protocol::News news);
     void addAccount();
+    /// While a purchase is being confirmed, a word stands in the place of both balances.
+    void showPurchaseConfirming();
     void playShowAnim();
     void playHideAnim(NextScene next);
     void slideAway(std::function<void()> done);
@@ -86,6 +88,8 @@ private:
     engine::Label* m_nickName = nullptr;
     CCoinNode* m_chips = nullptr;
     CCoinNode* m_diamonds = nullptr;
+    engine::Sprite* m_diamondLogo = nullptr;
+    engine::Label* m_purchaseConfirming = nullptr;
     engine::Label* m_onlineCount = nullptr;
     engine::Sprite* m_giftNotice = nullptr;
     engine::Sprite* m_wheelNotice = nullptr;
