@@ -24,6 +24,9 @@ struct loginHall_t;
 namespace protocol {
 class Reader;
 class Request;
+
+/// What follows for the player when the server leaves a request unanswered, from the least to the weightiest.
+enum class Unanswered { TryAgain, TableRefreshed, AccountChecked, BalanceChecked, PurchaseConfirmed };
 } // namespace protocol
 
 /// A phone account to register, or to bind to the account that is logged in.
@@ -190,7 +193,7 @@ private:
     /// When the player was last told that the server had not answered, and how weighty that news was.
     struct UnansweredTold {
         std::int64_t at = 0;
-        int weight = -1;
+        std::optional<protocol::Unanswered> news;
     };
 
     /// What the client remembers from InitNet() to ExitNet().
@@ -273,9 +276,8 @@ private:
     /// Brings back the server's figure for requests whose answers are lost, each as its row in
     /// `protocol::kWaitingRequests` says, and tells the screens that they are let go.
     void answersLost(const std::vector<protocol::Command>& requests, Loss loss);
-    /// Tells the player that the server has not answered, and what follows (the weight of `Unanswered` in
-    /// NetSystemPending.cpp).
-    void tellUnanswered(int weight);
+    /// Tells the player that the server has not answered, and what follows.
+    void tellUnanswered(protocol::Unanswered unanswered);
 
     void RequireNetSpeed();
     void onHeartBeatTimeout();

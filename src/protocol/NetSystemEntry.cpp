@@ -128,7 +128,7 @@ void CNetSystem::watchTableLogin()
         if (!controller().GetRoomScene() || !g_RoomConfig.GetIsFirstEnterRoom() || controller().m_kickedOut)
             return;
         support::log::notice("the table has not taken the login in time; back to the game hall");
-        controller().showNetworkTip();
+        tellUnanswered(protocol::Unanswered::TryAgain);
         leaveTableEntry();
     });
 }

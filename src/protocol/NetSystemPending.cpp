@@ -56,9 +56,6 @@ Link linkOf(Command command)
     return isTable ? Link::Table : Link::Hall;
 }
 
-/// What follows for the player when the server leaves a request unanswered, from the least to the weightiest.
-enum class Unanswered { TryAgain, TableRefreshed, AccountChecked, BalanceChecked, PurchaseConfirmed };
-
 /// What follows from the request's recovery alone. The table's words depend on what becomes of the table.
 Unanswered unansweredOf(Command request)
 {
@@ -185,15 +182,15 @@ void CNetSystem::letGoOverdueRequests()
     answersLost(overdue, Loss::Deadline);
 }
 
-void CNetSystem::tellUnanswered(int weight)
+void CNetSystem::tellUnanswered(Unanswered unanswered)
 {
     // Requests let go one after another are told of once, unless a later one has weightier news.
     const std::int64_t now = support::Clock::seconds();
     UnansweredTold& told = m_session.unansweredTold;
-    if (now - told.at <= kLongestSilence.count() && weight <= told.weight)
+    if (told.news && now - told.at <= kLongestSilence.count() && unanswered <= *told.news)
         return;
-    told = {.at = now, .weight = weight};
-    showTip(tipOf(static_cast<Unanswered>(weight)));
+    told = {.at = now, .news = unanswered};
+    showTip(tipOf(unanswered));
 }
 
 void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
@@ -247,7 +244,7 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
     if (loss == Loss::Deadline) {
         if (refreshesTable)
             unanswered = std::max(unanswered, Unanswered::TableRefreshed);
-        tellUnanswered(static_cast<int>(unanswered));
+        tellUnanswered(unanswered);
     }
 
     tellScreens(News::RequestsLetGo);
