@@ -110,7 +110,7 @@ public:
     struct SpinAnswer {
         /// As the machine reads it; none before the first answer of the session.
         std::optional<icSVar> result;
-        /// What the spin leaves the player, until his record has it.
+        /// What the spin leaves the player, or the server's later figure, until his record has it.
         std::optional<std::int64_t> chips;
         /// An open machine runs towards it, and the record waits for that machine to rest.
         bool isShowing = false;

@@ -55,7 +55,7 @@ public:
 
     // The hall login: ZelcoMainLogin.cpp
 
-    /// One frame's work: the network, one packet of each queue, and the watchdog.
+    /// One frame's work: the network, every packet that has arrived, and the watchdog.
     void LoopGameTimer();
     HallStatus GetHallLoginStatus() const { return m_hallStatus; }
     void SetHallLoginStatus(HallStatus status);
@@ -280,6 +280,7 @@ private:
     void LoginGameVisitor();
     void LoginGamePhone();
     void loginWithFacebook();
+    void handArrivedPackets();
     void watchHallLink();
     void restartWatchdog();
     /// Sends the login of that type. Returns whether the type has one.

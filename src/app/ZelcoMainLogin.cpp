@@ -34,10 +34,7 @@ void CZelcoMain::LoopGameTimer()
 
     CNetSystem& net = *CNetSystem::instance();
     net.ReceivePacket();
-    if (const auto packet = net.PopPacketQlib())
-        net.ProcessPacket(packet.get());
-    if (const auto packet = net.PopPacket())
-        net.ProcessPacket(packet.get());
+    handArrivedPackets();
     net.letGoOverdueRequests();
 
     if (m_kickedOut || m_hallStatus == HallStatus::LoggedIn)
@@ -45,6 +42,24 @@ void CZelcoMain::LoopGameTimer()
     if (m_hallStatus == HallStatus::Connected && isLoginWaiting())
         LoginGameByType(m_deferredLogin);
     watchHallLink();
+}
+
+void CZelcoMain::handArrivedPackets()
+{
+    // Every packet that has arrived is handled in this frame, in order. At one a frame, a device that manages only a
+    // few frames a second falls further behind its table with every hand, and sees its turn when the server has folded
+    // it. A handler may replace the scene, which the next packet then finds as it would in the next frame, or end a
+    // link, which empties the queue; after a login elsewhere nothing more is handled. A transport thread that is
+    // pushing ends the share of its queue, so that it cannot hold the frame.
+    CNetSystem& net = *CNetSystem::instance();
+    for (const auto pop : {&CNetSystem::PopPacketQlib, &CNetSystem::PopPacket}) {
+        while (!m_kickedOut) {
+            const std::unique_ptr<icBnetPacket> packet = (net.*pop)();
+            if (!packet)
+                break;
+            net.ProcessPacket(packet.get());
+        }
+    }
 }
 
 void CZelcoMain::watchHallLink()

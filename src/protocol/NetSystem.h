@@ -59,7 +59,7 @@ public:
     /// Drops both links, the waiting packets and the timers, without telling the controller.
     void ExitNet();
 
-    // Each frame the main loop runs the network once, then handles at most one packet of each queue.
+    // Each frame the main loop runs the network once, then handles every packet that has arrived.
     void ReceivePacket();
     std::unique_ptr<icBnetPacket> PopPacketQlib();
     std::unique_ptr<icBnetPacket> PopPacket(); ///< Null also while another thread is pushing.

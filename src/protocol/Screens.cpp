@@ -46,17 +46,27 @@ void showRecharge(std::int64_t amount)
 
 std::int64_t storeBalances(std::int64_t chips, std::int64_t diamonds)
 {
-    const std::int64_t chipGain = gainOf(g_RoomConfig.ownChips(), chips);
-    const std::int64_t diamondGain = gainOf(g_RoomConfig.ownDiamonds(), diamonds);
-    g_RoomConfig.setOwnChips(chips);
-    g_RoomConfig.setOwnDiamonds(diamonds);
     // These figures are later than any spin's answer, and tell what a spin let go before they came did. One that is
     // still out may not have reached the server when they left it.
     HallData& hall = controller();
     if (!CNetSystem::instance()->isAsked(Command::SlotSpin))
         hall.m_slot.isUnsettled = false;
-    for (HallData::SpinAnswer* answer : {&hall.m_slot.answer, &hall.m_luckyWheel.answer})
-        answer->chips.reset();
+    // They include the prize of a spin whose machine still runs to it, as the account data that a spin let go asks for
+    // do when its late answer comes right before them. The record shows them without that prize until the machine has
+    // come to rest on it or is closed, and then takes them whole.
+    std::int64_t heldPrize = 0;
+    for (HallData::SpinAnswer* answer : {&hall.m_slot.answer, &hall.m_luckyWheel.answer}) {
+        if (answer->chips) {
+            heldPrize = std::max(heldPrize, *answer->chips - g_RoomConfig.ownChips());
+            answer->chips = chips;
+        }
+    }
+    const std::int64_t shownChips = std::max<std::int64_t>(chips - heldPrize, 0);
+
+    const std::int64_t chipGain = gainOf(g_RoomConfig.ownChips(), shownChips);
+    const std::int64_t diamondGain = gainOf(g_RoomConfig.ownDiamonds(), diamonds);
+    g_RoomConfig.setOwnChips(shownChips);
+    g_RoomConfig.setOwnDiamonds(diamonds);
     return diamondGain > 0 ? diamondGain : chipGain;
 }
 

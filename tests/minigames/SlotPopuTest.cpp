@@ -264,6 +264,26 @@ TEST_F(SlotPopu, TheServersBalancesReplaceTheResultsAndTheReelsRevealThem)
     EXPECT_EQ(g_MyUserData->GetMoney(), 52'000);
 }
 
+// A spin answered after its deadline comes right before the account data that its let-go asked for, which already
+// include the win. The lobby has the win only when the reels have stopped on it.
+TEST_F(SlotPopu, TheAccountDataAfterALateSpinHoldItsWinUntilTheReelsStop)
+{
+    tap("SlotSpinBtn");
+    ASSERT_EQ(spins(), 1);
+    advance(kAnswerDeadlineSeconds);
+    expectRequest(Command::GuestLogin);
+
+    answer(kChips + 900, 1000);
+    server().send(Command::LoginResult, {0, ""});
+    server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", kChips + 900, kDiamonds});
+    step(3);
+    EXPECT_EQ(g_MyUserData->GetMoney(), kChips - 100) << "the reels are still running";
+    EXPECT_EQ(textOf("Chips"), "49,900");
+    advance(6);
+    EXPECT_EQ(shownMoney(), std::to_string(kChips + 900));
+    EXPECT_EQ(g_MyUserData->GetMoney(), kChips + 900);
+}
+
 // Another way in may be another account, whose money the machine does not know until his account data.
 TEST_F(SlotPopu, AMachineTakesNoSpinUntilTheLoginsAccountData)
 {

@@ -3,6 +3,8 @@
 #include "app/UserDefault.h"
 #include "protocol/Transport.h"
 #include "support/Clock.h"
+#include "table/scene/GameRoom.h"
+#include "table/scene/RoomConfig.h"
 #include "tests/protocol/ProtocolFixture.h"
 #include "ui/widgets/StatusIndicators.h"
 
@@ -183,7 +185,7 @@ TEST_F(Links, AKickClosesTheTableAndALoginElsewhereTheHallToo)
     EXPECT_FALSE(server().isConnected());
 }
 
-TEST_F(Links, HeartbeatsAreAnsweredAtOnceWhileOtherPacketsWaitTheirFrame)
+TEST_F(Links, HeartbeatsAreAnsweredOnTheirOwnLinkAndAnEndedLinkEmptiesTheQueue)
 {
     enterLobby();
     connectTable();
@@ -191,13 +193,61 @@ TEST_F(Links, HeartbeatsAreAnsweredAtOnceWhileOtherPacketsWaitTheirFrame)
         server().send(roomCards(count));
     table().send(Command::Heartbeat);
     step(2);
-    EXPECT_EQ(g_MyUserData->GetCoin(), 2);
+    EXPECT_EQ(g_MyUserData->GetCoin(), 9) << "what has arrived is handled in its frame, in order";
     EXPECT_EQ(table().count(Command::HeartbeatReply), 1);
     EXPECT_EQ(server().count(Command::HeartbeatReply), 0);
 
+    icBnetPacket waiting = roomCards(10);
+    net().PushPacketQlib(&waiting);
     net().CloseRoomConnection();
-    step(9);
-    EXPECT_EQ(g_MyUserData->GetCoin(), 2) << "the end of a link empties the queue";
+    step(2);
+    EXPECT_EQ(g_MyUserData->GetCoin(), 9) << "the end of a link empties the queue";
+}
+
+TEST_F(Links, NothingThatArrivesWithALoginElsewhereIsHandledAfterIt)
+{
+    enterLobby();
+    server().send(roomCards(1));
+    server().send(Body().i(800).s("").packet(295));
+    server().send(roomCards(2));
+    step(3);
+    EXPECT_EQ(g_MyUserData->GetCoin(), 1);
+    EXPECT_THAT(tip(), HasSubstr(LocalizedIt("str_account_login_other_place")));
+}
+
+/// A device that manages only a few frames a second finds a hand's worth of messages waiting at each frame. They are
+/// all handled in it, so that the player's turn shows when it comes, and not after the server has folded him.
+TEST_F(Links, AHandsWorthOfMessagesThatArriveTogetherBringsTheTurnAtOnce)
+{
+    enterTable();
+    table().send(Body().i(0).i(1).i(kUserId).s("Ann").l(kChips).h(0).i(1).packet(4386));
+    ASSERT_EQ(bodyAt(table(), 4355), "");
+    table().send(tableSettings(1).packet(4368));
+    Body snapshot = Body().b(0).i(0).b(3).b(2).b(0).i(0).h(0);
+    for (const int seat : {3, 4})
+        snapshot.raw(seatedPlayer(seat).bytes).i(0).b(0).h(0);
+    table().send(snapshot.packet(4369));
+    table().send(Body().b(2).s("Ann").i(1000).h(0).packet(4372));
+    advance(2);
+    ASSERT_TRUE(controller().GetRoomScene()->IsMySelf(2));
+
+    // The hand starts with seat 2's big blind, and the two others call before it is his turn.
+    Body start = Body().b(1).i(1).b(3).b(3);
+    start.b(2).i(980).i(20).l(kChips).h(5).b(3).i(800).i(0).l(9000).h(0).b(4).i(790).i(10).l(9000).h(6);
+    const std::vector<icBnetPacket> hand = {
+        start.packet(4374),
+        Body().b(2).h(0x40e).h(0x30e).packet(4375),
+        Body().b(3).i(20).i(40).i(800).packet(4380),
+        Body().b(3).b(3).i(20).i(780).i(20).l(9000).packet(4379),
+        Body().b(4).i(10).i(40).i(790).packet(4380),
+        Body().b(4).b(3).i(10).i(780).i(20).l(9000).packet(4379),
+        Body().b(2).i(0).i(40).i(980).packet(4380),
+    };
+    for (const icBnetPacket& message : hand)
+        table().send(message);
+    step(2);
+    EXPECT_EQ(g_RoomConfig.m_lastTurn, (TurnOffer{.seat = 2, .call = 0, .minRaise = 40, .maxRaise = 980}));
+    EXPECT_TRUE(stepUntil([] { return findNode("Actions")->isVisibleInTree(); }, 3)) << "once the cards are dealt";
 }
 
 TEST_F(Links, AnOutsideTransportReachesTheSameHandlers)

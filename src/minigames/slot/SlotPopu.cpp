@@ -271,7 +271,7 @@ CSlotPopu::Outcome CSlotPopu::settle()
 {
     const Outcome outcome = *std::exchange(m_outcome, std::nullopt);
     CPublicAudioMusic::instance()->StopOneEffect(std::exchange(m_loopSound, 0));
-    // The server's balances may have come meanwhile, and then the record has them already.
+    // The server's balances may have come meanwhile, and then the record takes them now.
     protocol::takeSpinChips(session().answer);
     show();
     return outcome;

@@ -312,34 +312,51 @@ TEST_F(ShopPopups, ARefusedSpinEndsBetweenTwoSectorsAndIsGivenBack)
     EXPECT_FALSE(isShown("LuckTip2"));
 }
 
-// The lobby has the prize when the wheel has come to rest on it, or at once when the wheel is closed before.
+// The lobby has the prize when the wheel has come to rest on it, or at once when the wheel is closed before. So it has
+// when the spin is answered after its deadline, right before the account data that its let-go asked for, which
+// already include the prize.
 TEST_F(ShopPopups, TheRecordTakesTheWheelsPrizeWhenTheWheelStopsOrCloses)
 {
-    for (const bool closesBeforeTheStop : {false, true}) {
-        SCOPED_TRACE(closesBeforeTheStop);
-        g_MyUserData->SetMoney(kChips);
-        server().send(Command::WheelInfo, {std::int16_t{1}, std::int16_t{1}, std::int16_t{0}});
-        ASSERT_TRUE(stepUntil([] { return controller().m_luckyWheel.freeSpins == 1; }));
-        CLuckTurn::open();
-        step();
-        tap("FreeBtn");
-        expectRequest(Command::WheelSpin);
-
-        server().send(Command::WheelSpin,
-                      {std::int16_t{0}, std::uint8_t{1}, 3, std::int16_t{1}, 10'000, "", kChips + 10'000});
-        advance(1);
-        EXPECT_EQ(g_MyUserData->GetMoney(), kChips) << "the wheel is still turning";
-        if (closesBeforeTheStop) {
-            DismissItCallBack(findNode("LuckTurnBoard"));
+    constexpr int kPrize = 10'000;
+    for (const bool isLate : {false, true}) {
+        for (const bool closesBeforeTheStop : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "late " << isLate << ", closed before the stop " << closesBeforeTheStop);
+            const std::int64_t before = g_MyUserData->GetMoney();
+            const std::string shownBefore = textOf("Chips");
+            server().send(Command::WheelInfo, {std::int16_t{1}, std::int16_t{1}, std::int16_t{0}});
+            ASSERT_TRUE(stepUntil([] { return controller().m_luckyWheel.freeSpins == 1; }));
+            CLuckTurn::open();
             step();
-        } else {
-            advance(3);
-            EXPECT_EQ(textOf("LuckTip2"), "You won 10000 chips");
+            tap("FreeBtn");
+            expectRequest(Command::WheelSpin);
+            if (isLate) {
+                advance(kAnswerDeadlineSeconds);
+                expectRequest(Command::GuestLogin);
+            }
+
+            server().send(Command::WheelSpin,
+                          {std::int16_t{0}, std::uint8_t{1}, 3, std::int16_t{1}, kPrize, "", before + kPrize});
+            if (isLate) {
+                server().send(Command::LoginResult, {0, ""});
+                server().send(Command::AccountData,
+                              {1, kUserId, 0, "Tester", "token", 0, "", before + kPrize, kDiamonds});
+            }
+            advance(1);
+            EXPECT_EQ(g_MyUserData->GetMoney(), before) << "the wheel is still turning";
+            EXPECT_EQ(textOf("Chips"), shownBefore);
+            if (closesBeforeTheStop) {
+                DismissItCallBack(findNode("LuckTurnBoard"));
+                step();
+            } else {
+                advance(3);
+                EXPECT_EQ(textOf("LuckTip2"), "You won 10000 chips");
+            }
+            EXPECT_EQ(g_MyUserData->GetMoney(), before + kPrize);
+            EXPECT_NE(textOf("Chips"), shownBefore);
+            if (engine::Node* const wheel = findNode("LuckTurnBoard"))
+                DismissItCallBack(wheel);
+            step();
         }
-        EXPECT_EQ(g_MyUserData->GetMoney(), kChips + 10'000);
-        if (engine::Node* const wheel = findNode("LuckTurnBoard"))
-            DismissItCallBack(wheel);
-        step();
     }
 }
 
