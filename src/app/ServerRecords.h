@@ -56,6 +56,9 @@ struct buyTask_t {
     /// What the account data brought when it went again after a let-go: the credit, if the hall had made it, which the
     /// answer then no longer shows as a gain.
     std::int64_t gainShown = 0;
+    /// The store's product, while the store keeps the purchase open, to hand it over again at the next start: until the
+    /// report is in the file, or has its answer.
+    std::string storeProduct;
 };
 
 /// One stake of the cash-game hall.
