@@ -309,10 +309,10 @@ bool PurchaseReports::holdsBalances(int userId) const
     });
 }
 
-bool PurchaseReports::save()
+void PurchaseReports::save()
 {
     if (m_path.empty())
-        return false;
+        return;
     std::string text = fileText(m_reports);
     if (text != m_saved) {
         if (!engine::files::write(m_path, text)) {
@@ -320,14 +320,13 @@ bool PurchaseReports::save()
             if (!std::exchange(m_isSaveFailing, true))
                 support::log::warning(
                     "cannot write the waiting purchase reports to {}: they last only until the game ends", m_path);
-            return false;
+            return;
         }
         m_isSaveFailing = false;
         m_saved = std::move(text);
     }
     for (buyTask_t& report : m_reports)
         finishAtTheStore(report);
-    return true;
 }
 
 void PurchaseReports::finishAtTheStore(buyTask_t& report)

@@ -35,10 +35,9 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
 /// runs too, in a file of the profile that is written again whenever one is added, goes out or is answered. The store
 /// keeps a purchase open, and hands it over again at the next start, until it is told that the purchase is finished:
 /// that is told once the report is in the file, or, when the file cannot be written, once the hall has answered it. A
-/// purchase handed over again is added once, whatever its report's text. The hall
-/// credits a report to the account logged in on its link, so each goes only when its account is logged in; one made
-/// before the run's first account data is taken for that account's. The hall credits an order once, however often it
-/// hears of it.
+/// purchase handed over again whose report waits adds none. The hall credits a report to the account logged in on its
+/// link, so each goes only when its account is logged in; one made before the run's first account data is taken for
+/// that account's. The hall credits an order once, however often it hears of it.
 ///
 /// The answer names no report, so they go one at a time, and the next recharge result on the link answers the one out.
 /// One ordered link brings a let-go report's late answer, if any, before the answers to what went after it, and never
@@ -54,14 +53,15 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
 class PurchaseReports {
 public:
     /// Keeps the reports in that file from now on, and takes those that it holds, before any added since the start. A
-    /// file that does not read as reports is moved aside with a warning in the log, and what it holds is lost to this
-    /// run only; one that cannot be moved is left as it is, and nothing is kept. Nor is anything without a call, as in
+    /// file that does not read as reports, or anything else in its place such as a folder, is moved aside with a
+    /// warning in the log, and what it holds is lost to this run only; one that cannot be moved is left as it is, and
+    /// nothing is kept. Nor is anything without a call, as in
     /// a profile that cannot be written.
     void keepIn(std::string path);
 
     /// One of that account, for a purchase of that many chips or diamonds (0: not known). With the store's product, the
-    /// store is told that the purchase is finished once the report is safe. A report of a store order that waits
-    /// already is not added again: the store has handed the purchase over once more.
+    /// store is told that the purchase is finished once the report is safe. A report that names the store order of one
+    /// that waits is not added again: the store has handed the purchase over once more.
     void add(std::string report, int userId, std::int64_t amount = 0, std::string storeProduct = {});
 
     /// The account data of that account have come, with that gain, as those of a login or not. No late answer can
@@ -106,8 +106,8 @@ private:
     static bool goesNow(const buyTask_t& report, int userId);
     bool blocks() const;
     std::optional<std::int64_t> settleOne(State state, std::int64_t answerGain);
-    /// Whether the file holds the reports now.
-    bool save();
+    /// Writes the file if the reports have changed, and tells the store of those that it holds now.
+    void save();
     void finishAtTheStore(buyTask_t& report);
 
     std::vector<buyTask_t> m_reports;
