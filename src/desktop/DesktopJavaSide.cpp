@@ -100,7 +100,7 @@ bool DesktopJavaSide::act(const JavaMethod* method, const JavaArguments& argumen
     } else if (method == &java::kPayStart) {
         m_store.startPurchase(text(0), text(1));
     } else if (method == &java::kPayEnd) {
-        m_store.finish(text(0));
+        m_store.endPurchase(text(0));
     } else if (method == &java::kPayBySms) {
         pay(m_provider.payBySms, {text(0), text(1), text(2), text(3), text(4), std::get<int>(arguments.at(5)), text(6),
                                   std::get<bool>(arguments.at(7))});

@@ -105,7 +105,7 @@ void SandboxStore::handOver(const std::string& orderId, bool isRestored)
         natives::onPurchased(handed.original, handed.signature);
 }
 
-void SandboxStore::finish(const std::string& productId)
+void SandboxStore::endPurchase(const std::string& productId)
 {
     const auto purchase = std::ranges::find_if(
         m_open, [&](const Purchase& open) { return open.isHandedOver && open.productId == productId; });

@@ -20,7 +20,7 @@ public:
     void requestItems(const std::string& productIds);
     void startPurchase(const std::string& productId, const std::string& payload);
     /// The game is done with the oldest purchase of that product that it has been handed.
-    void finish(const std::string& productId);
+    void endPurchase(const std::string& productId);
 
     /// Delivers the oldest answer.
     void update();
