@@ -6,6 +6,7 @@
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
 #include "engine/core/Scheduler.h"
+#include "protocol/Json.h"
 #include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
 
@@ -41,6 +42,13 @@ std::int64_t purchasedAmount()
     return 0;
 }
 
+/// The product by which the store finishes the purchase.
+std::string storeProduct(const std::string& storeText)
+{
+    const std::optional<Json::Value> purchase = protocol::parseJson(storeText);
+    return purchase && purchase->isObject() ? JsonToString(*purchase, "productId") : std::string();
+}
+
 } // namespace
 
 void connectPlatform()
@@ -70,7 +78,7 @@ void PayCallBack(int kind, int, int status, std::string& storeText)
 {
     engine::Scheduler::instance().post([store = static_cast<StoreKind>(kind), status, storeText] {
         if (const auto report = purchaseReport(currentPurchase(), store, status, storeText))
-            CNetSystem::instance()->RequirePostPayInfo(*report, purchasedAmount());
+            CNetSystem::instance()->RequirePostPayInfo(*report, purchasedAmount(), storeProduct(storeText));
     });
 }
 

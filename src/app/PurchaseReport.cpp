@@ -4,12 +4,15 @@
 #include "protocol/Json.h"
 #include "support/Clock.h"
 #include "support/Log.h"
+#include "support/platform/SysPublic.h"
 
 #include <fmt/format.h>
 
 #include <json/writer.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -108,6 +111,20 @@ std::optional<Kept> readReports(std::string_view text)
     return read;
 }
 
+/// The store's order that a report tells of, or an empty text when it names none.
+std::string orderOf(std::string_view report)
+{
+    const std::optional<Json::Value> fields = protocol::parseJson(report);
+    return fields && fields->isObject() ? JsonToString(*fields, "orderid") : std::string();
+}
+
+/// Whether anything at all has that name: a folder or a link, as well as a file that cannot be read.
+bool isTaken(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 } // namespace
 
 std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreKind store, int status,
@@ -143,7 +160,8 @@ void PurchaseReports::keepIn(std::string path)
 {
     m_path = std::move(path);
     const std::optional<std::string> text = engine::files::read(m_path);
-    if (!text && !engine::files::exists(m_path)) {
+    // Only a file is read, but whatever else stands in its place would refuse every report that is written.
+    if (!text && !isTaken(m_path)) {
         m_saved = fileText({});
         save();
         return;
@@ -156,7 +174,7 @@ void PurchaseReports::keepIn(std::string path)
         const std::string aside = fmt::format("{}.damaged-{}", m_path, support::Clock::seconds());
         const bool isMoved = engine::files::rename(m_path, aside);
         support::log::warning("the waiting purchase reports in {} do not read as such; {}", m_path,
-                              isMoved ? fmt::format("the file is kept as {}", aside)
+                              isMoved ? fmt::format("it is kept as {}", aside)
                                       : "it stays, and this run keeps its reports only until the game ends");
         if (!isMoved) {
             m_path.clear();
@@ -168,9 +186,20 @@ void PurchaseReports::keepIn(std::string path)
     save();
 }
 
-void PurchaseReports::add(std::string report, int userId, std::int64_t amount)
+void PurchaseReports::add(std::string report, int userId, std::int64_t amount, std::string storeProduct)
 {
-    m_reports.push_back({.report = std::move(report), .userId = userId, .amount = amount});
+    const std::string order = orderOf(report);
+    const auto same = order.empty() ? m_reports.end() : std::ranges::find_if(m_reports, [&](const buyTask_t& kept) {
+        return orderOf(kept.report) == order;
+    });
+    if (same != m_reports.end()) {
+        // The store has handed over again one whose report waits: kept in the file, or, if not, still to be answered.
+        if (!storeProduct.empty())
+            same->storeProduct = std::move(storeProduct);
+    } else {
+        m_reports.push_back(
+            {.report = std::move(report), .userId = userId, .amount = amount, .storeProduct = std::move(storeProduct)});
+    }
     save();
 }
 
@@ -253,6 +282,8 @@ std::optional<std::int64_t> PurchaseReports::settleOne(State state, std::int64_t
     if (report == m_reports.end())
         return answerGain;
     const std::optional<std::int64_t> told = toldGain(*report, answerGain);
+    // One that the file could not keep is safe now that the hall has it.
+    finishAtTheStore(*report);
     m_reports.erase(report);
     save();
     return told;
@@ -281,6 +312,14 @@ std::optional<std::int64_t> PurchaseReports::settleLate(std::int64_t answerGain)
     return settleOne(State::LetGo, answerGain);
 }
 
+bool PurchaseReports::takesOrderCredit()
+{
+    if (m_openOrders == 0)
+        return false;
+    --m_openOrders;
+    return true;
+}
+
 bool PurchaseReports::holdsBalances(int userId) const
 {
     return std::ranges::any_of(m_reports, [userId](const buyTask_t& report) {
@@ -293,14 +332,23 @@ void PurchaseReports::save()
     if (m_path.empty())
         return;
     std::string text = fileText(m_reports);
-    if (text == m_saved)
-        return;
-    if (!engine::files::write(m_path, text)) {
-        if (!std::exchange(m_isSaveFailing, true))
-            support::log::warning("cannot write the waiting purchase reports to {}: they last only until the game ends",
-                                  m_path);
-        return;
+    if (text != m_saved) {
+        if (!engine::files::write(m_path, text)) {
+            // The store keeps their purchases open meanwhile, and hands them over again at the next start.
+            if (!std::exchange(m_isSaveFailing, true))
+                support::log::warning(
+                    "cannot write the waiting purchase reports to {}: they last only until the game ends", m_path);
+            return;
+        }
+        m_isSaveFailing = false;
+        m_saved = std::move(text);
     }
-    m_isSaveFailing = false;
-    m_saved = std::move(text);
+    for (buyTask_t& report : m_reports)
+        finishAtTheStore(report);
+}
+
+void PurchaseReports::finishAtTheStore(buyTask_t& report)
+{
+    if (!report.storeProduct.empty())
+        icSysPublic::instance()->PayEnd(std::exchange(report.storeProduct, {}).c_str());
 }

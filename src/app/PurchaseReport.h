@@ -2,6 +2,7 @@
 
 #include "app/ServerRecords.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -31,10 +32,12 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
 
 /// The store's purchases whose reports wait for the hall's answer, oldest first. The store has taken the money, and
 /// only the hall's answer, a recharge result, tells that the chips were credited: a report stays until it comes, across
-/// runs too, in a file of the profile that is written again whenever one is added, goes out or is answered. The hall
-/// credits a report to the account logged in on its link, so each goes only when its account is logged in; one made
-/// before the run's first account data is taken for that account's. The hall credits an order once, however often it
-/// hears of it.
+/// runs too, in a file of the profile that is written again whenever one is added, goes out or is answered. The store
+/// keeps a purchase open, and hands it over again at the next start, until it is told that the purchase is finished:
+/// that is told once the report is in the file, or, when the file cannot be written, once the hall has answered it. A
+/// purchase handed over again whose report waits adds none. The hall credits a report to the account logged in on its
+/// link, so each goes only when its account is logged in; one made before the run's first account data is taken for
+/// that account's. The hall credits an order once, however often it hears of it.
 ///
 /// The answer names no report, so they go one at a time, and the next recharge result on the link answers the one out.
 /// One ordered link brings a let-go report's late answer, if any, before the answers to what went after it, and never
@@ -43,19 +46,23 @@ std::optional<std::string> purchaseReport(const PurchaseContext& context, StoreK
 /// that doubles each time, from 20 s to at most 10 minutes; at a login at once.
 ///
 /// A recharge result also comes when an order paid on the web or by SMS or card is credited, and a hall may send it
-/// with the report's number. While such an order is open, a result that comes while a report is out may be either: it
+/// with the report's number. While any such order is open, a result that comes while a report is out may be either: it
 /// lets the report go instead of settling it, and the report goes again after the account data that the caller asks
-/// for.
+/// for. Each result that may be an order's credit is taken for one, and an order whose page the player closed is taken
+/// for unpaid, so that a report is settled only by a result that no open order could have brought.
 class PurchaseReports {
 public:
     /// Keeps the reports in that file from now on, and takes those that it holds, before any added since the start. A
-    /// file that does not read as reports is moved aside with a warning in the log, and what it holds is lost to this
-    /// run only; one that cannot be moved is left as it is, and nothing is kept. Nor is anything without a call, as in
+    /// file that does not read as reports, or anything else in its place such as a folder, is moved aside with a
+    /// warning in the log, and what it holds is lost to this run only; one that cannot be moved is left as it is, and
+    /// nothing is kept. Nor is anything without a call, as in
     /// a profile that cannot be written.
     void keepIn(std::string path);
 
-    /// One of that account, for a purchase of that many chips or diamonds (0: not known).
-    void add(std::string report, int userId, std::int64_t amount = 0);
+    /// One of that account, for a purchase of that many chips or diamonds (0: not known). With the store's product, the
+    /// store is told that the purchase is finished once the report is safe. A report that names the store order of one
+    /// that waits is not added again: the store has handed the purchase over once more.
+    void add(std::string report, int userId, std::int64_t amount = 0, std::string storeProduct = {});
 
     /// The account data of that account have come, with that gain, as those of a login or not. No late answer can
     /// come now to what went before them. Gives the gain that a notice tells now, if they show the credit of a report
@@ -81,10 +88,12 @@ public:
     std::optional<std::int64_t> settleLate(std::int64_t answerGain);
 
     /// An order to be paid outside the store is open: its credit may come as a recharge result of either number.
-    void onOrderOpened() { m_isOrderOpen = true; }
-    /// Whether a recharge result may be an order's credit rather than a report's answer. It is taken for one: the next
-    /// result is a report's.
-    bool takesOrderCredit() { return std::exchange(m_isOrderOpen, false); }
+    void onOrderOpened() { ++m_openOrders; }
+    /// The page of an open order was closed before any credit took it: it is taken for unpaid.
+    void onOrderPageClosed() { m_openOrders = std::max(m_openOrders - 1, 0); }
+    /// Whether a recharge result may be an order's credit rather than a report's answer. It is taken for the credit of
+    /// one of the open orders, which is no longer open.
+    bool takesOrderCredit();
 
     /// Whether a report of that account may be credited and not shown yet, so that its balances are not known.
     bool holdsBalances(int userId) const;
@@ -98,10 +107,13 @@ private:
     static bool goesNow(const buyTask_t& report, int userId);
     bool blocks() const;
     std::optional<std::int64_t> settleOne(State state, std::int64_t answerGain);
+    /// Writes the file if the reports have changed, and tells the store of those that it holds now.
     void save();
+    void finishAtTheStore(buyTask_t& report);
 
     std::vector<buyTask_t> m_reports;
-    bool m_isOrderOpen = false;
+    /// Those whose credit has not come, as far as is known.
+    int m_openOrders = 0;
     std::string m_path;
     /// What the file holds, so that only a change is written, and a failed write is told once.
     std::string m_saved;

@@ -58,6 +58,9 @@ struct buyTask_t {
     std::int64_t gainShown = 0;
     /// Its notice has been shown with the account data that brought its credit, and its answer tells it no more.
     bool isNoticeTold = false;
+    /// The store's product, while the store keeps the purchase open, to hand it over again at the next start: until the
+    /// report is in the file, or has its answer.
+    std::string storeProduct;
 };
 
 /// One stake of the cash-game hall.

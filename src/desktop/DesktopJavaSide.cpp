@@ -9,9 +9,15 @@
 #include "support/platform/Natives.h"
 #include "support/platform/SysPublic.h"
 
+#include <filesystem>
+
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kNetworkWifi = 1;
+/// The store's purchases that the game has not finished, in the profile.
+constexpr const char* kStorePurchasesFile = "StorePurchases.json";
 
 template <typename Payment>
 void pay(const std::function<void(const Payment&)>& provider, const Payment& payment)
@@ -24,7 +30,9 @@ void pay(const std::function<void(const Payment&)>& provider, const Payment& pay
 
 } // namespace
 
-DesktopJavaSide::DesktopJavaSide(Config config) : m_config(std::move(config))
+DesktopJavaSide::DesktopJavaSide(Config config)
+    : m_config(std::move(config)),
+      m_store(m_config.profileDir.empty() ? "" : (fs::path(m_config.profileDir) / kStorePurchasesFile).string())
 {
     DeviceId deviceId = loadDeviceId(m_config.profileDir);
     m_deviceId = std::move(deviceId.id);
@@ -91,6 +99,8 @@ bool DesktopJavaSide::act(const JavaMethod* method, const JavaArguments& argumen
         m_store.requestItems(text(0));
     } else if (method == &java::kPayStart) {
         m_store.startPurchase(text(0), text(1));
+    } else if (method == &java::kPayEnd) {
+        m_store.endPurchase(text(0));
     } else if (method == &java::kPayBySms) {
         pay(m_provider.payBySms, {text(0), text(1), text(2), text(3), text(4), std::get<int>(arguments.at(5)), text(6),
                                   std::get<bool>(arguments.at(7))});
@@ -103,7 +113,7 @@ bool DesktopJavaSide::act(const JavaMethod* method, const JavaArguments& argumen
             m_config.onExit();
     } else {
         // A desktop has nothing to do for these.
-        return method == &java::kPayEnd || method == &java::kRemoveLaunchImage || method == &java::kHideNavigationBar;
+        return method == &java::kRemoveLaunchImage || method == &java::kHideNavigationBar;
     }
     return true;
 }

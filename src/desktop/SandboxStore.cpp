@@ -1,6 +1,8 @@
 #include "desktop/SandboxStore.h"
 
+#include "engine/files/Files.h"
 #include "support/Clock.h"
+#include "support/Log.h"
 #include "support/Random.h"
 #include "support/StringUtil.h"
 #include "support/platform/Natives.h"
@@ -8,6 +10,8 @@
 
 #include <fmt/format.h>
 #include <json/json.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,28 @@ std::string compact(const Json::Value& value)
 }
 
 } // namespace
+
+// The file: [{"product": "chips_1", "order": "SANDBOX...", "record": "...", "original": "...", "signature": "..."}]
+SandboxStore::SandboxStore(std::string file) : m_file(std::move(file))
+{
+    if (m_file.empty())
+        return;
+    engine::files::removeDrafts(m_file);
+    const std::optional<std::string> text = engine::files::read(m_file);
+    Json::Value kept;
+    if (!text || !Json::Reader().parse(*text, kept) || !kept.isArray())
+        return;
+    for (const Json::Value& entry : kept) {
+        if (!entry.isObject() || !entry["order"].isString() || !entry["record"].isString())
+            continue;
+        m_open.push_back({.productId = entry["product"].asString(),
+                          .orderId = entry["order"].asString(),
+                          .record = entry["record"].asString(),
+                          .original = entry["original"].asString(),
+                          .signature = entry["signature"].asString()});
+        m_answers.push_back([this, order = m_open.back().orderId] { handOver(order, true); });
+    }
+}
 
 void SandboxStore::requestItems(const std::string& productIds)
 {
@@ -54,10 +80,57 @@ void SandboxStore::startPurchase(const std::string& productId, const std::string
     purchase["token"] = token;
     purchase["originalJson"] = original;
     purchase["signature"] = signature;
-    m_answers.push_back([record = compact(purchase), original, signature] {
-        natives::onVerify(record);
-        natives::onPurchased(original, signature);
-    });
+    // The money is taken now: the purchase is kept before the game hears of it.
+    m_open.push_back({.productId = productId,
+                      .orderId = purchase["orderId"].asString(),
+                      .record = compact(purchase),
+                      .original = original,
+                      .signature = signature});
+    save();
+    m_answers.push_back([this, order = m_open.back().orderId] { handOver(order, false); });
+}
+
+void SandboxStore::handOver(const std::string& orderId, bool isRestored)
+{
+    const auto purchase = std::ranges::find(m_open, orderId, &Purchase::orderId);
+    if (purchase == m_open.end())
+        return;
+    purchase->isHandedOver = true;
+    // The game may finish the purchase from within these calls.
+    const Purchase handed = *purchase;
+    natives::onVerify(handed.record);
+    if (isRestored)
+        natives::onRestore(handed.original, handed.signature);
+    else
+        natives::onPurchased(handed.original, handed.signature);
+}
+
+void SandboxStore::endPurchase(const std::string& productId)
+{
+    const auto purchase = std::ranges::find_if(
+        m_open, [&](const Purchase& open) { return open.isHandedOver && open.productId == productId; });
+    if (purchase == m_open.end())
+        return;
+    m_open.erase(purchase);
+    save();
+}
+
+void SandboxStore::save() const
+{
+    if (m_file.empty())
+        return;
+    Json::Value kept(Json::arrayValue);
+    for (const Purchase& purchase : m_open) {
+        Json::Value& entry = kept.append(Json::objectValue);
+        entry["product"] = purchase.productId;
+        entry["order"] = purchase.orderId;
+        entry["record"] = purchase.record;
+        entry["original"] = purchase.original;
+        entry["signature"] = purchase.signature;
+    }
+    if (!engine::files::write(m_file, compact(kept) + '\n'))
+        support::log::warning("cannot write the store's open purchases to {}: they last only until the game ends",
+                              m_file);
 }
 
 void SandboxStore::update()

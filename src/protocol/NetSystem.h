@@ -129,8 +129,9 @@ public:
     /// Orders a purchase on the web, by SMS or by card.
     bool RequireWebPayURL(const std::string& payInfo);
     /// Reports a store purchase of that many chips or diamonds (0: not known), until the hall answers. While the player
-    /// is not logged in, the report waits for the next login of his account.
-    void RequirePostPayInfo(const std::string& payInfo, std::int64_t amount = 0);
+    /// is not logged in, the report waits for the next login of his account. With the store's product, the store is
+    /// told that the purchase is finished once the report is kept (`PurchaseReports`).
+    void RequirePostPayInfo(const std::string& payInfo, std::int64_t amount = 0, const std::string& storeProduct = {});
     void RechangeFromServer(int payType, const std::string& productId);
     bool RequireBindAliAccount(const std::string& account, const std::string& name);
     bool RequireDuiHuanDiamond(int amount);

@@ -76,6 +76,8 @@ void openPaymentPage(const std::string& address)
 {
     if (auto* popup = CFuncWebPayPopu::create()) {
         popup->ShowPanel(address);
+        // Its order will not be paid now, and a recharge result is no longer taken for its credit.
+        popup->setOnClosedByPlayer([] { controller().m_buyTasks.onOrderPageClosed(); });
         openPopup(popup, popupZ::kHigh);
         // It comes under the finger that ordered it, and the second click of a double click must not close it.
         ignoreTapsAfterOpening(popup);
@@ -165,9 +167,9 @@ void CNetSystem::ProcessServerPay(Reader& in)
     tellScreens(News::PayOrder);
 }
 
-void CNetSystem::RequirePostPayInfo(const std::string& payInfo, std::int64_t amount)
+void CNetSystem::RequirePostPayInfo(const std::string& payInfo, std::int64_t amount, const std::string& storeProduct)
 {
-    controller().m_buyTasks.add(payInfo, m_session.gameId, amount);
+    controller().m_buyTasks.add(payInfo, m_session.gameId, amount, storeProduct);
     // Until the hall answers, the balances may or may not hold the purchase.
     refreshBalances();
     postNextReport();
@@ -220,7 +222,7 @@ void CNetSystem::ProcessRechangeCoin(Reader& in, const Answered& answered)
     PurchaseReports& reports = controller().m_buyTasks;
     const bool answersReport = answered.settles(Command::PurchaseReport);
     const bool answersLateReport = answered.letGo == Command::PurchaseReport;
-    // While an order is open, the next result is taken for its credit, whatever report it may answer as well.
+    // While an order is open, a result is taken for the credit of one, whatever report it may answer as well.
     const bool isOrderCredit = reports.takesOrderCredit();
     const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit;
     if ((answersReport || answersLateReport) && isOrderCredit) {

@@ -3,6 +3,8 @@
 #include "app/Localized.h"
 #include "app/UserData.h"
 #include "app/ZelcoMain.h"
+#include "desktop/DesktopJavaSide.h"
+#include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
 #include "tests/app/GameFixture.h"
@@ -10,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 using testing::AllOf;
@@ -86,6 +89,20 @@ protected:
     {
         server().send(Command::LoginResult, {0, ""});
         server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", chips, kDiamonds});
+    }
+    /// An order to be paid on a page (1) or elsewhere (3), which the hall has opened.
+    void openOrder(int way)
+    {
+        ASSERT_TRUE(CNetSystem::instance()->RequireWebPayURL("{}"));
+        expectRequest(Command::WebPay);
+        server().send(Command::PayOrder, {0, "", "", "", way});
+        advance(1);
+    }
+    /// A recharge result that brings the player's chips to that many.
+    void sendRecharge(std::int64_t chips, Command command = Command::Recharge)
+    {
+        server().send(command, {0, "", 0, chips, kDiamonds});
+        advance(0.5f);
     }
 };
 
@@ -222,6 +239,7 @@ TEST_F(PurchaseReports, OneLetGoAgainGoesAfterAPauseThatGrows)
 // its own account.
 class KeptPurchaseReports : public PurchaseReports {
 protected:
+    /// The game ends as if killed: what it had not written is lost, as are the tasks that waited for the next frame.
     void restartAs(int userId)
     {
         stopGame();
@@ -229,6 +247,25 @@ protected:
         controller().LoginGameByType(LoginType::Visitor);
         acceptLogin(Command::GuestLogin, userId);
     }
+    /// A folder in the file's place cannot be replaced by a file.
+    void blockTheFile()
+    {
+        std::filesystem::remove(profile() / "PurchaseReports.json");
+        std::filesystem::create_directories(profile() / "PurchaseReports.json");
+    }
+    /// The names in the profile of what was moved aside.
+    std::vector<std::string> keptAside() const
+    {
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(profile())) {
+            if (entry.path().filename().string().starts_with("PurchaseReports.json.damaged"))
+                aside.push_back(entry.path().filename().string());
+        }
+        return aside;
+    }
+    /// The store takes the money for a purchase, which it hands over to the game from the next frame on.
+    void buyInTheStore() { game().javaSide().finishStorePurchase("chips_1"); }
+    static constexpr const char* kStoreProduct = R"("sku":"chips_1")";
 };
 
 TEST_F(KeptPurchaseReports, OneUnansweredWhenTheGameQuitsGoesAtTheNextStart)
@@ -305,11 +342,7 @@ TEST_F(KeptPurchaseReports, ADamagedFileIsKeptAside)
         }
         expectNoReport();
 
-        std::vector<std::string> aside;
-        for (const auto& entry : std::filesystem::directory_iterator(profile())) {
-            if (entry.path().filename().string().starts_with("PurchaseReports.json.damaged"))
-                aside.push_back(entry.path().filename().string());
-        }
+        const std::vector<std::string> aside = keptAside();
         ASSERT_EQ(aside.size(), 1u) << text;
         EXPECT_EQ(readFile(aside.front()), text);
         report("B");
@@ -317,6 +350,68 @@ TEST_F(KeptPurchaseReports, ADamagedFileIsKeptAside)
         EXPECT_THAT(readFile("PurchaseReports.json"), HasSubstr("\"report\":\"B\""));
         stopGame();
     }
+}
+
+// Anything else in the file's place, which would refuse every report, is moved aside as a damaged file is.
+TEST_F(KeptPurchaseReports, AFolderInTheFilesPlaceIsMovedAside)
+{
+    writeFile("PurchaseReports.json/note", "kept");
+    enterLobby();
+    report("A");
+    EXPECT_EQ(sentReport(), "A");
+    EXPECT_THAT(readFile("PurchaseReports.json"), HasSubstr("\"report\":\"A\""));
+    const std::vector<std::string> aside = keptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside.front() + "/note"), "kept");
+    restartAs(kUserId);
+    EXPECT_EQ(sentReport(), "A");
+}
+
+// The store keeps a purchase open until its report is in the file, and hands it over again at the next start: the game
+// ending at any moment of a purchase loses nothing, and the purchase is reported until answered, and then no more.
+TEST_F(KeptPurchaseReports, AStorePurchaseOutlivesAnEndAtAnyMoment)
+{
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"before the game hears of it", [] {}},
+        {"before the report reaches the file", [this] { game().javaSide().update(); }},
+        {"once the report is in the file", [this] { step(); }},
+        {"once the report is out", [this] { EXPECT_THAT(sentReport(), HasSubstr(kStoreProduct)); }},
+    };
+    for (const auto& [moment, reach] : moments) {
+        std::filesystem::remove_all(profile());
+        std::filesystem::create_directories(profile());
+        enterLobby();
+        buyInTheStore();
+        reach();
+        restartAs(kUserId);
+        EXPECT_THAT(sentReport(), HasSubstr(kStoreProduct)) << moment;
+        answer();
+        expectNoReport();
+        restartAs(kUserId);
+        expectNoReport();
+        stopGame();
+    }
+}
+
+// While the file cannot keep a report, the store keeps the purchase open until the hall has answered the report.
+TEST_F(KeptPurchaseReports, APurchaseWhoseReportTheFileCannotKeepStaysOpenUntilItsAnswer)
+{
+    enterLobby();
+    blockTheFile();
+    buyInTheStore();
+    EXPECT_THAT(sentReport(), HasSubstr(kStoreProduct));
+    restartAs(kUserId);
+    EXPECT_THAT(sentReport(), HasSubstr(kStoreProduct));
+    answer();
+    expectNoReport();
+
+    blockTheFile();
+    buyInTheStore();
+    EXPECT_THAT(sentReport(), HasSubstr(kStoreProduct));
+    answer();
+    expectNoReport();
+    restartAs(kUserId);
+    expectNoReport();
 }
 
 TEST_F(KeptPurchaseReports, AProfileThatRefusesTheFileKeepsThemForTheRun)
@@ -337,6 +432,20 @@ TEST_F(KeptPurchaseReports, AProfileThatRefusesTheFileKeepsThemForTheRun)
     const std::string warning = "cannot write the waiting purchase reports";
     EXPECT_THAT(log, HasSubstr(warning));
     EXPECT_EQ(log.find(warning), log.rfind(warning));
+}
+
+// A store hands over again a purchase that it was not told is finished, as after an end between the report's writing
+// and that word: the report that waits is the purchase's, and no other goes.
+TEST_F(PurchaseReports, AStoreOrderHandedOverAgainIsReportedOnce)
+{
+    enterLobby();
+    report(R"({"orderid":"A-1","pid":"chips_1"})");
+    EXPECT_THAT(sentReport(), HasSubstr("chips_1"));
+    report(R"({"orderid":"A-1","pid":""})");
+    answer();
+    expectNoReport(kAnswerDeadlineSeconds + 1);
+    report(R"({"orderid":"A-2","pid":""})");
+    EXPECT_THAT(sentReport(), HasSubstr("A-2"));
 }
 
 // From the store's result the balances may or may not hold the purchase: they wait for its answer, or for the account
@@ -380,23 +489,57 @@ TEST_F(PurchaseReports, TheNoticeOfOneThatWentAgainTellsItsOwnChips)
 TEST_F(PurchaseReports, AnOrdersCreditLosesNoReport)
 {
     enterLobby();
-    ASSERT_TRUE(CNetSystem::instance()->RequireWebPayURL("{}"));
-    expectRequest(Command::WebPay);
-    server().send(Command::PayOrder, {0, "", "", "", 3});
-    advance(0.5f);
+    openOrder(3);
     report("A");
     EXPECT_EQ(sentReport(), "A");
-    server().send(Command::Recharge, {0, "", 0, kChips + 700, kDiamonds});
-    advance(0.5f);
+    sendRecharge(kChips + 700);
     EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 700));
     expectRequest(Command::GuestLogin);
     expectNoReport();
     sendAccountData(kChips + 700);
     EXPECT_EQ(sentReport(), "A");
-    server().send(Command::Recharge, {0, "", 0, kChips + 1700, kDiamonds});
+    sendRecharge(kChips + 1700);
+    EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 1000));
+    expectNoReport(kAnswerDeadlineSeconds + 1);
+}
+
+// Each open order may bring one credit: when one of two has had its own, the other's may still come as a report's
+// answer, and the report is not taken for answered. Nor does the page that a credit takes away end a second order.
+TEST_F(PurchaseReports, EveryOpenOrderIsCountedUntilItsCredit)
+{
+    for (const Command firstCredit : {Command::Recharge, Command::RechargePush}) {
+        enterLobby();
+        openOrder(1);
+        openOrder(3);
+        sendRecharge(kChips + 700, firstCredit);
+        EXPECT_FALSE(findNode(popupName::kWebPay));
+        report("A");
+        EXPECT_EQ(sentReport(), "A");
+        sendRecharge(kChips + 1400);
+        expectRequest(Command::GuestLogin);
+        sendAccountData(kChips + 1400);
+        EXPECT_EQ(sentReport(), "A") << static_cast<int>(firstCredit);
+        sendRecharge(kChips + 2400);
+        EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 1000));
+        expectNoReport(kAnswerDeadlineSeconds + 1);
+        stopGame();
+    }
+}
+
+// An order whose page the player closed is not paid: the next report's answer settles it, and it goes once.
+TEST_F(PurchaseReports, AnOrderWhosePageWasClosedTakesNoCredit)
+{
+    enterLobby();
+    openOrder(1);
+    tap(findNode(popupName::kWebPay)->findDescendant("CloseBtn"));
+    ASSERT_TRUE(stepUntil([] { return !findNode(popupName::kWebPay); }));
+    report("A");
+    EXPECT_EQ(sentReport(), "A");
+    answer();
     advance(0.5f);
     EXPECT_EQ(textOf("TopTipMsg"), localizedFormat("str_recharge_success_tip", 1000));
     expectNoReport(kAnswerDeadlineSeconds + 1);
+    EXPECT_EQ(server().count(Command::GuestLogin), 0);
 }
 
 } // namespace

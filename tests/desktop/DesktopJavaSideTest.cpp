@@ -111,6 +111,35 @@ TEST_F(DesktopSide, TheStoreHoldsAPurchaseUntilTheGameListensAndReportsItOnce)
     EXPECT_EQ(purchase["sku"], "chips_1");
 }
 
+// As a phone's store does, it keeps a purchase open until the game says that it is done with it, across runs too, and
+// hands the open ones over again at the next start.
+TEST_F(DesktopSide, TheStoreHandsAPurchaseOverAgainUntilTheGameFinishesIt)
+{
+    static std::vector<std::string> reports;
+    reports.clear();
+    bridge.m_payCallBack = [](int, int, int, std::string& text) { reports.push_back(text); };
+    const auto restart = [this] {
+        side.emplace(DesktopJavaSide::Config{folder() / "profile"});
+        frames(3);
+    };
+    bridge.BuyGold("chips_1");
+    bridge.BuyGold("chips_2");
+    frames(6);
+    ASSERT_EQ(reports.size(), 2u);
+
+    restart();
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[2], reports[0]);
+    EXPECT_EQ(reports[3], reports[1]);
+    bridge.PayEnd("chips_2");
+    restart();
+    ASSERT_EQ(reports.size(), 5u);
+    EXPECT_EQ(reports[4], reports[0]);
+    bridge.PayEnd("chips_1");
+    restart();
+    EXPECT_EQ(reports.size(), 5u);
+}
+
 TEST_F(DesktopSide, PaymentsReachTheProviderAsTheyWereGivenAndOnlyWebAddressesTheBrowser)
 {
     std::string heard;

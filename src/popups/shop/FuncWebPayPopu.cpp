@@ -5,6 +5,8 @@
 #include "popups/PopupNames.h"
 #include "ui/Screen.h"
 
+#include <utility>
+
 using namespace engine;
 
 bool CFuncWebPayPopu::init()
@@ -31,4 +33,11 @@ void CFuncWebPayPopu::ShowPanel(const std::string& address)
     page->setContentSize(m_inner->getContentSize());
     page->load(address);
     m_inner->addChild(page);
+}
+
+void CFuncWebPayPopu::close()
+{
+    if (const std::function<void()> onClosed = std::exchange(m_onClosedByPlayer, {}))
+        onClosed();
+    CPopuLayer::close();
 }

@@ -20,9 +20,11 @@ void onImageSaved(const std::string& path);
 
 /// Takes a JSON array of the store's items, and starts a purchase of each.
 void onReceiveItemInfo(const std::string& json);
-/// These close the purchase at the store.
+/// A purchase made, or one that the store hands over again as not finished. It stays open at the store until the game
+/// has kept its report.
 void onPurchased(const std::string& json, const std::string& signature);
 void onRestore(const std::string& json, const std::string& signature);
+/// This closes the purchase at the store.
 void onFailed(const std::string& productId, const std::string& message);
 /// Hands the store's record of a purchase to the game, which has the server credit it.
 void onVerify(std::string json);

@@ -47,9 +47,9 @@ void PaymentMgr::PayEnd(const char* productId)
     icSysPublic::instance()->PayEnd(productId);
 }
 
-void PaymentMgr::OnPurchased(const std::string& productId, const std::string&, const std::string&)
+void PaymentMgr::OnPurchased(const std::string&, const std::string&, const std::string&)
 {
-    PayEnd(productId.c_str());
+    // Left open: the game finishes it once its report is safe, or the store hands it over again at the next start.
 }
 
 void PaymentMgr::OnRestore(const std::string& productId, const std::string& purchaseJson, const std::string& signature)

@@ -11,9 +11,10 @@ struct PAY_ITEMINFO {
     std::string price;
 };
 
-/// Keeps the store's item descriptions and closes the purchases that the store reports. It checks no receipt itself:
-/// the game server does, from the record that reaches it through the payment callback. Only the billing plugin's
-/// thread uses it.
+/// Keeps the store's item descriptions and closes the purchases that the store reports as failed. It checks no receipt
+/// itself: the game server does, from the record that reaches it through the payment callback. A purchase that the
+/// store reports as made stays open until the game has kept its report and calls `icSysPublic::PayEnd`, so that a store
+/// hands it over again at the next start if the game ends before. Only the billing plugin's thread uses it.
 class PaymentMgr {
 public:
     using Catalogue = std::map<std::string, PAY_ITEMINFO>;
@@ -33,6 +34,7 @@ public:
     /// Tells the store that the app is done with the purchase.
     void PayEnd(const char* productId);
 
+    /// These leave the purchase open.
     void OnPurchased(const std::string& productId, const std::string& purchaseJson, const std::string& signature);
     void OnRestore(const std::string& productId, const std::string& purchaseJson, const std::string& signature);
     void OnFailed(const std::string& productId, const std::string& message);

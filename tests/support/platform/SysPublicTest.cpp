@@ -95,7 +95,8 @@ TEST_F(Bridge, APictureAndALogoutFromAnotherThreadWaitForTheMainOne)
     EXPECT_EQ(heard, "head.jpg exit 3");
 }
 
-TEST_F(Bridge, ItemInformationStartsPurchasesAndEveryOutcomeClosesOne)
+// A purchase made stays open until the game has kept its report; only a failure closes one here.
+TEST_F(Bridge, ItemInformationStartsPurchasesAndAFailureClosesOne)
 {
     bridge.settings().purchasePayload = "payload";
     bridge.ReqItemInfo({"a", "b"});
@@ -104,8 +105,7 @@ TEST_F(Bridge, ItemInformationStartsPurchasesAndEveryOutcomeClosesOne)
     natives::onPurchased(R"({"productId": "a"})", "signature");
     natives::onRestore("{}", "");
     natives::onFailed("b", "cancelled");
-    EXPECT_THAT(calls, ElementsAre("ReqItemInfo|a b ", "PayStart|a|payload", "PayStart|b|payload", "PayEnd|a",
-                                   "PayEnd|", "PayEnd|b"));
+    EXPECT_THAT(calls, ElementsAre("ReqItemInfo|a b ", "PayStart|a|payload", "PayStart|b|payload", "PayEnd|b"));
     EXPECT_EQ(PaymentMgr::GetInstance()->GetItemInfo("a")->title, "Many Chips");
     EXPECT_EQ(PaymentMgr::GetInstance()->GetItemInfo(nullptr), nullptr);
 }

@@ -33,7 +33,8 @@ public class BridgeTest {
         }
         GooglePlayIABPlugin.nativeOnFailed("b", null);
         expect("c1;t2;r77;pay 2 1 0 {\"productId\":\"a\"};frame;x3;/🂡.jpg;", text(runFrame()));
-        expect(List.of("PayStart a payload", "PayEnd a", "PayEnd a", "PayEnd b"), AppActivity.calls);
+        // A purchase made or handed over again stays open until the game has kept its report.
+        expect(List.of("PayStart a payload", "PayEnd b"), AppActivity.calls);
     }
 
     private static String text(byte[] bytes) {
