@@ -249,9 +249,10 @@ void CNetSystem::takeChangedAccountLogin(bool isAccepted)
         return;
     }
     // The hall refused the form's login, so the reset or registration did not take and the stored login is still good.
-    // The player stays where he was, with no way in chosen for him, and the refused login leaves nothing behind on a
-    // fresh link.
-    showTip("str_account_regist_failed", kShortTipSeconds);
+    // Whether the code was wrong or the form never reached the hall, no answer came: that is what the player is told.
+    // He stays where he was, with no way in chosen for him, and the refused login leaves nothing behind on a fresh
+    // link.
+    showTip("str_account_form_unanswered", kShortTipSeconds);
     controller().m_lastConnectTime = support::Clock::seconds();
     CloseHallConnection();
 }
