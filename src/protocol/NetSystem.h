@@ -102,6 +102,8 @@ public:
     /// sent no code. A form reads it when it hears `News::SmsCode`.
     int codeWaitSeconds() const { return m_session.codeWaitSeconds; }
     void RequestUploadUserHeader(int kind, const std::string& url);
+    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances.
+    void askAccountAgain();
     /// Another account logs in: what the hall told of the last one is forgotten, and every screen that shows it waits
     /// for the new one's. The same account again, after a cut, keeps it.
     void forgetAccount();
@@ -266,8 +268,6 @@ private:
     void sendFirstProfile();
 
     // NetSystemLogin.cpp
-    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances.
-    void askAccountAgain();
     /// A login of the hall is out, whose account data bring a new token.
     bool isHallLoginOut() const;
     /// The table login that waited for the hall login, if any, goes with the newest token.

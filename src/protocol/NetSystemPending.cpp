@@ -142,7 +142,13 @@ void CNetSystem::letGoOverdueRequests()
         return;
     for (const Command request : overdue)
         m_session.pending.letGo(request);
-    controller().showNetworkTip();
+    // The login choices ask only for a code and the phone forms; the rest is the account's that the player has left,
+    // and not worth a word there.
+    const auto isAskedOnChoices = [](Command request) {
+        return request == Command::SendCode || recoveryOf(request) == Recovery::FormLogin;
+    };
+    if (!controller().hasLeftAccount() || std::ranges::any_of(overdue, isAskedOnChoices))
+        controller().showNetworkTip();
     answersLost(overdue, Loss::Deadline);
 }
 

@@ -215,13 +215,18 @@ void CNetSystem::ProcessRechangeCoin(Reader& in, const Answered& answered)
     const bool answersLateReport = answered.letGo == Command::PurchaseReport;
     // While an order is open, the next result is taken for its credit, whatever report it may answer as well.
     const bool isOrderCredit = reports.takesOrderCredit();
-    const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit;
+    // One to an account that the player has left tells him nothing there: its report stays, and goes again at that
+    // account's next login, whose answer brings the notice.
+    const bool isLeftAccounts = controller().answersLeftAccount();
+    const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit && !isLeftAccounts;
     if ((answersReport || answersLateReport) && isOrderCredit) {
         // The report's own answer, if this was not it, comes before the account data that a login sent again brings,
         // and after them the report goes again. One let go has asked for them already.
         reports.letGoUnsure();
         if (answersReport)
             askAccountAgain();
+    } else if ((answersReport || answersLateReport) && isLeftAccounts) {
+        reports.letGo();
     }
 
     // The wait for the store is over, whatever came of it, and so is the payment page's work.
@@ -240,6 +245,8 @@ void CNetSystem::ProcessRechangeCoin(Reader& in, const Answered& answered)
         gain = answersReport ? reports.settle(*gain) : reports.settleLate(*gain);
     postNextReport();
     refreshBalances();
+    if (isLeftAccounts)
+        return;
     if (!isCredited)
         showTip("str_recharge_fail_tip");
     else if (gain)
