@@ -187,6 +187,12 @@ void CNetSystem::postNextReport()
     PurchaseReports& reports = controller().m_buyTasks;
     if (controller().GetHallLoginStatus() != HallStatus::LoggedIn)
         return;
+    // The player has left the account for the login choices: its reports wait for his return to it, whose account
+    // data send them.
+    if (controller().hasLeftAccount()) {
+        controller().askAccountAgain();
+        return;
+    }
     if (!reports.hasNext(m_session.gameId)) {
         // One let go more than once waits for its pause, even on a link that holds and brings nothing else.
         if (const auto pause = reports.nextPause(m_session.gameId))
