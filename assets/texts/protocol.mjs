@@ -64,6 +64,15 @@ export default {
     th: 'ไม่สำเร็จ โปรดตรวจสอบเบอร์โทรและรหัส',
     in: 'Gagal. Periksa nomor dan kodenya',
   },
+  str_account_form_unanswered: {
+    en: 'The server did not answer. Your old login still works',
+    zh: '服务器没有回应，原来的登录方式仍可使用',
+    zw: '伺服器沒有回應，原來的登入方式仍可使用',
+    it: 'Il server non ha risposto. Il vecchio accesso funziona ancora',
+    vn: 'Máy chủ không phản hồi. Cách đăng nhập cũ vẫn dùng được',
+    th: 'เซิร์ฟเวอร์ไม่ตอบกลับ การเข้าสู่ระบบเดิมยังใช้ได้',
+    in: 'Server tidak menjawab. Login lamamu masih bisa dipakai',
+  },
   str_net_phone_code_success: {
     en: 'The code is on its way',
     zh: '验证码已发送',

@@ -84,6 +84,12 @@ public:
     /// Asks the hall for the account data again, by the login in use, when a request that may have moved money got no
     /// answer: what they tell is true whether or not the server acted. Returns whether the login went.
     bool askAccountAgain();
+    /// Whether the player has left the account logged in for the login choices and chosen no login since. Nothing logs
+    /// in behind them: what a recovery would ask of that account waits for its next login.
+    bool hasLeftAccount() const { return m_hasLeftAccount; }
+    /// Whether what the hall link brings now is to an account that the player has left: he is at the login choices, or
+    /// the login of his choice is out, and whatever comes before its account data is the last account's.
+    bool answersLeftAccount() const { return m_hasLeftAccount || m_hallStatus == HallStatus::LoginSent; }
     void OnNetworkTypeChange();
     /// Takes the room number of an invitation link, unless the player is logged in or at a table already.
     void EnterFriendRoomFromMagicWindows(const std::string& link);
@@ -131,7 +137,12 @@ public:
     // Preloading: ZelcoMainPreload.cpp
 
     /// Each shows the spinner, loads that scene's pictures and then switches.
-    void LoadLoginScene() { loadScene(NextScene::Login); }
+    /// The player leaves the account that is logged in for the login choices.
+    void LoadLoginScene()
+    {
+        m_hasLeftAccount = true;
+        loadScene(NextScene::Login);
+    }
     void LoadSumHallScene() { loadScene(NextScene::SumHall); }
     void LoadGameHallScene() { loadScene(NextScene::GameHall); }
     void LoadGameRoomScene() { loadScene(NextScene::Room); }
@@ -311,6 +322,11 @@ private:
     std::string m_changePassword;
     /// From the login with the changed account until its answer, or until the link or the way in changes.
     bool m_logsInWithChangedAccount = false;
+    /// From the player's leaving for the login choices until he chooses a login or another scene comes.
+    bool m_hasLeftAccount = false;
+    /// A request of the account left lost its answer meanwhile, and its account data are to be asked for if the
+    /// player comes back to that account without a login.
+    bool m_isAccountAskHeld = false;
 
     SceneType m_sceneType = SceneType::None;
     MainLayer* m_sceneLayer = nullptr;

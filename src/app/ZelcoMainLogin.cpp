@@ -82,8 +82,8 @@ void CZelcoMain::watchHallLink()
     if (m_hallStatus == HallStatus::LoginSent && support::Clock::ticks() - m_loginSentAt >= protocol::kAnswerDeadline) {
         support::log::notice("the hall has not answered the login; connecting again");
         // One with a new password that the hall never answered is not made again with the stored one: the player has
-        // not chosen that, and a refusal would make him a visitor.
-        m_deferredLogin = m_logsInWithChangedAccount ? LoginType::None : m_lastLoginType;
+        // not chosen that, and a refusal would make him a visitor. Nor is one of an account that he has left.
+        m_deferredLogin = m_logsInWithChangedAccount || m_hasLeftAccount ? LoginType::None : m_lastLoginType;
         CNetSystem::instance()->CloseHallConnection();
     }
     if (m_hallStatus == HallStatus::Reconnect && now - m_lastConnectTime > kReconnectPause) {
@@ -143,6 +143,10 @@ void CZelcoMain::SetHallLoginStatus(HallStatus status)
 void CZelcoMain::LoginGameByType(LoginType type)
 {
     CNetSystem& net = *CNetSystem::instance();
+    // The player has chosen a way in, or one that he chose goes again: the account logged in is his once more, or
+    // this login replaces it.
+    m_hasLeftAccount = false;
+    const bool asksHeld = std::exchange(m_isAccountAskHeld, false);
     if (std::exchange(m_kickedOut, false)) {
         restartWatchdog();
         net.ConnectToHall();
@@ -153,8 +157,12 @@ void CZelcoMain::LoginGameByType(LoginType type)
     const bool hallReached = linkIsUp && net.GetNetType() == NetType::HallServer;
     m_deferredLogin = hallReached ? LoginType::None : type;
     const bool loginSent = m_hallStatus == HallStatus::LoginSent || m_hallStatus == HallStatus::LoggedIn;
-    if (!hallReached || (loginSent && type == m_lastLoginType))
+    if (!hallReached || (loginSent && type == m_lastLoginType)) {
+        // Back to the account still logged in, whose account data a request lost while he was away.
+        if (asksHeld && hallReached && m_hallStatus == HallStatus::LoggedIn)
+            net.askAccountAgain();
         return;
+    }
 
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
@@ -183,6 +191,10 @@ bool CZelcoMain::sendLogin(LoginType type)
 
 bool CZelcoMain::askAccountAgain()
 {
+    if (m_hasLeftAccount) {
+        m_isAccountAskHeld = true;
+        return false;
+    }
     // A login on the link that is logged in already changes nothing on the server but the token, and its account
     // data come as quietly as those of a balance that the server changed. Before the login, its own data will come.
     return m_hallStatus == HallStatus::LoggedIn && sendLogin(m_lastLoginType);

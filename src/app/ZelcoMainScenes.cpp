@@ -72,6 +72,9 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
         return false;
     engine::Director::instance().replaceScene(scene);
     adoptScene(type, *scene);
+    // The player plays on, with the account logged in or with one that has logged in by itself.
+    if (type != SceneType::Login)
+        m_hasLeftAccount = m_isAccountAskHeld = false;
     // Once the old scene has gone, the pictures that only it showed can go too; but not those loaded ahead for the
     // next one, as the login scene does.
     if (type != SceneType::Login) {
@@ -124,6 +127,7 @@ void CZelcoMain::EnterLoadingScene()
 
 void CZelcoMain::EnterLoginScene()
 {
+    m_hasLeftAccount = true;
     if (!switchScene(SceneType::Login, CLoginScene::createScene))
         return;
     // The photo on this device would otherwise stand in for the next account's.

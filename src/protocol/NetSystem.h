@@ -105,6 +105,8 @@ public:
     /// sent no code. A form reads it when it hears `News::SmsCode`.
     int codeWaitSeconds() const { return m_session.codeWaitSeconds; }
     void RequestUploadUserHeader(int kind, const std::string& url);
+    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances.
+    void askAccountAgain();
     /// Another account logs in: what the hall told of the last one is forgotten, and every screen that shows it waits
     /// for the new one's. The same account again, after a cut, keeps it.
     void forgetAccount();
@@ -287,9 +289,6 @@ private:
     void sendFirstProfile();
 
     // NetSystemLogin.cpp
-    /// Sends the login in use again on the link that it holds, for the account data that tell the server's balances,
-    /// or bring a token that the table takes.
-    void askAccountAgain();
     /// A login of the hall is out, whose account data bring a new token.
     bool isHallLoginOut() const;
     /// The table login that waited for a token, if any, goes with the newest one, unless a hall login is out or the

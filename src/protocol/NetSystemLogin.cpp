@@ -100,7 +100,7 @@ void CNetSystem::OnConnect()
 
     // The login scene starts the login itself, and one that the player has asked for goes before the saved one.
     const SceneType scene = controller().GetSceneType();
-    if (scene == SceneType::Login || controller().isLoginWaiting())
+    if (scene == SceneType::Login || controller().isLoginWaiting() || controller().hasLeftAccount())
         return;
     // A login that the link took with it goes again, for only its answer would have saved it.
     const LoginType unanswered = controller().unansweredLogin();
@@ -237,8 +237,14 @@ void CNetSystem::ProcessLoginPlat(Reader& in)
     // Accepted: the waiting reports go with the account data, which names the account that the hall logged in.
     if (isAccepted)
         return;
-    // Refused: the player goes on as a visitor, on the fresh connection that the watchdog makes in a moment.
     controller().m_lastConnectTime = support::Clock::seconds();
+    // A login of the account that the player has left, which was out when he left: he is at the login choices
+    // already, and nothing logs in behind them. The next link waits for his choice.
+    if (controller().hasLeftAccount()) {
+        CloseHallConnection();
+        return;
+    }
+    // Refused: the player goes on as a visitor, on the fresh connection that the watchdog makes in a moment.
     controller().AddNetConnectError(in.string(), kShortTipSeconds);
     DrUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::Visitor));
     controller().LoginGameByType(LoginType::Visitor);
@@ -254,9 +260,10 @@ void CNetSystem::takeChangedAccountLogin(bool isAccepted)
         return;
     }
     // The hall refused the form's login, so the reset or registration did not take and the stored login is still good.
-    // The player stays where he was, with no way in chosen for him, and the refused login leaves nothing behind on a
-    // fresh link.
-    showTip("str_account_regist_failed", kShortTipSeconds);
+    // Whether the code was wrong or the form never reached the hall, no answer came: that is what the player is told.
+    // He stays where he was, with no way in chosen for him, and the refused login leaves nothing behind on a fresh
+    // link.
+    showTip("str_account_form_unanswered", kShortTipSeconds);
     controller().m_lastConnectTime = support::Clock::seconds();
     CloseHallConnection();
 }

@@ -241,7 +241,12 @@ void CNetSystem::answersLost(const std::vector<Command>& requests, Loss loss)
     const bool refreshesTable = !endsEntry && reconnectsTable && loss == Loss::Deadline;
     // A link that changed is the watchdog's to tell of, if the hall stays away. At the deadline the link holds, and
     // the server has only not answered.
-    if (loss == Loss::Deadline) {
+    // The login choices ask only for a code and the phone forms; the rest is the account's that the player has left,
+    // and not worth a word there.
+    const auto isAskedOnChoices = [](Command request) {
+        return request == Command::SendCode || recoveryOf(request) == Recovery::FormLogin;
+    };
+    if (loss == Loss::Deadline && (!controller().hasLeftAccount() || std::ranges::any_of(requests, isAskedOnChoices))) {
         if (refreshesTable)
             unanswered = std::max(unanswered, Unanswered::TableRefreshed);
         tellUnanswered(unanswered);

@@ -196,6 +196,12 @@ void CNetSystem::postNextReport()
     PurchaseReports& reports = controller().m_buyTasks;
     if (controller().GetHallLoginStatus() != HallStatus::LoggedIn)
         return;
+    // The player has left the account for the login choices: its reports wait for his return to it, whose account
+    // data send them.
+    if (controller().hasLeftAccount()) {
+        controller().askAccountAgain();
+        return;
+    }
     if (!reports.hasNext(m_session.gameId)) {
         // One let go more than once waits for its pause, even on a link that holds and brings nothing else.
         if (const auto pause = reports.nextPause(m_session.gameId))
@@ -224,13 +230,18 @@ void CNetSystem::ProcessRechangeCoin(Reader& in, const Answered& answered)
     const bool answersLateReport = answered.letGo == Command::PurchaseReport;
     // While an order is open, a result is taken for the credit of one, whatever report it may answer as well.
     const bool isOrderCredit = reports.takesOrderCredit();
-    const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit;
+    // One to an account that the player has left tells him nothing there: its report stays, and goes again at that
+    // account's next login, whose answer brings the notice.
+    const bool isLeftAccounts = controller().answersLeftAccount();
+    const bool settlesReport = (answersReport || answersLateReport) && !isOrderCredit && !isLeftAccounts;
     if ((answersReport || answersLateReport) && isOrderCredit) {
         // The report's own answer, if this was not it, comes before the account data that a login sent again brings,
         // and after them the report goes again. One let go has asked for them already.
         reports.letGoUnsure();
         if (answersReport)
             askAccountAgain();
+    } else if ((answersReport || answersLateReport) && isLeftAccounts) {
+        reports.letGo();
     }
 
     // The wait for the store is over, whatever came of it, and so is the payment page's work.
@@ -249,6 +260,8 @@ void CNetSystem::ProcessRechangeCoin(Reader& in, const Answered& answered)
         gain = answersReport ? reports.settle(*gain) : reports.settleLate(*gain);
     postNextReport();
     refreshBalances();
+    if (isLeftAccounts)
+        return;
     if (!isCredited)
         showTip("str_recharge_fail_tip");
     else if (gain)

@@ -2,6 +2,7 @@
 #include "app/Localized.h"
 #include "app/UserData.h"
 #include "app/UserDefault.h"
+#include "popups/PopupNames.h"
 #include "protocol/NetSystem.h"
 #include "support/platform/SysPublic.h"
 #include "table/scene/RoomConfig.h"
@@ -83,6 +84,27 @@ TEST_F(HallLoginTest, ALoginWhoseAnswerIsLostGoesAgainInPlaceOfTheSavedOne)
     acceptLogin(Command::PhoneLogin);
     EXPECT_EQ(server().count(Command::GuestLogin), 0);
     EXPECT_EQ(savedLoginType(), LoginType::Phone);
+}
+
+// A login that was out when the player left its account for the login choices, and that the hall refuses, is his no
+// more: nobody logs in behind the choices, and he is told nothing there.
+TEST_F(HallLoginTest, ARefusedLoginOfAnAccountLeftLogsNobodyIn)
+{
+    enterLobby();
+    store().setStringForKey("AccountName", "5550100");
+    store().setStringForKey("Passwd", "hunter2");
+    controller().LoginGameByType(LoginType::Phone);
+    expectRequest(Command::PhoneLogin);
+    controller().LoadLoginScene();
+    ASSERT_TRUE(stepUntil([] { return controller().GetSceneType() == SceneType::Login; }));
+
+    server().send(Command::LoginResult, {1, "Refused"});
+    advance(0.5f);
+    EXPECT_EQ(findNode(popupName::kLoginRefusal), nullptr);
+    reachHall();
+    advance(2);
+    EXPECT_EQ(server().count(Command::GuestLogin), 0);
+    EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
 }
 
 TEST_F(HallLoginTest, ALaunchWithoutAServerKeepsTrying)

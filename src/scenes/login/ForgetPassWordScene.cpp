@@ -1,7 +1,5 @@
 #include "scenes/login/ForgetPassWordScene.h"
 
-#include "app/SettingKeys.h"
-#include "app/UserDefault.h"
 #include "protocol/NetSystem.h"
 #include "ui/Screen.h"
 
@@ -16,10 +14,7 @@ bool CForgetPassWordScene::init()
 
 bool CForgetPassWordScene::submit(const login::SmsForm& form)
 {
-    if (!CNetSystem::instance()->RequireMobileForgetPassword(form.phone, form.code, form.password))
-        return false;
-    // The number is the one that the player means to log in with from now on, whatever the answer; the password
-    // waits for the answer, for a refused one leaves the old password good.
-    DrUserDefault::getInstance()->setStringForKey(setting::kAccountName, form.phone);
-    return true;
+    // The number waits for the answer with the password: a reset for another number that is refused, or whose answer
+    // is lost, must leave the stored login as it was, and the old number with its password still logs in.
+    return CNetSystem::instance()->RequireMobileForgetPassword(form.phone, form.code, form.password);
 }

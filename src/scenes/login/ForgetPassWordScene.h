@@ -2,8 +2,8 @@
 
 #include "scenes/login/SmsCodePopup.h"
 
-/// Resets the password of a phone account. Its number is the stored one from the moment the form goes, and its new
-/// password from the answer that takes it.
+/// Resets the password of a phone account. Its number and new password are stored together, once the hall has taken
+/// them: by the answer, or by the login with them that follows an answer lost.
 class CForgetPassWordScene : public SmsCodePopup {
 public:
     static CForgetPassWordScene* create() { return createPopup<CForgetPassWordScene>(); }

@@ -16,8 +16,6 @@ using Credentials = std::pair<std::string, std::string>;
 
 const Credentials kOld{"111", "old-secret"};
 const Credentials kNew{"222", "new-secret"};
-/// What is stored once a new password's form has gone, before its answer.
-const Credentials kNewNumber{kNew.first, kOld.second};
 
 class PhoneAccountTest : public LoginFixture {
 protected:
@@ -48,13 +46,12 @@ protected:
         fill("PassWordField", kNew.second);
     }
 
-    /// Confirms the form, and answers its request with that result. Only a new password's form stores its number
-    /// before the answer.
+    /// Confirms the form, and answers its request with that result. No form stores anything before its answer.
     icBnetPacket confirm(Command request, Command reply, int result)
     {
         tap("Ensure");
         icBnetPacket sent = expectRequest(request);
-        EXPECT_EQ(stored(), request == Command::ResetPassword ? kNewNumber : kOld);
+        EXPECT_EQ(stored(), kOld);
         server().send(reply, {result, ""});
         advance(0.5f);
         return sent;
@@ -109,7 +106,7 @@ protected:
         server().dropConnections();
         reachHall();
         EXPECT_EQ(nextLogin(), kNew);
-        EXPECT_EQ(stored(), kNewNumber);
+        EXPECT_EQ(stored(), kOld);
     }
 
     /// The player stays at the login screen with the stored password, and nobody is logged in for him.
@@ -120,7 +117,7 @@ protected:
         EXPECT_EQ(server().count(Command::GuestLogin), 0);
         EXPECT_EQ(server().count(Command::PhoneLogin), 0);
         EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
-        EXPECT_EQ(stored(), kNewNumber);
+        EXPECT_EQ(stored(), kOld);
         EXPECT_EQ(savedLoginType(), LoginType::None);
     }
 };
@@ -219,7 +216,7 @@ TEST_F(PhoneAccountTest, AResetLogsInWithTheNewPassword)
     openForm("ForgetPassWord");
     fillForm();
     confirm(Command::ResetPassword, Command::ResetPassword, 1);
-    EXPECT_EQ(stored(), kNewNumber);
+    EXPECT_EQ(stored(), kOld);
     EXPECT_EQ(controller().GetSceneType(), SceneType::Login);
 
     confirm(Command::ResetPassword, Command::ResetPassword, 0);
@@ -236,7 +233,7 @@ TEST_F(PhoneAccountTest, ANewPasswordWhoseAnswerIsLostIsStoredOnlyOnceItsLoginIs
     loseNewPassword();
     server().send(Command::LoginResult, {1, "Wrong phone number or password"});
     advance(0.5f);
-    EXPECT_EQ(textOf(popupName::kTopTip), LocalizedIt("str_account_regist_failed"));
+    EXPECT_EQ(textOf(popupName::kTopTip), LocalizedIt("str_account_form_unanswered"));
     expectNobodyLoggedInOnTheNextLink();
 
     // A hall that keeps the link talking and never answers that login.
@@ -254,7 +251,7 @@ TEST_F(PhoneAccountTest, ANewPasswordWhoseAnswerIsLostIsStoredOnlyOnceItsLoginIs
     expectRequest(Command::ResetPassword);
     advance(std::chrono::duration<float>(protocol::kAnswerDeadline).count());
     EXPECT_EQ(nextLogin(), kNew);
-    EXPECT_EQ(stored(), kNewNumber);
+    EXPECT_EQ(stored(), kOld);
     server().send(Command::LoginResult, {0, ""});
     server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", kChips, kDiamonds});
     EXPECT_TRUE(reachesLobby());
@@ -329,19 +326,18 @@ TEST_F(PhoneAccountTest, NoRegistrationOrBindingGoesWhileALoginIsOut)
     EXPECT_EQ(stored(), kOld);
 }
 
-// A code and a new password are the phone's, and the number is stored at once. While the hall is away they reach no
-// server, wait for the link, and come back with its next change with nothing done; while a login is out they go.
+// A code and a new password are the phone's, and nothing is stored before the answer. While the hall is away they reach
+// no server, wait for the link, and come back with its next change with nothing done; while a login is out they go.
 TEST_F(PhoneAccountTest, ACodeAndANewPasswordGoWhateverTheHallIsDoing)
 {
     const auto press = [this] {
         RemovePopuUpViewIm(popupName::kTopTip);
-        store().setStringForKey(setting::kAccountName, kOld.first);
         tap("GetCode");
         tap("Ensure");
         EXPECT_NE(textOf(popupName::kTopTip), login::tip::kNoLink);
         EXPECT_FALSE(isEnabled("GetCode"));
         EXPECT_FALSE(isEnabled("Ensure"));
-        EXPECT_EQ(stored(), kNewNumber);
+        EXPECT_EQ(stored(), kOld);
     };
     openForm("ForgetPassWord");
     fillForm();
@@ -379,7 +375,7 @@ TEST_F(PhoneAccountTest, ACodeAndANewPasswordGoWhateverTheHallIsDoing)
         EXPECT_EQ(server().count(Command::ResetPassword), 0);
         // Nothing logs in with a password that no server has seen.
         EXPECT_EQ(server().count(Command::PhoneLogin), 0);
-        EXPECT_EQ(stored(), kNewNumber);
+        EXPECT_EQ(stored(), kOld);
     }
 
     controller().LoginGameByType(LoginType::Visitor);
@@ -464,7 +460,7 @@ TEST_F(PhoneAccountTest, AFormOpenedAgainWhileItsRequestsAreOutShowsThemWaitingA
         EXPECT_FALSE(isEnabled("GetCode"));
         EXPECT_EQ(textOf("GetCode"), "重新发送60");
         EXPECT_TRUE(isEnabled("Ensure"));
-        EXPECT_EQ(stored(), request == Command::ResetPassword ? kNewNumber : kOld);
+        EXPECT_EQ(stored(), kOld);
         tap("Close");
         advance(0.5f);
     }
