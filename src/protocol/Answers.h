@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Commands.h"
+#include "protocol/PendingRequests.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -203,6 +204,8 @@ struct Answered {
     /// It is to a request let go while the same request is out again, and tells that one nothing
     /// (`Late::QuietWhileAskedAgain`).
     bool isQuiet = false;
+    /// The request that it is written in reply to (`kReplies`), if it is a reply: a login's answer is to that login.
+    std::optional<Sent> reply;
 
     bool settles(Command request) const { return std::ranges::find(settled, request) != settled.end(); }
 };

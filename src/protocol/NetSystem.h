@@ -92,7 +92,10 @@ public:
     void RequireNewestKaiGuan();
     void LoginHallServer_Vistor(const loginHall_t& login);
     void LoginHallServer_FB(const facebookLogin_t& login);
-    void LoginHallServer_Phone(const std::string& account, const std::string& password);
+    /// Returns where the login went, which its answer tells (`protocol::Answered::reply`).
+    std::optional<protocol::Sent> LoginHallServer_Phone(const std::string& account, const std::string& password);
+    /// Where the last hall login went.
+    std::optional<protocol::Sent> lastLogin() const { return m_session.lastLogin; }
     void RequireChangeUserInfo(int sex, int avatar, const std::string& nickname);
     bool RequireSendCode(const std::string& phone);
     bool RequireRegistAccount(const mobileRegist_t& account);
@@ -220,6 +223,8 @@ private:
         /// The table link has connected while a hall login was out. The table checks the token that the login hands
         /// out, so the table login goes with the one that its account data bring.
         bool isTableLoginWaiting = false;
+        /// Where the last hall login went: the one that the hall leaves unanswered, when it leaves one.
+        std::optional<protocol::Sent> lastLogin;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
@@ -247,8 +252,8 @@ private:
     /// soon as the one before is not out.
     [[nodiscard]] bool askStep(protocol::AskedRequest request);
     /// A request has been written to the link: one that answers are written in reply to is noted
-    /// (`protocol::kReplies`).
-    void noteSent(protocol::Command request, protocol::Link link);
+    /// (`protocol::kReplies`), and where it went is returned.
+    std::optional<protocol::Sent> noteSent(protocol::Command request, protocol::Link link);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
     /// answer that comes after its request was let go settles nothing, and its row's late rule says whether and how
     /// its handler shows what it tells: none, when the packet is not to be handled.
@@ -274,7 +279,7 @@ private:
     void sendWaitingTableLogin();
     void ProcessHallIPAddress(Reader& in);
     void ProcessNewKaiGuan(Reader& in);
-    void ProcessLoginPlat(Reader& in);
+    void ProcessLoginPlat(Reader& in, const protocol::Answered& answered);
     void ProcessAccountData(Reader& in);
     void ProcessKickLogout(Reader& in);
 

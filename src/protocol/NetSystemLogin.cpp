@@ -206,26 +206,27 @@ void CNetSystem::LoginHallServer_Vistor(const loginHall_t& login)
     request.byte(login.kind).string(login.deviceId).string(login.deviceName);
     for (const int value : login.values)
         request.int32(value);
-    request.sendToHall();
+    m_session.lastLogin = request.sendToHall();
 }
 
 void CNetSystem::LoginHallServer_FB(const facebookLogin_t& login)
 {
     Request request(Command::FacebookLogin);
     request.string(login.uid).string(login.name).string(login.gender).string(login.iconUrl).int32(login.kind);
-    request.sendToHall();
+    m_session.lastLogin = request.sendToHall();
 }
 
-void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
+std::optional<Sent> CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
 {
-    Request(Command::PhoneLogin).string(account).string(password).sendToHall();
+    m_session.lastLogin = Request(Command::PhoneLogin).string(account).string(password).sendToHall();
+    return m_session.lastLogin;
 }
 
 // Int result, String message
-void CNetSystem::ProcessLoginPlat(Reader& in)
+void CNetSystem::ProcessLoginPlat(Reader& in, const Answered& answered)
 {
     const bool isAccepted = in.int32() == 0;
-    if (controller().answersChangedAccountLogin()) {
+    if (controller().answersChangedAccountLogin(answered.reply)) {
         takeChangedAccountLogin(isAccepted);
         return;
     }
