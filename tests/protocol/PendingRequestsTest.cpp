@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
 
 using namespace std::chrono_literals;
 using protocol::Command;
@@ -299,3 +300,5 @@ static_assert(protocol::isAnswered(Command::QuickStartAddress));
 static_assert(!protocol::isAnswered(Command::Chat));
 static_assert(!protocol::isAnswered(Command::OnlineCounts));
 static_assert(protocol::AskedRequest(Command::TipDealer).command() == Command::TipDealer);
+// Each row states what its late answer does: a row that leaves it out does not compile.
+static_assert(!std::is_default_constructible_v<decltype(protocol::WaitingRequest::late)>);
