@@ -137,9 +137,12 @@ void CNetSystem::askAccountAgain()
 {
     if (!controller().askAccountAgain())
         return;
-    m_session.isAccountAskedAgain = true;
     // A hall that keeps the link talking and never answers the login goes again on a new link, as the first login
-    // does, whose account data tell the balances.
+    // does, whose account data tell the balances. The deadline runs from the first login that is out, as for any
+    // request: a login sent again after it does not keep the link for longer, for the book forgets a login at its
+    // deadline, and a late answer to one would be taken for the next one's.
+    if (std::exchange(m_session.isAccountAskedAgain, true))
+        return;
     engine::Scheduler::instance().scheduleOnce(this, kAskedAgainTimer, secondsOf(kAnswerDeadline), [this] {
         support::log::notice("the hall has not answered the login sent again; connecting again");
         CloseHallConnection();
