@@ -6,6 +6,7 @@
 #include "app/PurchaseReport.h"
 #include "app/ScreenLayouts.h"
 #include "app/TableLook.h"
+#include "protocol/PendingRequests.h"
 #include "support/Clock.h"
 #include "support/platform/PayRecords.h"
 #include "table/scene/TableTypes.h"
@@ -64,11 +65,7 @@ public:
     /// The type of the login sent last if it has had no answer yet, as when the link lost it; else None.
     LoginType unansweredLogin() const { return m_loginUnanswered ? m_lastLoginType : LoginType::None; }
     /// Makes sure that the next login is sent, since it is for another account than the last.
-    void forgetLastLogin()
-    {
-        m_lastLoginType = LoginType::None;
-        m_logsInWithChangedAccount = false;
-    }
+    void forgetLastLogin() { m_lastLoginType = LoginType::None; }
     /// Logs in with the stored credentials of that type, unless such a login is under way or done. While the link is
     /// still on its way to the hall, the login waits for it.
     void LoginGameByType(LoginType type);
@@ -102,10 +99,12 @@ public:
     void storeChangedAccount();
     /// Logs in with that phone number and password without storing them, for a registration or a new password whose
     /// answer was lost: only the hall's taking this login tells that it took the form, and a refused one leaves the
-    /// stored pair as good as it was. The login lives on this hall link, and another way in puts it aside.
+    /// stored pair as good as it was. The hall must be reached, for the login goes at once.
     void logInWithChangedAccount();
-    /// The hall has answered a login: whether it was the one with the changed account, which is over either way.
-    bool answersChangedAccountLogin() { return std::exchange(m_logsInWithChangedAccount, false); }
+    /// The hall has answered the login written there (`protocol::Answered::reply`): whether it was the one with the
+    /// changed account, which is over then. Logins that went before or after it, or on another link, have their own
+    /// answers.
+    bool answersChangedAccountLogin(const std::optional<protocol::Sent>& login);
 
     // Scenes: ZelcoMainScenes.cpp
 
@@ -320,8 +319,10 @@ private:
     std::int64_t m_outOfReachToldTime = 0;
     std::string m_changeAccount;
     std::string m_changePassword;
-    /// From the login with the changed account until its answer, or until the link or the way in changes.
-    bool m_logsInWithChangedAccount = false;
+    /// Where the login with the changed account went, until its answer comes.
+    std::optional<protocol::Sent> m_changedAccountLogin;
+    /// While logInWithChangedAccount() sends its login, which takes the changed number and password.
+    bool m_sendsChangedAccount = false;
     /// From the player's leaving for the login choices until he chooses a login or another scene comes.
     bool m_hasLeftAccount = false;
     /// A request of the account left lost its answer meanwhile, and its account data are to be asked for if the

@@ -83,7 +83,9 @@ void CZelcoMain::watchHallLink()
         support::log::notice("the hall has not answered the login; connecting again");
         // One with a new password that the hall never answered is not made again with the stored one: the player has
         // not chosen that, and a refusal would make him a visitor. Nor is one of an account that he has left.
-        m_deferredLogin = m_logsInWithChangedAccount || m_hasLeftAccount ? LoginType::None : m_lastLoginType;
+        const bool isChangedAccountLogin =
+            m_changedAccountLogin && m_changedAccountLogin == CNetSystem::instance()->lastLogin();
+        m_deferredLogin = isChangedAccountLogin || m_hasLeftAccount ? LoginType::None : m_lastLoginType;
         CNetSystem::instance()->CloseHallConnection();
     }
     if (m_hallStatus == HallStatus::Reconnect && now - m_lastConnectTime > kReconnectPause) {
@@ -121,9 +123,6 @@ void CZelcoMain::showNetworkTip()
 void CZelcoMain::SetHallLoginStatus(HallStatus status)
 {
     m_hallStatus = status;
-    // The answer to a login is that link's: one on the next link would be to a login that the player has not seen go.
-    if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
-        m_logsInWithChangedAccount = false;
     if (status != HallStatus::LoggedIn)
         return;
     m_loginUnanswered = false;
@@ -167,8 +166,6 @@ void CZelcoMain::LoginGameByType(LoginType type)
     restartWatchdog();
     SetHallLoginStatus(HallStatus::LoginSent);
     m_loginSentAt = support::Clock::ticks();
-    if (type != LoginType::Phone)
-        m_logsInWithChangedAccount = false;
     // Another way in may be another account; the same one again, after a cut, keeps what the last login told.
     if (type != m_lastLoginType && m_hasAccount)
         net.forgetAccount();
@@ -207,8 +204,8 @@ void CZelcoMain::LoginGameVisitor()
 
 void CZelcoMain::LoginGamePhone()
 {
-    if (m_logsInWithChangedAccount) {
-        CNetSystem::instance()->LoginHallServer_Phone(m_changeAccount, m_changePassword);
+    if (m_sendsChangedAccount) {
+        m_changedAccountLogin = CNetSystem::instance()->LoginHallServer_Phone(m_changeAccount, m_changePassword);
         return;
     }
     DrUserDefault& store = *DrUserDefault::getInstance();
@@ -226,8 +223,17 @@ void CZelcoMain::storeChangedAccount()
 void CZelcoMain::logInWithChangedAccount()
 {
     forgetLastLogin();
-    m_logsInWithChangedAccount = true;
+    m_sendsChangedAccount = true;
     LoginGameByType(LoginType::Phone);
+    m_sendsChangedAccount = false;
+}
+
+bool CZelcoMain::answersChangedAccountLogin(const std::optional<protocol::Sent>& login)
+{
+    if (!login || login != m_changedAccountLogin)
+        return false;
+    m_changedAccountLogin.reset();
+    return true;
 }
 
 void CZelcoMain::loginWithFacebook()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/Commands.h"
+#include "protocol/PendingRequests.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -85,12 +86,24 @@ constexpr bool asksAfter(Recovery recovery)
     return recovery != Recovery::Nothing && recovery != Recovery::AskAgain;
 }
 
+/// A value that a row must state: it has no default, so that a row that leaves it out does not compile.
+template <typename Value>
+struct Stated {
+    // Implicit both ways, so that a row states it as the value itself and a reader takes it as one.
+    constexpr Stated(Value value) : value(value) {}
+    constexpr operator Value() const { return value; }
+
+    Value value;
+};
+
 /// A request that waits for its answer in the session's book.
 struct WaitingRequest {
     Command request;
     std::initializer_list<Answer> answers;
     Recovery recovery;
-    Late late = Late::Handled;
+    /// Each row says what its late answer does, for a late answer that acts as one in time may open or pay what the
+    /// player was told has failed.
+    Stated<Late> late;
 };
 
 /// Every request that waits for its answer: what settles it, what brings the server's figure back when that never
@@ -99,7 +112,7 @@ struct WaitingRequest {
 /// them apart what the answer settled (`Answered`).
 inline constexpr WaitingRequest kWaitingRequests[] = {
     // Each code cancels the one before it, and a second one is worth as much as a late answer.
-    {Command::SendCode, {{Command::SendCode}}, Recovery::Nothing},
+    {Command::SendCode, {{Command::SendCode}}, Recovery::Nothing, Late::Handled},
     // The form out gets its own answer, and one let go has asked what tells whether the hall took it: the account data,
     // or the form's login, which alone stores the number and password, and whose answer a late one must not take for
     // its own by logging in again.
@@ -107,7 +120,7 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     {Command::RegisterPhone, {{Command::BindPhone}}, Recovery::FormLogin, Late::Dropped},
     {Command::ResetPassword, {{Command::ResetPassword}}, Recovery::FormLogin, Late::Dropped},
 
-    {Command::PayRecords, {{Command::PayRecords}}, Recovery::AskAgain},
+    {Command::PayRecords, {{Command::PayRecords}}, Recovery::AskAgain, Late::Handled},
     {Command::BindPayoutAccount, {{Command::BindPayoutAccount}}, Recovery::PayoutAccount, Late::Dropped},
     {Command::ExchangeDiamonds, {{Command::ExchangeDiamonds}}, Recovery::AccountData, Late::QuietWhileAskedAgain},
     // An order's answer opens its page or its payment, and the player, told that it failed, may have ordered again
@@ -117,41 +130,58 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
     // A store's report is answered by the recharge result of its own number; a paid web order is pushed under the
     // other, which settles no report. The account data that the let-go asks for send the report again, and a late
     // answer settles the report that it is to.
-    {Command::PurchaseReport, {{Command::Recharge}}, Recovery::ReportAgain},
+    {Command::PurchaseReport, {{Command::Recharge}}, Recovery::ReportAgain, Late::Handled},
 
-    {Command::VersionReward, {{Command::VersionReward}}, Recovery::AccountData},
-    {Command::LoginReward, {{Command::LoginReward}}, Recovery::AccountData},
+    {Command::VersionReward, {{Command::VersionReward}}, Recovery::AccountData, Late::Handled},
+    {Command::LoginReward, {{Command::LoginReward}}, Recovery::AccountData, Late::Handled},
     // A wheel that turns for the spin out must not come to rest on the prize of one let go.
     {Command::WheelSpin, {{Command::WheelSpin}}, Recovery::AccountData, Late::QuietWhileAskedAgain},
-    {Command::SlotSpin, {{Command::SlotSpin}}, Recovery::Balances},
+    {Command::SlotSpin, {{Command::SlotSpin}}, Recovery::Balances, Late::Handled},
 
     // The entry has ended in the game hall, and the player may be on his way to another table.
     {Command::TableAddress, {{Command::TableAddress}}, Recovery::TableEntry, Late::Dropped},
     {Command::QuickStartAddress, {{Command::TableAddress}}, Recovery::TableEntry, Late::Dropped},
     // The table login leads to the entry, or straight back to the table that the server still keeps for the player.
-    {Command::TableLogin, {{Command::EnterRoom}, {Command::TableReloginSuccess}}, Recovery::TableLinkEntry},
-    {Command::QuickStart, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
-    {Command::EnterStakeRoom, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
-    {Command::EnterRoomByNumber, {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}}, Recovery::TableLinkEntry},
+    {Command::TableLogin,
+     {{Command::EnterRoom}, {Command::TableReloginSuccess}},
+     Recovery::TableLinkEntry,
+     Late::Handled},
+    {Command::QuickStart,
+     {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}},
+     Recovery::TableLinkEntry,
+     Late::Handled},
+    {Command::EnterStakeRoom,
+     {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}},
+     Recovery::TableLinkEntry,
+     Late::Handled},
+    {Command::EnterRoomByNumber,
+     {{Command::TableLoginSuccess}, {Command::EnterRoomRefused}},
+     Recovery::TableLinkEntry,
+     Late::Handled},
     // Written in reply as well (`kReplies`), so that it answers nothing that went after it.
-    {Command::RequestTableInfo, {{Command::TableBaseInfo}, {Command::OwnSeatRestored}}, Recovery::TableLinkEntry},
+    {Command::RequestTableInfo,
+     {{Command::TableBaseInfo}, {Command::OwnSeatRestored}},
+     Recovery::TableLinkEntry,
+     Late::Handled},
 
     // A new table, which follows every connection and every change of table, answers whatever went before the question
     // for the table that it answers (`kReplies`), and the server has dropped or done it.
     // A player who has sat down is not moved to another table.
-    {Command::ChangeTable, {{Command::TableBaseInfo}, {Command::SitDownAccepted}}, Recovery::TableState},
+    {Command::ChangeTable, {{Command::TableBaseInfo}, {Command::SitDownAccepted}}, Recovery::TableState, Late::Handled},
     // The server drops a top-up that waited for the end of the hand when it frees the seat.
     {Command::SitDown,
      {{Command::SitDownAccepted},
       {Command::SitDownRefused},
       {Command::OwnSeatRestored},
       {Command::PlayerStoodUp, namesOwnSeat}},
-     Recovery::TableState},
+     Recovery::TableState,
+     Late::Handled},
     // The server ignores a tip from a seat that it has freed. A tip larger than the stack gets no answer at all, and
     // waits for the deadline.
     {Command::TipDealer,
      {{Command::TableBaseInfo}, {Command::PlayerStoodUp, namesOwnSeat}, {Command::DealerTipped, namesOwnAccount}},
-     Recovery::TableState},
+     Recovery::TableState,
+     Late::Handled},
     // The move is told to every seat, and a refused one is answered by the same turn again. A turn told again for
     // another reason, such as a tip that changed what a raise may be, answers nothing. A new hand answers neither a
     // move that came after the turn nor a show that came too late.
@@ -160,11 +190,13 @@ inline constexpr WaitingRequest kWaitingRequests[] = {
       {Command::PlayerActed, namesOwnSeat},
       {Command::NextToAct, offersOwnTurnAgain},
       {Command::HandStart}},
-     Recovery::TableState},
+     Recovery::TableState,
+     Late::Handled},
     {Command::ShowCards,
      {{Command::TableBaseInfo}, {Command::ShowCards, namesOwnSeat}, {Command::HandStart}},
-     Recovery::Nothing},
-    {Command::OpenTreasureBox, {{Command::TreasureBox, answersClaim}}, Recovery::TableState},
+     Recovery::Nothing,
+     Late::Handled},
+    {Command::OpenTreasureBox, {{Command::TreasureBox, answersClaim}}, Recovery::TableState, Late::Handled},
 };
 
 /// A request, whether it waits in the book or not, and an answer that the server writes in reply to it.
@@ -203,6 +235,8 @@ struct Answered {
     /// It is to a request let go while the same request is out again, and tells that one nothing
     /// (`Late::QuietWhileAskedAgain`).
     bool isQuiet = false;
+    /// The request that it is written in reply to (`kReplies`), if it is a reply: a login's answer is to that login.
+    std::optional<Sent> reply;
 
     bool settles(Command request) const { return std::ranges::find(settled, request) != settled.end(); }
 };

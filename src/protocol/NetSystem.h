@@ -95,7 +95,10 @@ public:
     void RequireNewestKaiGuan();
     void LoginHallServer_Vistor(const loginHall_t& login);
     void LoginHallServer_FB(const facebookLogin_t& login);
-    void LoginHallServer_Phone(const std::string& account, const std::string& password);
+    /// Returns where the login went, which its answer tells (`protocol::Answered::reply`).
+    std::optional<protocol::Sent> LoginHallServer_Phone(const std::string& account, const std::string& password);
+    /// Where the last hall login went.
+    std::optional<protocol::Sent> lastLogin() const { return m_session.lastLogin; }
     void RequireChangeUserInfo(int sex, int avatar, const std::string& nickname);
     bool RequireSendCode(const std::string& phone);
     bool RequireRegistAccount(const mobileRegist_t& account);
@@ -240,6 +243,8 @@ private:
         std::string refusedTableToken;
         /// From the way to a table until the table takes its login: the table link's connections are watched.
         bool watchesTableLogin = false;
+        /// Where the last hall login went: the one that the hall leaves unanswered, when it leaves one.
+        std::optional<protocol::Sent> lastLogin;
         int codeWaitSeconds = -1;
         /// The payout account of the last binding that went, which only its answer makes the player's. No second
         /// binding goes while it is out, so the answer is always to this one.
@@ -268,8 +273,8 @@ private:
     /// soon as the one before is not out.
     [[nodiscard]] bool askStep(protocol::AskedRequest request);
     /// A request has been written to the link: one that answers are written in reply to is noted
-    /// (`protocol::kReplies`).
-    void noteSent(protocol::Command request, protocol::Link link);
+    /// (`protocol::kReplies`), and where it went is returned.
+    std::optional<protocol::Sent> noteSent(protocol::Command request, protocol::Link link);
     /// Settles what a received packet answers. Runs before its handler, which may send the same request again. An
     /// answer that comes after its request was let go settles nothing, and its row's late rule says whether and how
     /// its handler shows what it tells: none, when the packet is not to be handled.
@@ -296,7 +301,7 @@ private:
     void sendWaitingTableLogin();
     void ProcessHallIPAddress(Reader& in);
     void ProcessNewKaiGuan(Reader& in);
-    void ProcessLoginPlat(Reader& in);
+    void ProcessLoginPlat(Reader& in, const protocol::Answered& answered);
     void ProcessAccountData(Reader& in);
     void ProcessKickLogout(Reader& in);
 

@@ -204,8 +204,7 @@ void CNetSystem::logInWithFormOnceLinked()
     // The drop has been noted by the time this first runs, and the link is on its way back.
     engine::Scheduler::instance().schedule(this, kFormLoginTimer, 0, [this] {
         const HallStatus status = controller().GetHallLoginStatus();
-        // The answer to a login that asks for the account data again comes first, and would be taken for this one's.
-        if (status == HallStatus::Connecting || status == HallStatus::Reconnect || m_session.isAccountAskedAgain)
+        if (status == HallStatus::Connecting || status == HallStatus::Reconnect)
             return;
         engine::Scheduler::instance().unschedule(this, kFormLoginTimer);
         // A login that went first, such as one that the player chose meanwhile, has the last word. The login of the

@@ -137,9 +137,12 @@ void CNetSystem::askAccountAgain()
 {
     if (!controller().askAccountAgain())
         return;
-    m_session.isAccountAskedAgain = true;
     // A hall that keeps the link talking and never answers the login goes again on a new link, as the first login
-    // does, whose account data tell the balances.
+    // does, whose account data tell the balances. The deadline runs from the first login that is out, as for any
+    // request: a login sent again after it does not keep the link for longer, for the book forgets a login at its
+    // deadline, and a late answer to one would be taken for the next one's.
+    if (std::exchange(m_session.isAccountAskedAgain, true))
+        return;
     engine::Scheduler::instance().scheduleOnce(this, kAskedAgainTimer, secondsOf(kAnswerDeadline), [this] {
         support::log::notice("the hall has not answered the login sent again; connecting again");
         CloseHallConnection();
@@ -211,26 +214,27 @@ void CNetSystem::LoginHallServer_Vistor(const loginHall_t& login)
     request.byte(login.kind).string(login.deviceId).string(login.deviceName);
     for (const int value : login.values)
         request.int32(value);
-    request.sendToHall();
+    m_session.lastLogin = request.sendToHall();
 }
 
 void CNetSystem::LoginHallServer_FB(const facebookLogin_t& login)
 {
     Request request(Command::FacebookLogin);
     request.string(login.uid).string(login.name).string(login.gender).string(login.iconUrl).int32(login.kind);
-    request.sendToHall();
+    m_session.lastLogin = request.sendToHall();
 }
 
-void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
+std::optional<Sent> CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password)
 {
-    Request(Command::PhoneLogin).string(account).string(password).sendToHall();
+    m_session.lastLogin = Request(Command::PhoneLogin).string(account).string(password).sendToHall();
+    return m_session.lastLogin;
 }
 
 // Int result, String message
-void CNetSystem::ProcessLoginPlat(Reader& in)
+void CNetSystem::ProcessLoginPlat(Reader& in, const Answered& answered)
 {
     const bool isAccepted = in.int32() == 0;
-    if (controller().answersChangedAccountLogin()) {
+    if (controller().answersChangedAccountLogin(answered.reply)) {
         takeChangedAccountLogin(isAccepted);
         return;
     }

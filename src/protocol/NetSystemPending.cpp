@@ -126,11 +126,12 @@ bool CNetSystem::askStep(AskedRequest asked)
     return true;
 }
 
-void CNetSystem::noteSent(Command request, Link link)
+std::optional<Sent> CNetSystem::noteSent(Command request, Link link)
 {
     m_session.unwritten.erase(request);
-    if (isRepliedTo(request))
-        m_session.pending.note(request, link);
+    if (!isRepliedTo(request))
+        return std::nullopt;
+    return m_session.pending.note(request, link);
 }
 
 std::optional<Answered> CNetSystem::settleAnswer(const icBnetPacket& packet)
@@ -156,7 +157,7 @@ std::optional<Answered> CNetSystem::settleAnswer(const icBnetPacket& packet)
     if (!settlement.settled.empty())
         tellScreens(News::RequestSettled);
 
-    Answered answered{.settled = std::move(settlement.settled), .letGo = settlement.letGo};
+    Answered answered{.settled = std::move(settlement.settled), .letGo = settlement.letGo, .reply = settlement.reply};
     if (answered.letGo) {
         const Late late = findWaiting(*answered.letGo)->late;
         const bool isAskedAgain = isAsked(*answered.letGo);

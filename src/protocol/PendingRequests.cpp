@@ -26,13 +26,16 @@ bool PendingRequests::takeStep(Command request, Link link)
     return take(request, link);
 }
 
-void PendingRequests::note(Command request, Link link)
+Sent PendingRequests::note(Command request, Link link)
 {
-    m_noted.push_back({request, link, next(link), {}});
+    const Sent sent{link, next(link)};
+    m_noted.push_back({request, link, sent.number, support::Clock::ticks(), {}});
+    return sent;
 }
 
 PendingRequests::Settlement PendingRequests::settle(Command answer, std::span<const Command> requests)
 {
+    forgetOverdueNoted();
     std::optional<Noted> reply;
     if (Noted* noted = repliedTo(answer)) {
         noted->replies.push_back(answer);
@@ -73,8 +76,10 @@ PendingRequests::Settlement PendingRequests::settle(Command answer, std::span<co
             forgetLateBefore(settled->link, settled->number);
         }
     }
-    if (reply)
+    if (reply) {
         forgetLateBefore(reply->link, reply->number);
+        settlement.reply = Sent{reply->link, reply->number};
+    }
     return settlement;
 }
 
@@ -132,6 +137,12 @@ void PendingRequests::forgetLateBefore(Link link, std::uint64_t number)
     std::erase_if(m_entries, [&](const Entry& entry) {
         return entry.state == State::Late && entry.link == link && entry.number < number;
     });
+}
+
+void PendingRequests::forgetOverdueNoted()
+{
+    std::erase_if(m_noted,
+                  [](const Noted& noted) { return support::Clock::ticks() - noted.sentAt >= kAnswerDeadline; });
 }
 
 PendingRequests::Noted* PendingRequests::repliedTo(Command answer)

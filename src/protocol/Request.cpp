@@ -34,18 +34,22 @@ Request& Request::string(const std::string& text)
     return *this;
 }
 
-void Request::sendToHall()
+std::optional<Sent> Request::sendToHall()
 {
     m_packet.End();
-    CNetSystem::instance()->noteSent(static_cast<Command>(m_packet.GetCmdType()), Link::Hall);
+    const std::optional<Sent> sent =
+        CNetSystem::instance()->noteSent(static_cast<Command>(m_packet.GetCmdType()), Link::Hall);
     NetSend(&m_packet);
+    return sent;
 }
 
-void Request::sendToTable()
+std::optional<Sent> Request::sendToTable()
 {
     m_packet.End();
-    CNetSystem::instance()->noteSent(static_cast<Command>(m_packet.GetCmdType()), Link::Table);
+    const std::optional<Sent> sent =
+        CNetSystem::instance()->noteSent(static_cast<Command>(m_packet.GetCmdType()), Link::Table);
     NetSend_Room(&m_packet);
+    return sent;
 }
 
 } // namespace protocol

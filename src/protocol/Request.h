@@ -2,7 +2,9 @@
 
 #include "net/BnetPacket.h"
 #include "protocol/Commands.h"
+#include "protocol/PendingRequests.h"
 
+#include <optional>
 #include <string>
 
 namespace protocol {
@@ -18,8 +20,10 @@ public:
     Request& int32(int value);
     Request& string(const std::string& text);
 
-    void sendToHall();
-    void sendToTable();
+    /// Sends it. Returns where it went if answers are written in reply to it (`kReplies`), which tells its reply from
+    /// another's (`Answered::reply`).
+    std::optional<Sent> sendToHall();
+    std::optional<Sent> sendToTable();
 
 private:
     icBnetPacket m_packet;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
 
 using namespace std::chrono_literals;
 using protocol::Command;
@@ -164,34 +165,80 @@ TEST_F(PendingRequestsTest, ARequestLetGoIsForgottenOnceSomethingLaterIsAnswered
     EXPECT_TRUE(settle(Command::SlotSpin));
 }
 
-/// Each let-go asks for the account data with a login of its own, and the hall answers the logins in order: each
-/// login's answer tells how far the hall has read, and forgets only what went before that login. With three let-gos
-/// and their logins out, the first order's late answer is its own, and the second order waits for the next.
-TEST_F(PendingRequestsTest, EachLoginsAnswerForgetsOnlyWhatWentBeforeThatLogin)
+/// Each let-go asks for the account data with a login of its own, and the hall answers in order: the late answers of
+/// the three requests, which went before the logins, then the logins' own. No login's answer is taken for the order
+/// sent again after them, which waits for its own answer.
+TEST_F(PendingRequestsTest, ThreeLetGosAndTheirLoginsLeaveTheOrderSentAgainItsOwnAnswer)
 {
-    const auto letGoAndLogIn = [&](Command request) {
+    const Command letGos[] = {Command::WheelSpin, Command::WebPay, Command::ExchangeDiamonds};
+    for (const Command request : letGos) {
         ASSERT_TRUE(pending.take(request, Link::Hall));
-        clock.advance(protocol::kAnswerDeadline);
+        clock.advance(1s);
+    }
+    clock.advance(protocol::kAnswerDeadline - 3s);
+    for (const Command request : letGos) {
+        ASSERT_EQ(pending.overdue().front(), request);
         pending.letGo(request);
         pending.note(Command::GuestLogin, Link::Hall);
-    };
-    letGoAndLogIn(Command::WheelSpin);
-    letGoAndLogIn(Command::WebPay);
-    letGoAndLogIn(Command::ExchangeDiamonds);
+        clock.advance(1s);
+    }
     ASSERT_TRUE(pending.take(Command::WebPay, Link::Hall));
 
     EXPECT_EQ(answer(Command::WheelSpin).letGo, Command::WheelSpin);
-    pending.settle(Command::LoginResult, {});
     const protocol::PendingRequests::Settlement first = answer(Command::WebPay);
     EXPECT_EQ(first.letGo, Command::WebPay) << "the first order's answer";
     EXPECT_TRUE(first.settled.empty());
     EXPECT_TRUE(pending.isOut(Command::WebPay));
-
-    pending.settle(Command::LoginResult, {});
     EXPECT_EQ(answer(Command::ExchangeDiamonds).letGo, Command::ExchangeDiamonds);
-    pending.settle(Command::LoginResult, {});
+    for (int login = 0; login < 3; ++login)
+        EXPECT_TRUE(pending.settle(Command::LoginResult, {}).reply);
+    EXPECT_TRUE(pending.isOut(Command::WebPay));
     EXPECT_EQ(answer(Command::WebPay).settled, std::vector{Command::WebPay}) << "the second order's own answer";
     EXPECT_FALSE(pending.isOut(Command::WebPay));
+}
+
+/// The hall drops a ranking, and the ranking that the end of a table entry asks for is answered: that answer is to the
+/// second ranking, for the first one is forgotten at the deadline, and it tells that the table's address let go
+/// between the two will not be answered. The quick start that follows gets its own answer.
+TEST_F(PendingRequestsTest, AReplyThatNeverComesShiftsNothingAfterIt)
+{
+    pending.note(Command::Ranking, Link::Hall);
+    clock.advance(1s);
+    ASSERT_TRUE(pending.take(Command::TableAddress, Link::Hall));
+    clock.advance(protocol::kAnswerDeadline);
+    ASSERT_EQ(pending.overdue(), std::vector{Command::TableAddress});
+    pending.letGo(Command::TableAddress);
+    pending.note(Command::Ranking, Link::Hall);
+    clock.advance(100ms);
+    pending.settle(Command::Ranking, {});
+
+    ASSERT_TRUE(pending.take(Command::QuickStartAddress, Link::Hall));
+    const std::array both{Command::TableAddress, Command::QuickStartAddress};
+    const protocol::PendingRequests::Settlement quickStart = pending.settle(Command::TableAddress, both);
+    EXPECT_EQ(quickStart.letGo, std::nullopt) << "the address let go keeps no late entry";
+    EXPECT_EQ(quickStart.settled, std::vector{Command::QuickStartAddress});
+    EXPECT_FALSE(pending.isOut(Command::QuickStartAddress));
+}
+
+/// A reply tells which request it is to, so that a login's answer is known for that login's own. One whose request
+/// has been forgotten, with its link or at the deadline, is to none.
+TEST_F(PendingRequestsTest, AReplyTellsWhichRequestItIsTo)
+{
+    const protocol::Sent first = pending.note(Command::PhoneLogin, Link::Hall);
+    const protocol::Sent second = pending.note(Command::PhoneLogin, Link::Hall);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pending.settle(Command::LoginResult, {}).reply, first);
+    EXPECT_EQ(pending.settle(Command::LoginResult, {}).reply, second);
+    EXPECT_EQ(pending.settle(Command::LoginResult, {}).reply, std::nullopt);
+
+    pending.note(Command::PhoneLogin, Link::Hall);
+    clock.advance(protocol::kAnswerDeadline);
+    const protocol::Sent afterTheDeadline = pending.note(Command::GuestLogin, Link::Hall);
+    EXPECT_EQ(pending.settle(Command::LoginResult, {}).reply, afterTheDeadline);
+
+    pending.note(Command::PhoneLogin, Link::Hall);
+    pending.letGo(Link::Hall);
+    EXPECT_EQ(pending.settle(Command::LoginResult, {}).reply, std::nullopt);
 }
 
 /// A let-go that asks nothing after it keeps nothing: no later answer could tell its answer from the next request's.
@@ -253,3 +300,5 @@ static_assert(protocol::isAnswered(Command::QuickStartAddress));
 static_assert(!protocol::isAnswered(Command::Chat));
 static_assert(!protocol::isAnswered(Command::OnlineCounts));
 static_assert(protocol::AskedRequest(Command::TipDealer).command() == Command::TipDealer);
+// Each row states what its late answer does: a row that leaves it out does not compile.
+static_assert(!std::is_default_constructible_v<decltype(protocol::WaitingRequest::late)>);

@@ -317,6 +317,23 @@ TEST_F(Requests, TheTableStateOfALoginSettlesNoTipThatWentAfterIt)
     EXPECT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
 }
 
+/// Each let-go sends the login again for the account data. The first one that the hall leaves unanswered for the
+/// deadline takes the link down, though another went after it: no login is out for longer, so that the late answer
+/// of one cannot be taken for the next one's.
+TEST_F(Requests, ALoginSentAgainThatTheHallLeavesUnansweredEndsTheLinkAtItsOwnDeadline)
+{
+    enterLobby();
+    ASSERT_TRUE(net().RequireLuckTurn());
+    advance(10);
+    ASSERT_TRUE(net().RequireDuiHuanDiamond(5));
+    advance(kAnswerDeadlineSeconds - 10 + 0.5f);
+    expectRequest(Command::GuestLogin);
+    advance(10);
+    expectRequest(Command::GuestLogin);
+    advance(kAnswerDeadlineSeconds - 10);
+    EXPECT_NE(controller().GetHallLoginStatus(), HallStatus::LoggedIn);
+}
+
 /// The late answer to a spin or an exchange let go, while the same is asked again, is the one let go: the balance
 /// takes its figure, and the wheel does not stop on its prize nor the popup speak of it, for the one out waits for its
 /// own answer.

@@ -259,6 +259,47 @@ TEST_F(PhoneAccountTest, ANewPasswordWhoseAnswerIsLostIsStoredOnlyOnceItsLoginIs
     EXPECT_EQ(savedLoginType(), LoginType::Phone);
 }
 
+// The login with a new password is paired with its own answer by the order of the link, whatever went after it. The
+// player chooses to play as a visitor while it is out: the hall's taking it still stores the new password, which is
+// the phone's now, and the visitor's login has the last word.
+TEST_F(PhoneAccountTest, ANewPasswordThatTheHallTakesIsStoredThoughAnotherLoginWentAfterIt)
+{
+    openForm("ForgetPassWord");
+    loseNewPassword();
+    controller().forgetLastLogin();
+    controller().LoginGameByType(LoginType::Visitor);
+    expectRequest(Command::GuestLogin);
+
+    server().send(Command::LoginResult, {0, ""});
+    server().send(Command::AccountData, {1, kUserId + 1, 0, "Phone", "token", 0, "", kChips, kDiamonds});
+    server().send(Command::LoginResult, {0, ""});
+    server().send(Command::AccountData, {1, kUserId, 0, "Tester", "token", 0, "", kChips, kDiamonds});
+    advance(0.5f);
+    EXPECT_EQ(stored(), kNew);
+    EXPECT_EQ(savedLoginType(), LoginType::Visitor);
+    EXPECT_EQ(g_MyUserData->GetID(), kUserId);
+}
+
+// The login with a new password goes down with its link, and no answer on the next link is to it: the refusal of the
+// player's own login there makes him a visitor, as any refused login does, and is not taken for the new password's.
+TEST_F(PhoneAccountTest, NoAnswerOnTheNextLinkIsTakenForTheNewPasswordsLogin)
+{
+    openForm("ForgetPassWord");
+    loseNewPassword();
+    server().dropConnections();
+    reachHall();
+    advance(1);
+    EXPECT_EQ(server().count(Command::PhoneLogin), 0);
+
+    tap("Close");
+    tap("QvLoginBtn");
+    tap("Login");
+    EXPECT_EQ(nextLogin(), stored());
+    server().send(Command::LoginResult, {1, "Wrong password"});
+    expectRequest(Command::GuestLogin);
+    EXPECT_NE(textOf(popupName::kTopTip), LocalizedIt("str_account_regist_failed"));
+}
+
 TEST_F(PhoneAccountTest, NoPasswordReachesTheLog)
 {
     const support::log::Level level = support::log::level();
