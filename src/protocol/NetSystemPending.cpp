@@ -157,6 +157,14 @@ std::optional<Answered> CNetSystem::settleAnswer(const icBnetPacket& packet)
     if (!settlement.settled.empty())
         tellScreens(News::RequestSettled);
 
+    // An answer that only ever comes to a request, when none is out nor let go, is to one that the book has forgotten:
+    // one let go, behind a reply that it took for a later request's. Such a request's late answer is dropped, and so is
+    // this one, for the player has been told that it failed.
+    const auto dropsLateAnswer = [](Command request) { return findWaiting(request)->late == Late::Dropped; };
+    if (settlement.settled.empty() && !settlement.letGo && !requests.empty() &&
+        std::ranges::all_of(requests, dropsLateAnswer))
+        return std::nullopt;
+
     Answered answered{.settled = std::move(settlement.settled), .letGo = settlement.letGo, .reply = settlement.reply};
     if (answered.letGo) {
         const Late late = findWaiting(*answered.letGo)->late;

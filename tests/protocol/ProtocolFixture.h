@@ -26,9 +26,13 @@ protected:
         return {packet.GetContent(), static_cast<std::size_t>(packet.GetContentLen())};
     }
 
-    /// Points the client at the table server, as the hall does, and waits for its login there.
+    /// Points the client at the table server, as the hall does when asked for a table, and waits for its login there.
     void connectTable()
     {
+        // The hall names a table only in answer to a request for one.
+        if (!net().isAsked(protocol::Command::TableAddress) && !net().isAsked(protocol::Command::QuickStartAddress)) {
+            ASSERT_TRUE(net().RequireTexasQuickStartAddress(1, 1));
+        }
         receive(2048, Body().i(0).s("").s("127.0.0.1").i(m_table.port()));
         ASSERT_EQ(bodyAt(m_table, 289), Body().i(kUserId).s("token").bytes);
     }

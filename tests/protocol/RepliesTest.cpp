@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -20,25 +21,34 @@ using Replies = ProtocolFixture;
 TEST_F(Replies, EachRefusalHasItsTip)
 {
     enterLobby();
+    // Answers that come only to a request of their own are asked for first, past the pause of a double tap.
+    const auto reset = [] { return net().RequireMobileForgetPassword("13800138000", "1234", "new"); };
+    const auto binding = [] { return net().RequireBindAliAccount("ann@example.com", "Ann"); };
+    const auto table = [] { return net().RequireTexasQuickStartAddress(1, 1); };
     const struct {
         unsigned command;
         Body body;
         const char* key;
+        std::function<bool()> ask = {};
     } refusals[] = {
         {290, Body().i(1), "str_net_user_info_change_failed"},
         {296, Body().i(1), "str_net_phone_code_failed"},
-        {293, Body().i(1), "str_account_regist_failed"},
+        {293, Body().i(1), "str_account_regist_failed", reset},
         {1119, Body().i(1), "str_recharge_fail_tip"},
         {1315, Body().b(1), "str_ali_pay_exchange_failed"},
         {1315, Body().b(2), "str_ali_pay_exchange_bind_tip"},
-        {1117, Body().i(5), "str_ali_pay_exchange_other_tip"},
+        {1117, Body().i(5), "str_ali_pay_exchange_other_tip", binding},
         {4371, Body().i(3), "str_room_sit_failed_message5"},
         {4371, Body().i(9), "str_room_login_failed_messagex"},
-        {2048, Body().i(400).s(""), "str_room_money_less2"},
-        {2048, Body().i(0).s("").s("").i(1), "str_room_login_failed_messagex"},
+        {2048, Body().i(400).s(""), "str_room_money_less2", table},
+        {2048, Body().i(0).s("").s("").i(1), "str_room_login_failed_messagex", table},
         {4409, Body().i(1).s(""), "str_room_no_exist_p"},
     };
-    for (const auto& [command, body, key] : refusals) {
+    for (const auto& [command, body, key, ask] : refusals) {
+        if (ask) {
+            advance(1);
+            ASSERT_TRUE(ask()) << command;
+        }
         receive(command, body);
         step();
         EXPECT_THAT(tip(), HasSubstr(LocalizedIt(key))) << command;

@@ -484,9 +484,9 @@ TEST_F(Requests, AStepUnansweredAtATableThatHasShownConnectsAgain)
     receive(4369, emptySnapshot());
     ASSERT_FALSE(g_RoomConfig.GetIsFirstEnterRoom());
 
-    // The hall names the same table again, and the link connects again at once.
+    // The link connects to the same table again at once, as on a change of table.
     const int connections = table().connections();
-    receive(2048, Body().i(0).s("").s("127.0.0.1").i(table().port()));
+    net().ConnectTheRoom("127.0.0.1", table().port());
     ASSERT_EQ(bodyAt(table(), 289), Body().i(kUserId).s("token").bytes);
     EXPECT_EQ(table().connections(), connections + 1);
     receive(4386, welcomeBack());
