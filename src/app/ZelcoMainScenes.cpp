@@ -72,6 +72,8 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
         return false;
     engine::Director::instance().replaceScene(scene);
     adoptScene(type, *scene);
+    // The pictures of the popups of the scene left would only be cleared again.
+    stopPrefetching();
     // Once the old scene has gone, the pictures that only it showed can go too; but not those loaded ahead for the
     // next one, as the login scene does.
     if (type != SceneType::Login) {
