@@ -13,7 +13,6 @@ namespace {
 /// errors do not show it a frame late.
 constexpr float kEarlyFrame = 1e-3f;
 
-/// An action made of a function that looks at the node when a run starts and gives back that run's step function.
 /// How an action that changes only now and then changes: in steps of so many seconds, each of which may begin early by
 /// a share of a step.
 struct Steps {
