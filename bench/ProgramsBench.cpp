@@ -197,7 +197,7 @@ void measurePrograms()
     const double memory = measureProcessorUse(installation, offscreen);
     printFigure("bare window: memory", bareMemory, "MB");
     printFigure("memory at the table", memory, "MB");
-    printFigure("  above the bare window's", memory - bareMemory, "MB", atMost(100));
+    printFigure("  above the bare window's", memory - bareMemory, "MB", atMost(90));
     printFigure("the server's memory", residentMemory(installation.server().id()), "MB");
 
     // The window that players see, through the window system, where the driver may not keep the last picture.

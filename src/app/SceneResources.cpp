@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -151,8 +152,10 @@ std::vector<std::string> listPictures(const PopupPictures& popups)
     return existing;
 }
 
-/// Counts the calls, so that the pictures of a scene that has been left are not loaded any more.
+/// Counts the scenes prefetched for and left, so that the pictures listed for one that has been left are not decoded.
 unsigned g_prefetchRound = 0;
+/// What is being decoded for the present scene.
+std::shared_ptr<engine::TextureCache::Queue> g_queue;
 /// What has been decoded ahead for the present scene, while the memory of the scene before is yet to be cleared.
 std::vector<engine::Ref<engine::Texture>> g_prefetched;
 bool g_keepsPrefetched = false;
@@ -160,8 +163,10 @@ bool g_keepsPrefetched = false;
 /// Decodes one picture after the other, so that the work never takes more than one processor from the frames.
 void prefetch(const std::vector<std::string>& pictures, unsigned round)
 {
-    engine::TextureCache::instance().decodeInTurn(pictures, [round](engine::Texture* texture) {
-        if (texture && g_keepsPrefetched && round == g_prefetchRound)
+    if (round != g_prefetchRound)
+        return;
+    g_queue = engine::TextureCache::instance().decodeInTurn(pictures, [](engine::Texture* texture) {
+        if (texture && g_keepsPrefetched)
             g_prefetched.emplace_back(texture);
     });
 }
@@ -206,9 +211,9 @@ void loadResources(const std::vector<loadResInfo_t>& resources, const std::funct
 
 void prefetchPopupPictures(SceneType scene, bool keepsThem)
 {
+    stopPrefetching();
     const auto pictures = std::make_shared<std::vector<std::string>>();
-    const unsigned round = ++g_prefetchRound;
-    g_prefetched.clear();
+    const unsigned round = g_prefetchRound;
     g_keepsPrefetched = keepsThem;
     engine::background::run([pictures, popups = popupPicturesOf(scene)] { *pictures = listPictures(popups); },
                             [pictures, round] { prefetch(*pictures, round); });
@@ -218,4 +223,13 @@ void releasePrefetchedPictures()
 {
     g_prefetched.clear();
     g_keepsPrefetched = false;
+}
+
+void stopPrefetching()
+{
+    ++g_prefetchRound;
+    if (g_queue)
+        engine::TextureCache::instance().stop(*std::exchange(g_queue, nullptr));
+    // The next scene's own prefetching takes those that it shows too, before they are cleared.
+    g_prefetched.clear();
 }

@@ -27,5 +27,8 @@ void loadResources(const std::vector<loadResInfo_t>& resources, const std::funct
 /// their layouts name, with the pictures of the packs whose frames they show, and a few that they load by code. The
 /// next call stops what is left of this one. It may keep them from the clearing of unused pictures until released.
 void prefetchPopupPictures(SceneType scene, bool keepsThem);
+/// Stops decoding the pictures of the scene that is being left. Those decoded already are cleared with the rest of its
+/// memory, but for those that the next scene's prefetching takes again.
+void stopPrefetching();
 /// Lets the pictures decoded ahead be cleared, or released by the popups that show them, like any others.
 void releasePrefetchedPictures();

@@ -75,6 +75,8 @@ bool CZelcoMain::switchScene(SceneType type, engine::Scene* (*createScene)())
     // The player plays on, with the account logged in or with one that has logged in by itself.
     if (type != SceneType::Login)
         m_hasLeftAccount = m_isAccountAskHeld = false;
+    // The pictures of the popups of the scene left would only be cleared again.
+    stopPrefetching();
     // Once the old scene has gone, the pictures that only it showed can go too; but not those loaded ahead for the
     // next one, as the login scene does.
     if (type != SceneType::Login) {

@@ -178,6 +178,7 @@ std::unique_ptr<DesktopGame> DesktopGame::start(const GameOptions& options, std:
     side->setPaymentProvider(sandboxPayments(webServerOf(deployment())));
     social::setProvider(authoriseInSandbox);
     engine::Scheduler::instance().schedule(side, "update", 0, [side] { side->update(); });
+    engine::Scheduler::instance().setPolling(side, "update");
 
     game->m_application = std::make_unique<GameApplication>();
     game->m_loop->launch(*game->m_application);

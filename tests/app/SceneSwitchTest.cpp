@@ -2,6 +2,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "popups/hall/TexasUserInfo.h"
 #include "popups/shop/TexasGiftPopu.h"
@@ -103,6 +104,21 @@ TEST_F(SceneSwitchTest, TheLobbysPopupsFindTheirPicturesDecodedAheadUntilItIsLef
     advance(1);
     EXPECT_GT(decodedWhileOpening(profile), 0);
     engine::setImageHook({});
+}
+
+TEST_F(SceneSwitchTest, ALobbyLeftAtOnceLeavesItsPopupsPicturesUndecoded)
+{
+    reachHall();
+    controller().LoginGameByType(LoginType::Visitor);
+    acceptLogin();
+    controller().LoadSumHallScene();
+    ASSERT_TRUE(stepUntil([] { return scene() == SceneType::SumHall; }));
+    // Before the lobby's popups have had their pictures listed.
+    controller().EnterLoginScene();
+    step(3);
+    ASSERT_EQ(scene(), SceneType::Login);
+    for (const char* picture : {"UI/UISmall/MainScene/SumScene/choose_game_bg.jpg", "Pack/SubPack/newMarket.png"})
+        EXPECT_EQ(engine::TextureCache::instance().find(picture), nullptr) << picture;
 }
 
 TEST_F(SceneSwitchTest, AskingForTheCurrentSceneChangesNothingAndLeavesNoSpinner)

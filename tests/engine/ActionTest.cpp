@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -136,6 +139,52 @@ TEST_F(ActionTest, AnAnimationOutlivesItsPackAndRestoresTheFrameWhenAsked)
         widths.push_back(sprite->getContentSize().width);
     }
     EXPECT_THAT(widths, ElementsAre(1, 2, 2, 9));
+}
+
+TEST_F(ActionTest, AStillNodeIsDueToChangeWhenItsActionChangesIt)
+{
+    solidFrame({1, 1}, {}, "a");
+    solidFrame({2, 2}, {}, "b");
+    Animation twoFrames{.secondsPerFrame = 0.2f};
+    twoFrames.addFrame("a");
+    twoFrames.addFrame("b");
+    const struct {
+        const char* name;
+        ActionRef action;
+        double due;
+    } cases[] = {
+        {"a delay and what follows", act::sequence(act::delay(0.5f), act::moveBy(0, {10, 0})), 0.5},
+        {"the frames of an animation", act::forever(act::animate(twoFrames)), 0.2},
+        {"the sooner of two together",
+         act::together(act::sequence(act::delay(0.7f), act::fadeOut(0)),
+                       act::sequence(act::delay(0.3f), act::moveBy(0, {10, 0}))),
+         0.3},
+        {"a round of a repeat", act::repeat(3, act::sequence(act::delay(0.4f), act::moveBy(0, {10, 0}))), 0.4},
+        {"a move", act::moveBy(1, {10, 0}), kFrame},
+    };
+    Director& director = Director::instance();
+    EXPECT_EQ(director.timeUntilChange(), std::numeric_limits<double>::infinity()) << "an empty scene never changes";
+    for (const auto& [name, action, due] : cases) {
+        SCOPED_TRACE(name);
+        Sprite* const sprite = add(Sprite::create(solidFrame({9, 9})));
+        sprite->runAction(action);
+        step();
+        const auto looks = [&] {
+            return std::tuple(sprite->getPosition().x, sprite->getContentSize().width, sprite->getOpacity());
+        };
+        const auto before = looks();
+        const double until = director.timeUntilChange();
+        EXPECT_NEAR(until, due - kFrame, 1e-3);
+        // What the main loop's rest comes to: a little less is too early, and the rest of it is on time.
+        if (until > 0.01) {
+            director.step(static_cast<float>(until - 0.005));
+            EXPECT_EQ(looks(), before) << "early";
+            director.step(static_cast<float>(director.timeUntilChange()));
+            EXPECT_NE(looks(), before) << "on time";
+        }
+        sprite->removeFromParent();
+        step();
+    }
 }
 
 } // namespace

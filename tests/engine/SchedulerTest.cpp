@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <limits>
 #include <thread>
 
 namespace engine {
@@ -112,6 +113,31 @@ TEST_F(SchedulerTest, BackgroundCompletionsComeInTheOrderOfTheRequests)
     step();
     EXPECT_THAT(order, ElementsAre(1, 2));
     EXPECT_TRUE(background::isIdle());
+}
+
+TEST_F(SchedulerTest, OnlyPollingLetsTheScreenRestUntilTheNextTimerOrTask)
+{
+    const Director& director = Director::instance();
+    const int network = 0;
+    scheduler.schedule(&network, "pump", 0, [&] { ++calls; });
+    EXPECT_EQ(director.timeUntilChange(), 0) << "a timer of every frame may change the screen in every frame";
+    scheduler.setPolling(&network, "pump");
+    EXPECT_EQ(director.timeUntilChange(), std::numeric_limits<double>::infinity());
+
+    scheduler.scheduleOnce(this, "later", 0.5f, [] {});
+    step();
+    EXPECT_NEAR(director.timeUntilChange(), 0.5 - kFrame, 1e-4);
+    scheduler.post([] {});
+    EXPECT_EQ(director.timeUntilChange(), 0);
+    step();
+
+    std::promise<void> release;
+    background::run([done = release.get_future().share()] { done.wait(); });
+    EXPECT_EQ(director.timeUntilChange(), 0) << "what background work completes may change it";
+    release.set_value();
+    step();
+    EXPECT_NEAR(director.timeUntilChange(), 0.5 - 3 * kFrame, 1e-4);
+    EXPECT_EQ(calls, 3) << "a polling timer still runs with every frame";
 }
 
 TEST_F(SchedulerTest, EventListenersMayRemoveEachOtherDuringADispatch)

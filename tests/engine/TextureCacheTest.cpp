@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -102,6 +103,88 @@ TEST_F(TextureCacheTest, PicturesDecodedInTurnCompleteEachAndALoadMeanwhileTakes
     EXPECT_THAT(std::vector(results.begin() + 2, results.end()), ElementsAre(second, nullptr));
     EXPECT_EQ(decodes, 2) << "the second was decoded once, by the load";
     EXPECT_THAT(support::takeMissing(), ElementsAre("picture absent.png"));
+}
+
+/// A worker that can be held inside the decoding of a picture.
+class HeldDecodingTest : public TextureCacheTest {
+protected:
+    HeldDecodingTest()
+    {
+        for (const char* name : {"first.png", "second.png", "third.png"})
+            writeImage(name, 2, 2);
+        setImageHook([this](std::string&) {
+            if (++decodes == holdAt)
+                released.wait();
+        });
+    }
+
+    ~HeldDecodingTest() override { releaseWorker(); }
+
+    void awaitDecodes(int count) const
+    {
+        while (decodes < count)
+            std::this_thread::yield();
+    }
+
+    void releaseWorker()
+    {
+        if (!isReleased)
+            release.set_value();
+        isReleased = true;
+    }
+
+    /// The completions of what has finished, without waiting for the rest.
+    static void deliverFinished() { Director::instance().step(0); }
+
+    std::atomic<int> decodes = 0;
+    /// The decoding that waits for the release.
+    int holdAt = 1;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    bool isReleased = false;
+    std::vector<std::string> completed;
+    TextureCache::Completion collect = [this](Texture* texture) {
+        completed.push_back(texture ? std::filesystem::path(texture->getPath()).filename().string() : "null");
+    };
+};
+
+TEST_F(HeldDecodingTest, EachPictureDecodedInTurnCompletesBeforeTheQueueIsDone)
+{
+    holdAt = 2;
+    cache.decodeInTurn({"first.png", "second.png", "third.png"}, collect);
+    std::vector<std::string> late;
+    cache.loadAsync("first.png", [&](Texture* texture) { late.push_back(texture->getPath()); });
+    awaitDecodes(2);
+    deliverFinished();
+    EXPECT_THAT(completed, ElementsAre("first.png")) << "while the worker is in the second";
+    EXPECT_EQ(late.size(), 1u) << "a load that waits for a queued picture has it as soon as it is decoded";
+
+    releaseWorker();
+    step();
+    EXPECT_THAT(completed, ElementsAre("first.png", "second.png", "third.png"));
+}
+
+TEST_F(HeldDecodingTest, AStoppedQueueDecodesNoMoreButWhatALoadWaitsFor)
+{
+    const auto queue = cache.decodeInTurn({"first.png", "second.png", "third.png"}, collect);
+    std::vector<Texture*> third;
+    cache.loadAsync("third.png", [&](Texture* texture) { third.push_back(texture); });
+    awaitDecodes(1);
+    cache.stop(*queue);
+    releaseWorker();
+    step();
+
+    EXPECT_THAT(completed, ElementsAre()) << "a stopped queue completes nothing";
+    EXPECT_NE(cache.find("first.png"), nullptr) << "the one under way is kept";
+    EXPECT_EQ(cache.find("second.png"), nullptr);
+    ASSERT_EQ(third.size(), 1u);
+    EXPECT_EQ(third[0], cache.find("third.png")) << "decoded for the load that waits for it";
+    EXPECT_EQ(decodes, 2);
+
+    // The pictures left out are decoded again when asked for.
+    cache.decodeInTurn({"second.png"}, collect);
+    step();
+    EXPECT_THAT(completed, ElementsAre("second.png"));
 }
 
 TEST_F(TextureCacheTest, EveryPicturePassesThroughTheHook)

@@ -26,6 +26,9 @@ public:
 
     /// Moves on to so many seconds after the start, and tells whether that is the end.
     virtual bool seek(double elapsed);
+    /// When, in the time of `seek`, what the action shows may change next after the last seek, to `elapsed`: at once
+    /// (`elapsed` itself) for one that changes with every frame, as most do. The main loop rests until then.
+    virtual double nextChange(double elapsed) const { return elapsed; }
 
 protected:
     void setDuration(float seconds) { m_duration = seconds > 0 ? seconds : 0; }

@@ -70,6 +70,16 @@ public:
         return true;
     }
 
+    double nextChange(double elapsed) const override
+    {
+        if (!getTarget() || m_round >= m_rounds || m_index >= m_members.size())
+            return elapsed;
+        const Action& step = *m_members[m_index];
+        // The next step begins with whatever it does at once.
+        const double stepEnd = m_stepStart + step.getDuration();
+        return step.getTarget() ? std::min(m_stepStart + step.nextChange(elapsed - m_stepStart), stepEnd) : m_stepStart;
+    }
+
 private:
     bool seekInRound(Node* target, double elapsed)
     {
@@ -118,6 +128,16 @@ public:
         if (!getTarget())
             return hasReached(elapsed, getDuration());
         return std::ranges::none_of(m_members, [](const ActionRef& part) { return part->getTarget() != nullptr; });
+    }
+
+    double nextChange(double elapsed) const override
+    {
+        double next = getTarget() ? std::numeric_limits<double>::infinity() : elapsed;
+        for (const ActionRef& part : m_members) {
+            if (part->getTarget())
+                next = std::min(next, part->nextChange(elapsed));
+        }
+        return std::min(next, static_cast<double>(getDuration()));
     }
 };
 

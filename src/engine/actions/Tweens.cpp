@@ -9,11 +9,25 @@
 namespace engine::act {
 namespace {
 
+/// The share of a frame by which an animation's frame comes early, so that frame times that add up with rounding
+/// errors do not show it a frame late.
+constexpr float kEarlyFrame = 1e-3f;
+
+/// How an action that changes only now and then changes: in steps of so many seconds, each of which may begin early by
+/// a share of a step.
+struct Steps {
+    float seconds = 0;
+    float earlyShare = 0;
+};
+
 /// An action made of a function that looks at the node when a run starts and gives back that run's step function.
 template <class Prepare>
 class Tween final : public Action {
 public:
-    Tween(float duration, Prepare prepare) : Action(duration), m_prepare(std::move(prepare)) {}
+    /// One that changes only in `steps`, such as the frames of an animation, changes nothing between them.
+    Tween(float duration, Prepare prepare, Steps steps)
+        : Action(duration), m_prepare(std::move(prepare)), m_steps(steps)
+    {}
 
     void startWithTarget(Node* target) override
     {
@@ -27,21 +41,32 @@ public:
             (*m_step)(*target, t);
     }
 
+    double nextChange(double elapsed) const override
+    {
+        const auto [seconds, earlyShare] = m_steps;
+        if (seconds <= 0)
+            return elapsed;
+        const double steps = std::floor(elapsed / seconds + earlyShare) + 1;
+        return std::min((steps - earlyShare) * seconds, static_cast<double>(getDuration()));
+    }
+
 private:
     Prepare m_prepare;
     std::optional<std::invoke_result_t<Prepare, Node&>> m_step;
+    Steps m_steps;
 };
 
 template <class Prepare>
-ActionRef prepared(float duration, Prepare prepare)
+ActionRef prepared(float duration, Prepare prepare, Steps steps = {})
 {
-    return new Tween<Prepare>(duration, std::move(prepare));
+    return new Tween<Prepare>(duration, std::move(prepare), steps);
 }
 
 template <class Step>
-ActionRef stateless(float duration, Step step)
+ActionRef stateless(float duration, Step step, Steps steps = {})
 {
-    return prepared(duration, [step = std::move(step)](Node&) { return step; });
+    return prepared(
+        duration, [step = std::move(step)](Node&) { return step; }, steps);
 }
 
 /// Exact at both ends.
@@ -126,7 +151,7 @@ ActionRef fadeOut(float duration)
 
 ActionRef delay(float duration)
 {
-    return stateless(duration, [](Node&, float) {});
+    return stateless(duration, [](Node&, float) {}, {duration});
 }
 
 ActionRef tween(float duration, std::function<void(float t)> step)
@@ -137,17 +162,21 @@ ActionRef tween(float duration, std::function<void(float t)> step)
 ActionRef animate(Animation animation)
 {
     const float duration = static_cast<float>(animation.frames.size()) * animation.secondsPerFrame;
-    return prepared(duration, [animation = std::move(animation)](Node& start) {
-        auto* const sprite = dynamic_cast<Sprite*>(&start);
-        return [&animation, sprite, before = sprite ? sprite->getFrame() : SpriteFrame{}](Node&, float t) {
-            const auto& frames = animation.frames;
-            if (!sprite || frames.empty())
-                return;
-            const auto count = static_cast<float>(frames.size());
-            const auto index = static_cast<std::size_t>(std::clamp(t * count + 1e-3f, 0.0f, count - 1));
-            sprite->setFrame(t == 1 && animation.restoresFrame ? before : frames[index]);
-        };
-    });
+    const float secondsPerFrame = animation.secondsPerFrame;
+    return prepared(
+        duration,
+        [animation = std::move(animation)](Node& start) {
+            auto* const sprite = dynamic_cast<Sprite*>(&start);
+            return [&animation, sprite, before = sprite ? sprite->getFrame() : SpriteFrame{}](Node&, float t) {
+                const auto& frames = animation.frames;
+                if (!sprite || frames.empty())
+                    return;
+                const auto count = static_cast<float>(frames.size());
+                const auto index = static_cast<std::size_t>(std::clamp(t * count + kEarlyFrame, 0.0f, count - 1));
+                sprite->setFrame(t == 1 && animation.restoresFrame ? before : frames[index]);
+            };
+        },
+        {secondsPerFrame, kEarlyFrame});
 }
 
 ActionRef call(std::function<void()> function)

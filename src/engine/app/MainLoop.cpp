@@ -21,6 +21,13 @@ namespace {
 
 /// After a longer stall the game carries on from where it was, rather than skipping its animations.
 constexpr double kLongestFrame = 0.25;
+/// The longest that a still screen waits for its next frame, for the sake of what is polled with every frame, such as
+/// the network. Shorter than the longest frame, so that the animations lose no time.
+constexpr double kLongestRest = 0.2;
+/// About how late a frame's step comes after its time, once the loop has woken.
+constexpr double kWakeSlack = 0.001;
+/// What the player does is answered at the full pace of the frames for a while, and so is its reply from the network.
+constexpr double kAwakeAfterEvents = 1;
 
 double now()
 {
@@ -115,26 +122,44 @@ bool MainLoop::isResting() const
     return m_inBackground || Director::instance().isPaused();
 }
 
+double MainLoop::frameAfter(double due) const
+{
+    const double interval = Director::instance().getFrameInterval();
+    if (isResting())
+        return due + kLongestFrame;
+    if (interval <= 0 || now() < m_awakeUntil)
+        return due + interval;
+    // Counted from the step, which may have come late. A frame that comes a hair too early only finds the change due
+    // at the next; one too late would show it late.
+    const double untilChange = m_lastStep - due + Director::instance().timeUntilChange() - kWakeSlack;
+    const double mostFrames = std::max(std::floor(kLongestRest / interval + 1e-3), 1.0);
+    return due + std::clamp(std::ceil(untilChange / interval), 1.0, mostFrames) * interval;
+}
+
 void MainLoop::run()
 {
     Director& director = Director::instance();
     double nextFrame = now();
+    double lastFrame = nextFrame;
     while (!director.isQuitRequested()) {
-        handleWindowEvents(nextFrame - now());
+        if (handleWindowEvents(nextFrame - now())) {
+            m_awakeUntil = now() + kAwakeAfterEvents;
+            nextFrame = std::min(nextFrame, lastFrame + director.getFrameInterval());
+        }
         if (now() < nextFrame)
             continue;
-        nextFrame = std::max(nextFrame + (isResting() ? kLongestFrame : director.getFrameInterval()), now());
+        lastFrame = nextFrame;
         step();
-        if (isResting())
-            continue;
-        if (director.present())
+        if (!isResting() && director.present())
             events::dispatch(events::kFrameShown);
         // Only what the first picture needs is opened before it.
-        if (!std::exchange(m_hasShownFrame, true)) {
+        if (!isResting() && !std::exchange(m_hasShownFrame, true)) {
             LateLibrary::release();
             audio::openAhead();
             http::openLibraryAhead();
         }
+        // A still screen, which only polls, sleeps until it is due to change.
+        nextFrame = std::max(frameAfter(lastFrame), now());
     }
 }
 

@@ -48,11 +48,16 @@ private:
     MainLoop();
 
     bool isResting() const;
-    /// Waits at most this long for an event, then handles all that have come.
-    void handleWindowEvents(double waitSeconds);
+    /// When the frame after the one that was due then comes: at the director's interval while anything on the screen
+    /// moves, and later, on the same beat, while nothing is due to change.
+    double frameAfter(double due) const;
+    /// Waits at most this long for an event, then handles all that have come, and tells whether any came.
+    bool handleWindowEvents(double waitSeconds);
 
     Application* m_application = nullptr;
     double m_lastStep = 0;
+    /// The frames come at the full pace until then, after events from the window system.
+    double m_awakeUntil = 0;
     bool m_inBackground = false;
     bool m_hasShownFrame = false;
 };

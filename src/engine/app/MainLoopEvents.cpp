@@ -142,16 +142,18 @@ bool awaitEvent(SDL_Event& event, int milliseconds)
 
 } // namespace
 
-void MainLoop::handleWindowEvents(double waitSeconds)
+bool MainLoop::handleWindowEvents(double waitSeconds)
 {
     if (!Screen::acquire(Director::instance().getFrameSize())) {
         Director::instance().requestQuit();
-        return;
+        return false;
     }
     followKeyboardFocus();
     SDL_Event event;
     const int waitMilliseconds = static_cast<int>(std::ceil(std::max(waitSeconds, 0.0) * 1000));
+    bool hasCome = false;
     for (bool hasEvent = awaitEvent(event, waitMilliseconds); hasEvent; hasEvent = SDL_PollEvent(&event)) {
+        hasCome = true;
         if (event.type == SDL_QUIT)
             Director::instance().requestQuit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -159,6 +161,7 @@ void MainLoop::handleWindowEvents(double waitSeconds)
         else
             handleInput(event);
     }
+    return hasCome;
 }
 
 } // namespace engine

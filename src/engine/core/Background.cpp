@@ -99,6 +99,14 @@ void run(std::function<void()> work, std::function<void()> done, Lane lane)
     p.changed.notify_all();
 }
 
+void complete(std::function<void()> done)
+{
+    Pool& p = pool();
+    const std::lock_guard lock(p.mutex);
+    p.jobs.emplace_back(Job{{}, std::move(done), true});
+    p.changed.notify_all();
+}
+
 void waitUntilIdle()
 {
     Pool& p = pool();

@@ -13,6 +13,10 @@ enum class Lane { Loading, Network };
 /// functions are destroyed on the main thread, so they may hold a `Ref` as long as `work` leaves it alone.
 void run(std::function<void()> work, std::function<void()> done = {}, Lane lane = Lane::Loading);
 
+/// From work on another thread, while it goes on: calls `done` on the main thread at the start of a frame, as the
+/// completion of finished work is called, so that long work may hand on each of its results as it comes.
+void complete(std::function<void()> done);
+
 /// Blocks until no work is queued or running. The completions come with the next frame, in the order of the requests.
 void waitUntilIdle();
 

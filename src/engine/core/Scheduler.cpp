@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@ struct Timer {
     double waited = 0;
     bool paused = false;
     bool cancelled = false;
+    bool polls = false;
 
     bool is(const void* otherTarget, std::string_view otherKey) const
     {
@@ -115,6 +117,29 @@ void Scheduler::setPaused(const void* target, bool paused)
         if (timer->target == target)
             timer->paused = paused;
     }
+}
+
+void Scheduler::setPolling(const void* target, std::string_view key)
+{
+    for (const auto& timer : m_state->timers) {
+        if (timer->is(target, key))
+            timer->polls = true;
+    }
+}
+
+double Scheduler::timeUntilDue() const
+{
+    {
+        const std::lock_guard lock(m_state->taskMutex);
+        if (!m_state->tasks.empty())
+            return 0;
+    }
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& timer : m_state->timers) {
+        if (!timer->cancelled && !timer->paused && !timer->polls)
+            soonest = std::min(soonest, std::max(timer->wait - timer->waited, 0.0));
+    }
+    return soonest;
 }
 
 void Scheduler::post(std::function<void()> task)

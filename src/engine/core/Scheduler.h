@@ -47,12 +47,18 @@ public:
 
     /// Freezes or thaws the timers that the target has now.
     void setPaused(const void* target, bool paused);
+    /// Makes a timer one that looks at the world outside, such as the network, with every frame that comes: it asks
+    /// for no frame of its own, so the main loop may rest while nothing else is due.
+    void setPolling(const void* target, std::string_view key);
 
     /// Runs the task on the main thread during the next frame. Tasks run in the order posted.
     void post(std::function<void()> task);
 
     /// Runs the timers that are due, then the posted tasks. The director calls it once a frame.
     void advance(float seconds);
+    /// The seconds until a timer that is not polling is due, or a posted task waits: 0 for one that runs with every
+    /// frame, and infinite when there are none.
+    double timeUntilDue() const;
     /// Forgets every timer and task.
     void clear();
 

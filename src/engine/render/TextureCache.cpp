@@ -133,31 +133,60 @@ void TextureCache::startDecoding(const std::string& path)
                     [this, path, decoding = entry->second] { deliver(path, decoding); });
 }
 
-void TextureCache::decodeInTurn(const std::vector<std::string>& files, const Completion& completion)
+struct TextureCache::Queue {
+    /// Those that this queue decodes, and not another's decoding.
+    std::vector<std::pair<std::string, std::shared_ptr<Decoding>>> files;
+    bool isStopped = false;
+};
+
+std::shared_ptr<TextureCache::Queue> TextureCache::decodeInTurn(const std::vector<std::string>& files,
+                                                                const Completion& completion)
 {
-    std::vector<std::pair<std::string, std::shared_ptr<Decoding>>> queue;
+    const auto queue = std::make_shared<Queue>();
+    const Completion ownCompletion = [completion, queue](Texture* texture) {
+        if (!queue->isStopped)
+            completion(texture);
+    };
     for (const std::string& file : files) {
         const std::string path = keyOf(file);
         if (Texture* const texture = use(path)) {
             completion(texture);
             continue;
         }
-        m_waiting[path].push_back(completion);
+        m_waiting[path].push_back(ownCompletion);
         // One that is on its way already completes with its own decoding.
         if (const auto [entry, isNew] = m_decoding.try_emplace(path, std::make_shared<Decoding>()); isNew)
-            queue.emplace_back(path, entry->second);
+            queue->files.emplace_back(path, entry->second);
     }
-    if (queue.empty())
-        return;
-    background::run(
-        [queue] {
-            for (const auto& [path, decoding] : queue)
+    if (queue->files.empty())
+        return queue;
+    background::run([this, queue] {
+        for (const auto& [path, decoding] : queue->files) {
+            // One that a load or the queue's stop has taken is not decoded here, but what waits for it is completed.
+            if (!background::isStopping())
                 decode(path, *decoding);
-        },
-        [this, queue] {
-            for (const auto& [path, decoding] : queue)
-                deliver(path, decoding);
-        });
+            background::complete([this, path, decoding] { deliver(path, decoding); });
+        }
+    });
+    return queue;
+}
+
+void TextureCache::stop(Queue& queue)
+{
+    queue.isStopped = true;
+    for (const auto& [path, decoding] : queue.files) {
+        const auto entry = m_decoding.find(path);
+        // Those begun or done are stored as they come; one that a clear() has dropped is no more this queue's.
+        if (entry == m_decoding.end() || entry->second != decoding || decoding->isTaken.exchange(true))
+            continue;
+        m_decoding.erase(entry);
+        const auto waiting = m_waiting.find(path);
+        // The queue's own completion is one of them.
+        if (waiting != m_waiting.end() && waiting->second.size() > 1)
+            startDecoding(path);
+        else if (waiting != m_waiting.end())
+            m_waiting.erase(waiting);
+    }
 }
 
 void TextureCache::deliver(const std::string& path, const std::shared_ptr<Decoding>& decoding)

@@ -27,10 +27,16 @@ public:
     /// Starts decoding in the background, so that a later load takes the picture rather than decoding it again. Needs
     /// no window, so a program may call it while its window opens.
     void decodeAhead(std::string_view file);
+    /// The files of one `decodeInTurn`.
+    struct Queue;
     /// Decodes the files one after the other on one worker, so that the work takes no more than one processor from
-    /// the frames and does not wait for them between files, and then completes each on the main thread, as
-    /// `loadAsync` does. A load meanwhile takes a file that the worker has not begun.
-    void decodeInTurn(const std::vector<std::string>& files, const Completion& completion);
+    /// the frames and does not wait for them between files, and completes each on the main thread as soon as it is
+    /// decoded, as `loadAsync` does. A load meanwhile takes a file that the worker has not begun. Gives the queue,
+    /// which `stop` ends.
+    std::shared_ptr<Queue> decodeInTurn(const std::vector<std::string>& files, const Completion& completion);
+    /// Decodes no more of the queue than the file under way, which is stored, and completes nothing more of it. A file
+    /// not begun that an asynchronous load waits for is decoded for that load alone.
+    void stop(Queue& queue);
     /// The texture if it is cached; loads and reports nothing.
     Texture* find(std::string_view file) const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Background.h"
 #include "engine/core/Events.h"
+#include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -87,6 +88,14 @@ void Director::step(float seconds)
     events::dispatch(events::kAfterDraw);
     releaseFrameObjects();
     ++m_stats.framesStepped;
+}
+
+double Director::timeUntilChange() const
+{
+    const bool changesScene = !m_ended.empty() || (m_stack.empty() ? nullptr : m_stack.back().get()) != m_running.get();
+    if (changesScene || !background::isIdle())
+        return 0;
+    return std::min(Node::timeUntilActionsChange(), Scheduler::instance().timeUntilDue());
 }
 
 const DrawList& Director::buildDrawList()

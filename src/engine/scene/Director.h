@@ -52,6 +52,9 @@ public:
     /// One frame without its picture: background completions, actions, timers, posted tasks, the scene change, the
     /// after-draw event, and the release of the frame's objects.
     void step(float seconds);
+    /// The seconds until what the screen shows may change of itself: by an action, a timer that is not polling, a
+    /// posted task, background work or a change of scene. Infinite when nothing is due.
+    double timeUntilChange() const;
     /// Builds the draw list of the scene as it is now, and counts it, without rasterising.
     const DrawList& buildDrawList();
     /// Shows the scene in the window, unless it looks just as it did last time. Tells whether it was drawn.

@@ -177,6 +177,8 @@ public:
     void visit(DrawList& list, const Transform& parentToWorld, Rgba tint);
     /// Moves the actions of all running nodes on.
     static void advanceAllActions(float seconds);
+    /// The seconds until a running node's action may change what it shows; infinite when none has any.
+    static double timeUntilActionsChange();
 
 protected:
     /// Adds the node's own picture to the list.

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -82,6 +83,18 @@ void Node::advanceAllActions(float seconds)
             node->m_inActionList = !node->m_actions.empty();
         return !node || !node->m_inActionList;
     });
+}
+
+double Node::timeUntilActionsChange()
+{
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Node* node : actionList().nodes) {
+        if (!node || !node->m_running)
+            continue;
+        for (const auto& [action, elapsed, lastPass] : node->m_actions)
+            soonest = std::min(soonest, action->nextChange(elapsed) - elapsed);
+    }
+    return std::max(soonest, 0.0);
 }
 
 void Node::leaveActionList()

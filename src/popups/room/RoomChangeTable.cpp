@@ -17,7 +17,10 @@ constexpr float kLongestWaitSeconds = 10;
 bool CRoomChangeTable::init()
 {
     setName(popupName::kTableCover);
-    roomLayout().sprite("RoomBG", this)->setTexture("UI/UISmall/RoomSceneImg/bg_fusszy.jpg");
+    engine::Sprite* const background = roomLayout().sprite("RoomBG", this);
+    background->setTexture("UI/UISmall/RoomSceneImg/bg_fusszy.jpg");
+    // A whole screen's picture, which the table would otherwise carry until its next sweep.
+    releaseTextureOnCleanup(background);
     addLoadingSpinner(this);
     scheduleOnce("DisappearFussed", kLongestWaitSeconds, [this] {
         // The player may leave a table that is silent this long; until it has told its seats, it still waits.

@@ -8,6 +8,8 @@ void GlobalSchedule::start(float interval, float delay)
 {
     stop();
     Scheduler::instance().schedule(&m_callBack, "tick", interval, globalUpdate, delay);
+    // It pumps the network, whose messages change the screen through what they start.
+    Scheduler::instance().setPolling(&m_callBack, "tick");
 }
 
 void GlobalSchedule::stop()
