@@ -7,10 +7,13 @@
 
 namespace engine {
 
-/// One shared texture, divided into level shelves on which strips of about the same height stand side by side.
+/// One shared texture, divided into level shelves on which strips of about the same height stand side by side. It is
+/// as wide as the longest line that it takes, and half as high: a screen's texts seldom fill more, and each page is
+/// kept both in memory and by the graphics card.
 class TextPage {
 public:
-    static constexpr int kSide = 1024;
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 512;
 
     Texture* getTexture() const { return m_texture; }
 
@@ -21,7 +24,7 @@ public:
             if (const auto left = shelf.height == shelfHeight ? shelf.take(width) : std::nullopt)
                 return Rect{*left, top, width, height};
         }
-        const auto top = firstGap(m_shelves, shelfHeight, [](const Shelf& shelf) { return shelf.height; });
+        const auto top = firstGap(m_shelves, kHeight, shelfHeight, [](const Shelf& shelf) { return shelf.height; });
         if (!top)
             return std::nullopt;
         m_shelves[*top] = {shelfHeight, {{0, width}}};
@@ -39,9 +42,9 @@ public:
 private:
     static constexpr int kShelfStep = 8;
 
-    /// Where `length` first fits between things that are keyed by their starts.
+    /// Where `length` first fits between things that are keyed by their starts, before `limit`.
     template <class Taken, class LengthOf>
-    static std::optional<int> firstGap(const std::map<int, Taken>& taken, int length, LengthOf lengthOf)
+    static std::optional<int> firstGap(const std::map<int, Taken>& taken, int limit, int length, LengthOf lengthOf)
     {
         int start = 0;
         for (const auto& [next, thing] : taken) {
@@ -49,7 +52,7 @@ private:
                 return start;
             start = next + lengthOf(thing);
         }
-        return kSide - start >= length ? std::optional(start) : std::nullopt;
+        return limit - start >= length ? std::optional(start) : std::nullopt;
     }
 
     struct Shelf {
@@ -58,14 +61,14 @@ private:
 
         std::optional<int> take(int width)
         {
-            const auto left = firstGap(widthByLeft, width, std::identity{});
+            const auto left = firstGap(widthByLeft, kWidth, width, std::identity{});
             if (left)
                 widthByLeft[*left] = width;
             return left;
         }
     };
 
-    Ref<Texture> m_texture = Texture::canvas(kSide, kSide);
+    Ref<Texture> m_texture = Texture::canvas(kWidth, kHeight);
     /// By their tops.
     std::map<int, Shelf> m_shelves;
 };
@@ -85,7 +88,7 @@ TextStrip::TextStrip(LinePicture picture) : m_baseline(picture.baseline)
     Image& image = picture.image;
     if (image.pixels.empty())
         return;
-    if (std::max(image.width, image.height) > TextPage::kSide) {
+    if (image.width > TextPage::kWidth || image.height > TextPage::kHeight) {
         m_frame = SpriteFrame::whole(Texture::fromPremultiplied(std::move(image)));
         return;
     }
